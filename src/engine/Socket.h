@@ -1,0 +1,38 @@
+#pragma once
+// Blocking TCP client socket for the session threads.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class SocketError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TcpSocket {
+public:
+    TcpSocket();
+    ~TcpSocket();
+    TcpSocket(const TcpSocket&) = delete;
+    TcpSocket& operator=(const TcpSocket&) = delete;
+
+    // Connects within timeoutMs; throws SocketError on refusal, timeout or a bad address.
+    void connect(const std::string& host, int port, int timeoutMs);
+    // Reads exactly n bytes; throws SocketError on end of stream, error or close().
+    void readExactly(uint8_t* buf, size_t n);
+    // Writes all n bytes; throws SocketError on error or close().
+    void writeAll(const uint8_t* buf, size_t n);
+    // Safe from any thread; unblocks a blocked read or write. Idempotent.
+    void close();
+    bool isOpen() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Internal to the engine layer: the SDL renderer backend of Painter.
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/Engine.h"
+#include "engine/Painter.h"
+
+namespace engine {
+
+class SdlPainter : public Painter {
+public:
+    // Draws with the given renderer (window or software renderer over an offscreen surface).
+    // The painter does not own the renderer.
+    SdlPainter(SDL_Renderer* renderer, int width, int height);
+    ~SdlPainter() override;
+
+    Vec2 measureText(const std::string& text, const LabelStyle& style) override;
+    int width() const override { return w_; }
+    int height() const override { return h_; }
+    void resize(int w, int h) { w_ = w; h_ = h; }
+    void endFrame() override;
+
+    // Pixels of the render target, top row first.
+    FrameImage readPixels();
+    SDL_Renderer* renderer() const { return renderer_; }
+
+protected:
+    void doClear(Color clear) override;
+    void doTexture(const ResolvedDraw& d, const Texture& tex, const Rect& uv) override;
+    void doFill(const ResolvedDraw& d, Color c) override;
+    void doLabel(const ResolvedDraw& d, const std::string& text, const LabelStyle& style) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    SDL_Renderer* renderer_;
+    int w_, h_;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Headless test harness: an engine with the offscreen SDL renderer, a manual clock, a
+// temporary data folder and a temporary resource root; drives a host step by step.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Texture.h"
+
+namespace tsupport {
+
+// A temporary folder removed with everything in it when the object goes.
+class TempDir {
+public:
+    explicit TempDir(const std::string& prefix = "tessera");
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+struct HarnessOptions {
+    int width = 1024, height = 600;
+    int64_t clockStartMs = 1'700'000'000'000;   // manual clock start
+    bool fonts = true;                           // copy the build's FontSys/ into the resource root
+};
+
+class EngineHarness {
+public:
+    explicit EngineHarness(const HarnessOptions& options = {});
+    ~EngineHarness();
+
+    engine::Engine& engine() { return *engine_; }
+    const std::string& resourceRoot() const { return resources_.path(); }
+    const std::string& dataDir() const { return data_.path(); }
+
+    void start(engine::Host& host);       // onStart
+    void fixedStep(int n = 1);            // n fixed steps, no frames
+    void frame();                         // one frame: queued input, then the repaint
+    void step(int n = 1);                 // n times: one fixed step then one frame
+    void advanceClock(int64_t ms);        // the manual clock
+
+    // Synthetic input for the next frame; positions are top-left-origin screen pixels here
+    // (the harness flips them to the engine's bottom-left origin).
+    void press(int x, int y);
+    void release(int x, int y);
+    void key(int32_t engineKeyCode, bool down, bool shift = false);
+
+    engine::FrameImage readFrame();
+
+private:
+    TempDir resources_, data_, config_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// Writes a PNG made in code under root + "/" + relPath + ".png" (folders created).
+// pixels are top row first, w * h of them.
+void writePng(const std::string& root, const std::string& relPath, int w, int h,
+              const std::vector<engine::Rgba8>& pixels);
+// A w x h image whose pixel (x, y) (top-left origin) is f(x, y).
+std::vector<engine::Rgba8> makePixels(int w, int h, const std::function<engine::Rgba8(int, int)>& f);
+
+}  // namespace tsupport
