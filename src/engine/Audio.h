@@ -1,6 +1,8 @@
 #pragma once
-// Audio sources over SDL2_mixer. Without an audio device everything works silently:
-// clips still load (their data is kept), sources report not playing.
+// Audio sources over SDL2_mixer. Main thread only. Without an audio device everything works
+// silently: clips exist without sound data, sources play nothing and report not playing.
+// A clip made while silent loads its data when first played after the device opens.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +16,14 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
     const std::string& path() const { return path_; }
-    void* handle() const { return chunk_; }   // backend chunk, may be null when silent
-    void setHandle(void* chunk) { chunk_ = chunk; }
+    // The backend chunk, loading it when the device is open; null when silent or unreadable.
+    void* handle();
 
 private:
+    friend void audioReleaseClips();
     std::string path_;
     void* chunk_ = nullptr;
+    unsigned loadedFor_ = 0;   // device session the load was tried in (0: none)
 };
 
 class AudioSource {
@@ -41,10 +45,22 @@ public:
     bool isPlaying() const;
 
 private:
+    // A mixer channel this source started; it is still ours while the channel's start count
+    // matches (another source may reuse a finished channel). Holding the clip keeps its chunk.
+    struct Voice {
+        int channel;
+        uint64_t start;
+        float volumeScale;
+        bool oneShot;
+        std::shared_ptr<AudioClip> clip;
+    };
+    bool startVoice(const std::shared_ptr<AudioClip>& clip, bool loop, float volumeScale, bool oneShot);
+    void prune();
+
     std::shared_ptr<AudioClip> clip_;
     bool loop_ = false;
     float volume_ = 1.0f;
-    std::vector<int> channels_;   // mixer channels started by this source
+    std::vector<Voice> voices_;
 };
 
 // A named scene object that carries audio sources. The engine creates "Main Camera".

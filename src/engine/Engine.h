@@ -16,6 +16,8 @@ namespace engine {
 // Step length of game time and the default target frame rate: engine settings, kept here.
 inline constexpr double kFixedStepSeconds = 1.0 / 17.5;
 inline constexpr int kDefaultTargetFrameRate = 35;
+// At most this many fixed steps per frame; the game time a stall owes beyond that is dropped.
+inline constexpr int kMaxStepsPerFrame = 8;
 
 struct EngineConfig {
     bool headless = false;       // offscreen software rendering, dummy video and audio drivers
@@ -35,6 +37,27 @@ struct FrameImage {
     }
 };
 
+// An event as the platform delivers it (top-left origin, SDL's key codes), for tests of the
+// translation into GUI events: pushPlatformEvent puts it on the platform's own event queue.
+struct PlatformEvent {
+    enum class Kind { Quit, EnterBackground, EnterForeground, FocusLost, Minimized,
+                      KeyDown, KeyUp, ButtonDown, ButtonUp, Motion, Wheel };
+    Kind kind = Kind::Quit;
+    int x = 0, y = 0;            // pointer events
+    bool primary = true;         // ButtonDown/Up: the primary (left) button, else the right one
+    int32_t keyCode = 0;         // key events
+    bool shift = false;
+    int wheelY = 0;              // Wheel: notches, up positive
+};
+
+// Real time for the paced loop: the SDL loop uses the steady clock, tests a fake one.
+class LoopClock {
+public:
+    virtual ~LoopClock() = default;
+    virtual double now() = 0;                    // seconds, monotonic
+    virtual void sleepUntil(double seconds) = 0; // returns at once when that time has passed
+};
+
 class Engine {
 public:
     explicit Engine(const EngineConfig& config);
@@ -42,15 +65,21 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine of this process (there is at most one at a time).
+    // The engine of this process (there is at most one at a time; a second one throws
+    // std::logic_error, and so does get() without one).
     static Engine& get();
     static bool exists();
 
     // --- the loop -----------------------------------------------------------------------
     // Runs the host until quit. maxSteps >= 0 stops after that many fixed steps.
-    // Headless runs do one fixed step then one frame, as fast as possible.
+    // Headless runs do one fixed step then one frame, as fast as possible; windowed runs are
+    // paced by the real clock (runPaced). onQuit is called once when the loop ends.
     // Returns the process exit status.
     int run(Host& host, int maxSteps = -1);
+    // The paced loop: per frame, the fixed steps the elapsed real time x time scale owes (at
+    // most kMaxStepsPerFrame), then one frame, then a sleep until the next frame is due at the
+    // target frame rate.
+    int runPaced(Host& host, int maxSteps, LoopClock& clock);
 
     // --- manual driving (headless runs and tests) ---------------------------------------
     void start(Host& host);          // calls onStart once
@@ -64,12 +93,15 @@ public:
     void quitHost();                 // onQuit once
     Host* host() const { return host_; }
 
-    // Synthetic input for tests: applied at the start of the next frame().
+    // Synthetic input for tests: applied at the start of the next frame(), before the
+    // platform's events, in the order queued.
     void queuePointer(float x, float y, bool down);   // bottom-left origin, press/hold or release
     void queueKey(int32_t keyCode, bool down, bool shift = false);
-    void queueWheel(float axis);
-    void queueMouse(float x, float y);
+    void queueWheel(float axis);                      // one wheel notch is 0.1, up positive
+    void queueMouse(float x, float y);                // a move (a drag while the button is held)
     InputState& input() { return input_; }
+    // Handled by the next frame() after the queued synthetic input.
+    void pushPlatformEvent(const PlatformEvent& event);
 
     // --- application services -----------------------------------------------------------
     void setTimeScale(float s) { timeScale_ = s; }
@@ -78,13 +110,16 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void setRunInBackground(bool b) { runInBackground_ = b; }
     bool runInBackground() const { return runInBackground_; }
+    // Applied at once outside a frame; during a frame's events at the end of that frame
+    // (the painter of the running frame stays valid). Sizes below 1 are ignored.
     void setWindowSize(int w, int h, bool fullScreen);
     bool fullScreen() const { return fullScreen_; }
     int screenWidth() const;
     int screenHeight() const;
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // The engine's own log (informational lines; errors go to the game's error log).
+    // The engine's own log (informational lines, written to the error log's target while
+    // enabled; errors go to the game's error log).
     void setLogEnabled(bool on) { logEnabled_ = on; }
     bool logEnabled() const { return logEnabled_; }
     void log(const std::string& line);
@@ -96,11 +131,14 @@ public:
     Painter& rendererPainter();
     // Pixels of the last painted frame of the SDL renderer.
     FrameImage readFrame();
-    bool saveScreenshot(const std::string& pngPath);
+    bool saveScreenshot(const std::string& pngPath);   // PNG of readFrame()
 
     const EngineConfig& config() const { return config_; }
 
 private:
+    void applyWindowSize(int w, int h, bool fullScreen);
+    void finishRun();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     EngineConfig config_;
@@ -114,6 +152,8 @@ private:
     bool fullScreen_ = false;
     bool quitRequested_ = false;
     bool logEnabled_ = true;
+    bool inFrame_ = false;
+    bool buttonDown_ = false;   // primary pointer button, as last reported
 };
 
 }  // namespace engine

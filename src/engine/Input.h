@@ -16,8 +16,8 @@ struct InputState {
     bool pointerWentUp = false;    // primary button released during this frame
     Vec2 pointer;                  // bottom-left origin
     Vec2 mouse;                    // bottom-left origin
-    float wheel = 0;               // wheel axis of the current GUI event (up positive)
-    std::set<int32_t> keysHeld;    // engine key codes currently held
+    float wheel = 0;               // wheel axis of the current GUI event (up positive, 0.1 a notch)
+    std::set<int32_t> keysHeld;    // engine key codes held at the end of the frame's input
     bool anyKeyWentDown = false;   // some key went down in this frame
 
     bool keyHeld(int32_t code) const { return keysHeld.count(code) != 0; }

@@ -4,9 +4,12 @@
 
 namespace engine::log {
 
-void setTarget(const std::string& fileOrDash);   // "" switches the log off
+// "-" writes to stderr, any other text appends to that file, "" switches the log off.
+// False (and the log off) when the file cannot be opened.
+bool setTarget(const std::string& fileOrDash);
+// Mutes or unmutes the target without dropping it.
 void setEnabled(bool on);
-bool enabled();
+bool enabled();                                  // a target is set and not muted
 void write(const std::string& line);             // one line, thread-safe
 
 }  // namespace engine::log

@@ -7,7 +7,8 @@
 //  - the GUI transform (read, set, rotate about a pivot), applied to every draw;
 //  - the tint colour (multiplied into textures; labels use their style's colour);
 //  - clip groups: beginGroup(r) clips to r (intersected with any enclosing group) and makes
-//    coordinates inside the group relative to r's top-left.
+//    coordinates inside the group relative to r's top-left. Clips are device rectangles: the
+//    GUI transform turns what is drawn, not the clip.
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     // GUI transform.
     const Matrix2D& matrix() const { return matrix_; }
     void setMatrix(const Matrix2D& m) { matrix_ = m; }
+    // matrix = rotation about the pivot * matrix; the pivot is in the current group's
+    // coordinates, like a draw. Positive degrees turn clockwise on screen.
     void rotateAroundPivot(float degrees, Vec2 pivot);
 
     // Tint colour applied to textures.

@@ -20,7 +20,8 @@ public:
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
 
-    // Connects within timeoutMs; throws SocketError on refusal, timeout or a bad address.
+    // Connects within timeoutMs (0 or less: the system's own connect timeout); the name lookup
+    // is not counted. Throws SocketError on refusal, timeout, a bad address or close().
     void connect(const std::string& host, int port, int timeoutMs);
     // Reads exactly n bytes; throws SocketError on end of stream, error or close().
     void readExactly(uint8_t* buf, size_t n);

@@ -15,7 +15,8 @@ enum class WrapMode { Clamp, Repeat };
 
 class Texture {
 public:
-    // A w x h texture of transparent black pixels. Negative sizes count as 0.
+    // A w x h texture of transparent black pixels. Negative sizes count as 0; a side above
+    // 16384 throws std::length_error.
     Texture(int w, int h);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -38,14 +39,15 @@ public:
     void setPixels(int x, int y, int w, int h, const std::vector<Rgba8>& pixels);
     void setPixels(const std::vector<Rgba8>& pixels) { setPixels(0, 0, w_, h_, pixels); }
 
-    // Resizes, discarding the pixels.
+    // Resizes, discarding the pixels (same limits as the constructor).
     void resize(int w, int h);
 
     // Marks the CPU pixels as the ones to draw (uploaded on next use).
     void apply() { ++version_; }
 
-    // Decodes PNG (or any format SDL_image reads) into this texture, taking its size.
-    // Returns false and leaves the texture unchanged when the bytes are no picture.
+    // Decodes PNG into this texture, taking its size, and applies it. Returns false and leaves
+    // the texture unchanged when the bytes are no PNG, or declare more than 16384 pixels a
+    // side or 16 Mi pixels in all.
     bool loadImage(const std::vector<uint8_t>& bytes);
     bool loadImage(const int8_t* data, size_t size);
     // Lossless PNG of the current pixels.

@@ -29,6 +29,8 @@ struct HarnessOptions {
     int width = 1024, height = 600;
     int64_t clockStartMs = 1'700'000'000'000;   // manual clock start
     bool fonts = true;                           // copy the build's FontSys/ into the resource root
+    bool audio = false;                          // open the (dummy) audio device; off keeps tests
+                                                 // free of the mixer's thread
 };
 
 class EngineHarness {

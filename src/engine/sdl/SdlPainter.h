@@ -13,7 +13,8 @@ namespace engine {
 class SdlPainter : public Painter {
 public:
     // Draws with the given renderer (window or software renderer over an offscreen surface).
-    // The painter does not own the renderer.
+    // The painter does not own the renderer but owns the SDL textures it makes on it, so it
+    // must be destroyed before the renderer.
     SdlPainter(SDL_Renderer* renderer, int width, int height);
     ~SdlPainter() override;
 
@@ -21,9 +22,12 @@ public:
     int width() const override { return w_; }
     int height() const override { return h_; }
     void resize(int w, int h) { w_ = w; h_ = h; }
+    // Drops the clip, presents the frame and ages the upload cache (textures not drawn for a
+    // while, or whose Texture is gone, give back their SDL copy).
     void endFrame() override;
 
-    // Pixels of the render target, top row first.
+    // Pixels of the render target, top row first. Exact for the offscreen software renderer;
+    // a window's contents after the present are whatever the driver left.
     FrameImage readPixels();
     SDL_Renderer* renderer() const { return renderer_; }
 

@@ -1,0 +1,56 @@
+#include "app/App.h"
+
+#include <exception>
+#include <ostream>
+
+#include "app/Options.h"
+#include "app/TestPatternHost.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "host/Main.h"
+
+namespace app {
+
+std::shared_ptr<engine::Host> makeHost(bool testPattern) {
+    if (testPattern) return std::make_shared<TestPatternHost>();
+    return std::make_shared<Main>();
+}
+
+int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const ParseResult parsed = parseOptions(args);
+    if (!parsed.ok) {
+        err << "tessera: " << parsed.error << "\n" << usage();
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        out << usage();
+        return 0;
+    }
+    if (!o.logTarget.empty() && !engine::log::setTarget(o.logTarget)) {
+        err << "tessera: --log: cannot open " << o.logTarget << "\n" << usage();
+        return 2;
+    }
+    try {
+        engine::EngineConfig config;
+        config.headless = o.headless;
+        config.resourceRoot = o.resourceRoot;
+        config.dataDir = o.dataDir;
+        engine::Engine eng(config);
+        int status = 0;
+        {
+            std::shared_ptr<engine::Host> host = makeHost(kUseTestPatternHost);
+            status = eng.run(*host, o.steps);
+        }
+        if (!o.screenshot.empty() && !eng.saveScreenshot(o.screenshot)) {
+            err << "tessera: cannot write the screenshot " << o.screenshot << "\n";
+            return 1;
+        }
+        return status;
+    } catch (const std::exception& e) {
+        err << "tessera: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+
+std::string usage() {
+    return "usage: tessera [--res DIR] [--data-dir DIR] [--headless] [--steps N]\n"
+           "               [--screenshot FILE.png] [--log FILE|-] [--help]\n"
+           "  --res DIR              resource root (holds res/ and FontSys/); default: beside the executable\n"
+           "  --data-dir DIR         per-user data folder; default: the platform's\n"
+           "  --headless             render offscreen with dummy video and audio drivers, no pacing\n"
+           "  --steps N              stop after N fixed steps\n"
+           "  --screenshot FILE.png  write the last frame as PNG when the run ends\n"
+           "  --log FILE|-           write the error log to FILE (appended) or to stderr\n"
+           "  --help                 show this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&r](std::string message) {
+        r.ok = false;
+        r.error = std::move(message);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        const bool takesValue = flag == "--res" || flag == "--data-dir" || flag == "--steps" ||
+                                flag == "--screenshot" || flag == "--log";
+        if (flag == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (flag == "--help") {
+            o.help = true;
+            continue;
+        }
+        if (!takesValue) return fail("unknown argument: " + flag);
+        if (i + 1 >= args.size()) return fail(flag + " needs a value");
+        const std::string& value = args[++i];
+        if (value.empty()) return fail(flag + " needs a value");
+        if (flag == "--res") {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(value, ec)) return fail("--res: no such folder: " + value);
+            o.resourceRoot = value;
+        } else if (flag == "--data-dir") {
+            o.dataDir = value;
+        } else if (flag == "--steps") {
+            int n = 0;
+            const char* end = value.data() + value.size();
+            auto [p, ec] = std::from_chars(value.data(), end, n);
+            if (ec != std::errc() || p != end || n < 0)
+                return fail("--steps needs a whole number from 0 up, not: " + value);
+            o.steps = n;
+        } else if (flag == "--screenshot") {
+            o.screenshot = value;
+        } else {
+            o.logTarget = value;
+        }
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// Command-line flags of the tessera executable.
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::string resourceRoot;   // --res DIR (an existing folder)
+    std::string dataDir;        // --data-dir DIR
+    bool headless = false;      // --headless
+    int steps = -1;             // --steps N (N >= 0); -1 runs until quit
+    std::string screenshot;     // --screenshot FILE.png, written when the loop ends
+    std::string logTarget;      // --log FILE|-
+    bool help = false;          // --help
+};
+
+struct ParseResult {
+    bool ok = false;
+    Options options;
+    std::string error;          // one line, when !ok
+};
+
+// Parses the arguments after the program name.
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#pragma once
+// Big-endian reader over an array of signed bytes (message payloads, records, byte assets).
+// A read past the end throws std::out_of_range; the reader stays usable for the caller's catch.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ByteReader {
+public:
+    using Bytes = std::vector<int8_t>;
+
+    ByteReader() = default;   // no array: a subclass supplies its own
+    explicit ByteReader(Bytes data);
+    // Shares the array with the caller; nothing is copied.
+    explicit ByteReader(std::shared_ptr<const Bytes> data);
+    // The packaged byte asset at the path; std::runtime_error when it is missing.
+    explicit ByteReader(const std::string& resourcePath);
+    virtual ~ByteReader() = default;
+
+    int8_t readByte();
+    int8_t readSignedByte() { return readByte(); }
+    int32_t readUnsignedByte();
+    bool readBoolean();
+    int16_t readShort();
+    int32_t readUnsignedShort();
+    int32_t readInt();
+    int64_t readLong();
+    // Signed 16-bit byte count, then that many UTF-8 bytes; malformed UTF-8 becomes U+FFFD.
+    std::string readUTF();
+    std::string readString() { return readUTF(); }
+
+    // Fills the whole array byte by byte; returns its length.
+    int32_t read(Bytes& array);
+    // length bytes into array[offset] onward; nothing when length <= 0.
+    void read(Bytes& array, int32_t offset, int32_t length);
+    // Fills the array only when enough bytes remain; otherwise consumes nothing.
+    void readFully(Bytes& array);
+
+    // Length minus position; negative after a multi-byte read that ran past the end.
+    int32_t available() const;
+    void mark(int32_t readLimit);
+    void reset();
+    void close();
+
+    int32_t position() const { return position_; }
+    const std::shared_ptr<const Bytes>& buffer() const { return buffer_; }
+
+protected:
+    void setBuffer(std::shared_ptr<const Bytes> data);
+
+private:
+    int32_t length() const;
+    // Multi-byte reads: advance, then fetch, so a missing byte leaves the position one past it.
+    uint8_t fetchNext();
+
+    std::shared_ptr<const Bytes> buffer_;
+    int32_t position_ = 0;
+    int32_t markPosition_ = 0;
+};

@@ -1,0 +1,3 @@
+#include "device/DeviceInfo.h"
+
+int32_t DeviceInfo::generation = 0;

@@ -1,0 +1,14 @@
+#include "device/ErrorLog.h"
+
+#include <exception>
+
+#include "gfx/ResourceBytesLoader.h"
+#include "host/Main.h"
+
+std::shared_ptr<ResourceBytesLoader> ErrorLog::loadResource(const std::string& path) {
+    try {
+        return ResourceBytesLoader::create(Main::res + path);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}

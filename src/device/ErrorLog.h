@@ -1,0 +1,12 @@
+#pragma once
+// Opening a packaged byte resource without failing.
+#include <memory>
+#include <string>
+
+class ResourceBytesLoader;
+
+class ErrorLog {
+public:
+    // The resource at Main::res + path, or none on any failure.
+    static std::shared_ptr<ResourceBytesLoader> loadResource(const std::string& path);
+};

@@ -1,0 +1,56 @@
+#include "device/SysUtil.h"
+
+#include "device/ByteArrayConverter.h"
+#include "device/Settings.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Resources.h"
+#include "gfx/FrameStrip.h"
+#include "gfx/GraphicsContext.h"
+#include "handler/GameMessageHandler.h"
+#include "ui/GameCanvas.h"
+
+int32_t SysUtil::distributor = 4;
+int8_t SysUtil::serverFlag = 0;
+
+int64_t SysUtil::currentTimeMillis() { return engine::Clock::millis(); }
+
+int64_t SysUtil::currentTimeUtcMillis() { return currentTimeMillis(); }
+
+void SysUtil::freeMemory() {
+    engine::Resources::unloadUnusedAssets();
+    engine::Resources::collectGarbage();
+}
+
+std::shared_ptr<Image> SysUtil::loadImage(const std::string& path) { return GameCanvas::loadImage(path); }
+
+std::shared_ptr<FrameStrip> SysUtil::makeAnimImage(const std::string& /*name*/) {
+    // Seam: the image caches fill this in (ImageCache::getImage, then a FrameStrip of
+    // image height / size code, at least 1; a size code of 0 or less from the server must
+    // not divide).
+    return nullptr;
+}
+
+std::vector<int8_t> SysUtil::toSignedBytes(const std::vector<uint8_t>& bytes) {
+    return ByteArrayConverter::toSigned(bytes);
+}
+
+void SysUtil::fillArcBox(GraphicsContext& g, int32_t x, int32_t y, int32_t w, int32_t h) {
+    g.fillRectAlpha(x, y, w + 10, h, 0, 90);
+}
+
+void SysUtil::paintQuickSlots(GraphicsContext& /*g*/) {
+    // Seam: the world screen's floating-text slots and the bitmap fonts fill this in.
+}
+
+void SysUtil::openHomePage() {
+    if (engine::isAllowedUrl(Settings::homePage)) engine::openUrl(Settings::homePage);
+}
+
+void SysUtil::setMessageFlagB() { GameMessageHandler::connectedFlag = true; }
+
+void SysUtil::onDisconnected() { GameMessageHandler::disconnectedFlag = true; }
+
+void SysUtil::onConnectFailed() { GameMessageHandler::connectFailedFlag = true; }
+
+void SysUtil::clearFlag() { serverFlag = 0; }

@@ -1,0 +1,47 @@
+#pragma once
+// Small services called from everywhere: the clock, freeing memory, the distributor code,
+// the connection flags raised for the canvas, drawing and image shortcuts and empty hooks.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FrameStrip;
+class GraphicsContext;
+class Image;
+
+class SysUtil {
+public:
+    static int32_t distributor;   // distributor code; record "clienttype" replaces it when 0..7
+    static int8_t serverFlag;     // set by one server message, cleared before a login
+
+    // Milliseconds since 1970-01-01 UTC.
+    static int64_t currentTimeMillis();
+    static int64_t currentTimeUtcMillis();
+    static void freeMemory();
+
+    static std::shared_ptr<Image> loadImage(const std::string& path);
+    // The cached image by name cut into frames of height image height / size code.
+    static std::shared_ptr<FrameStrip> makeAnimImage(const std::string& name);
+    static std::vector<int8_t> toSignedBytes(const std::vector<uint8_t>& bytes);
+    // A black half-transparent box ten pixels wider than asked.
+    static void fillArcBox(GraphicsContext& g, int32_t x, int32_t y, int32_t w, int32_t h);
+    // The world screen's five floating texts.
+    static void paintQuickSlots(GraphicsContext& g);
+    static void openHomePage();
+
+    // Connection events of the sessions (session threads): only raise the handler's flags.
+    static void setMessageFlagB();
+    static void onDisconnected();
+    static void onConnectFailed();
+    static void clearFlag();
+
+    static void onStart() {}
+    static void onStop() {}
+    static void onPause() {}
+    static void onResume() {}
+    static void onHook1() {}
+    static void onHook2() {}
+    static void onHook3() {}
+    static void onHook4() {}
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Text helpers that count in UTF-16 units: text is UTF-8 in memory, but lengths, indices and
+// substrings follow the UTF-16 counting the game's texts and protocol were built around.
+#include <cstdint>
+#include <string>
+
+class TextUtil {
+public:
+    // The text with every malformed UTF-8 sequence replaced by U+FFFD.
+    static std::string validUtf8(const std::string& text);
+    // Malformed UTF-8 becomes U+FFFD.
+    static std::u16string toUtf16(const std::string& text);
+    // An unpaired surrogate becomes U+FFFD.
+    static std::string toUtf8(const std::u16string& text);
+
+    static int32_t utf16Length(const std::string& text);
+    // UTF-16 unit at index; std::out_of_range when index is not in 0..length-1.
+    static char16_t charAt(const std::string& text, int32_t index);
+    // Units begin..end-1; std::out_of_range unless 0 <= begin <= end <= length.
+    // A surrogate pair cut in half leaves U+FFFD in its place.
+    static std::string substring(const std::string& text, int32_t begin, int32_t end);
+    static std::string substring(const std::string& text, int32_t begin);
+};

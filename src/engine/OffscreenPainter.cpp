@@ -1,0 +1,54 @@
+#include "engine/OffscreenPainter.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/sdl/SdlPainter.h"
+
+namespace engine {
+
+namespace {
+
+// Owns the frame and its renderer; a base class so it outlives the painter built on it.
+struct OffscreenTarget {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    OffscreenTarget(int w, int h) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) {
+            SDL_FreeSurface(surface);
+            throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
+        }
+    }
+    ~OffscreenTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+};
+
+class OffscreenPainter : private OffscreenTarget, public SdlPainter {
+public:
+    OffscreenPainter(int w, int h) : OffscreenTarget(w, h), SdlPainter(OffscreenTarget::renderer, w, h) {}
+};
+
+}  // namespace
+
+std::unique_ptr<Painter> makeOffscreenPainter(int w, int h) {
+    if (w < 1 || h < 1) throw std::runtime_error("offscreen frame needs a positive size");
+    return std::make_unique<OffscreenPainter>(w, h);
+}
+
+FrameImage readOffscreen(Painter& painter) {
+    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
+    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
+    return sdl->readPixels();
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// An SDL-renderer painter over its own offscreen RGBA frame, for tests and benchmarks that
+// want real pixels without an engine or a window. Needs no SDL_Init.
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Painter.h"
+
+namespace engine {
+
+// Throws std::runtime_error when SDL cannot make the frame.
+std::unique_ptr<Painter> makeOffscreenPainter(int w, int h);
+// Pixels of the painter's frame, top row first. Throws std::invalid_argument for a painter
+// that does not draw with the SDL renderer.
+FrameImage readOffscreen(Painter& painter);
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The one listener of both sessions: hands every server message to the handler its command
+// code names (MessageHandlerTable) and keeps the sessions' connection events for the canvas.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "net/MessageListener.h"
+
+class GameMessageHandler : public MessageListener {
+public:
+    // One kind of connection event, pending per session, so that events of both sessions
+    // before the canvas's next tick are all kept. Raised on session threads, taken on the
+    // main thread; read as a bool it tells whether either session has one pending.
+    class PendingEvent {
+    public:
+        void raise(bool isMain) { flag(isMain).store(true); }
+        // True once per raise: reading the session's event consumes it.
+        bool take(bool isMain) { return flag(isMain).exchange(false); }
+        bool isPending(bool isMain) const { return flag(isMain).load(); }
+        bool load() const { return main_.load() || aux_.load(); }
+        operator bool() const { return load(); }
+        void clear() {
+            main_.store(false);
+            aux_.store(false);
+        }
+        // Flag-style use: false drops both sessions' events; true raises one for the session
+        // of lastIsMain.
+        PendingEvent& operator=(bool raised);
+
+    private:
+        std::atomic<bool>& flag(bool isMain) { return isMain ? main_ : aux_; }
+        const std::atomic<bool>& flag(bool isMain) const { return isMain ? main_ : aux_; }
+        std::atomic<bool> main_{false};
+        std::atomic<bool> aux_{false};
+    };
+
+    enum class ConnectionEvent { connected, disconnected, connectFail };
+    struct PendingConnection {
+        ConnectionEvent event;
+        bool isMain;
+    };
+
+    static std::shared_ptr<GameMessageHandler> getInstance();
+
+    // The session of the last connection event reported.
+    static std::atomic<bool> lastIsMain;
+    static PendingEvent connectedPending;
+    static PendingEvent connectFailPending;
+    static PendingEvent disconnectedPending;
+    // The same three under the names the device layer's flag raisers use.
+    static PendingEvent& connectedFlag;
+    static PendingEvent& connectFailedFlag;
+    static PendingEvent& disconnectedFlag;
+
+    // While set, the sessions deliver no queued message and the world screen sends no move.
+    static bool holdMessages;
+    // Set while the resource download runs: a lost connection then shows a dialog instead.
+    static bool resourceUpdating;
+
+    // Consumes the next pending connection event in the canvas's order: connected, then
+    // lost, then failed, and within a kind the main session first. None when nothing waits.
+    static std::optional<PendingConnection> takeConnectionEvent();
+
+    // Main thread. A handler that throws ends that message only; the failure is logged.
+    void onMessage(const std::shared_ptr<NetMessage>& message) override;
+    // Session threads: only record the event.
+    void onConnectFail(bool isMain) override;
+    void onDisconnected(bool isMain) override;
+    void onConnectOK(bool isMain) override;
+
+private:
+    static std::shared_ptr<GameMessageHandler> instance;
+};

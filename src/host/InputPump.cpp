@@ -1,0 +1,3 @@
+#include "host/InputPump.h"
+
+void InputPump::run(const engine::GuiEvent& /*event*/) {}

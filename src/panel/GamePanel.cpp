@@ -1,0 +1,3 @@
+#include "panel/GamePanel.h"
+
+void GamePanel::loadImages() {}

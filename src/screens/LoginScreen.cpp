@@ -1,0 +1,4 @@
+#include "screens/LoginScreen.h"
+
+bool LoginScreen::isWaiting = false;
+std::shared_ptr<Image> LoginScreen::logoImage;

@@ -1,0 +1,3 @@
+#include "screens/ServerListScreen.h"
+
+std::string ServerListScreen::webLink;

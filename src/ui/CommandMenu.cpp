@@ -1,0 +1,3 @@
+#include "ui/CommandMenu.h"
+
+void CommandMenu::loadImages() {}

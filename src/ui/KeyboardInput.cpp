@@ -1,0 +1,3 @@
+#include "ui/KeyboardInput.h"
+
+void KeyboardInput::update() {}

@@ -1,0 +1,3 @@
+#include "ui/PopupBox.h"
+
+void PopupBox::loadImages() {}

@@ -1,0 +1,3 @@
+#include "ui/SoftKeyBar.h"
+
+void SoftKeyBar::loadCornerImages() {}

@@ -1,0 +1,3 @@
+#include "ui/TopNotice.h"
+
+bool TopNotice::isShown = false;

@@ -1,0 +1,938 @@
+#include "ui/UiText.h"
+
+#include "device/Settings.h"
+#include "screens/LoginScreen.h"
+#include "screens/ServerListScreen.h"
+#include "texts/EnglishTexts.h"
+#include "texts/IndonesianTexts.h"
+#include "texts/VietnameseTexts.h"
+#include "ui/GameCanvas.h"
+
+int8_t UiText::language = 0;
+
+// Before any language is loaded every text is empty but these three, which no
+// loader writes: the panel tells its number inputs apart by these titles.
+std::string UiText::attackSpeedMillis = "Tốc độ đánh (milis)";
+std::string UiText::gameSpeedLabel = "Tốc độ Game";
+std::string UiText::quantityLabel = "Số lượng";
+std::string UiText::boughtManyGemsToday;
+std::string UiText::whenSellingSuccessfullyWill;
+std::string UiText::equip;
+std::string UiText::unlock;
+std::string UiText::collectionBook;
+std::string UiText::notEnough;
+std::string UiText::buyMoreGems;
+std::string UiText::functionInMaintenance;
+std::string UiText::level;
+std::string UiText::resultsLuckyNumber;
+std::string UiText::autoReborn;
+std::string UiText::autoFunction;
+std::string UiText::continue_;
+std::string UiText::attack;
+std::string UiText::protect;
+std::string UiText::follow;
+std::string UiText::status;
+std::string UiText::goHome;
+std::string UiText::disciple;
+std::string UiText::connectFailTryAgain;
+std::string UiText::lowGraphics;
+std::string UiText::highGraphics;
+std::string UiText::abracadabra;
+std::string UiText::betterLuckNextTime;
+std::string UiText::congratulationsMyDear;
+std::string UiText::turnOnAnalog;
+std::string UiText::turnOffAnalog;
+std::string UiText::analog;
+std::string UiText::securityPassword;
+std::string UiText::enterSecurityPassword;
+std::string UiText::securityPasswordMustBe;
+std::string UiText::registerToProtectAccount;
+std::string UiText::turnOnSound;
+std::string UiText::turnOffSound;
+std::string UiText::registering;
+std::string UiText::sendingMessage;
+std::string UiText::sentMessageWaitFor;
+std::string UiText::messageCanNotBe;
+std::string UiText::messageDelivered;
+std::string UiText::canNotSendMessage;
+std::string UiText::congratulationHaveJustSend;
+std::string UiText::messageSendingFailed;
+std::string UiText::passwordMustBe6;
+std::string UiText::enterNumberForPrivate;
+std::string UiText::enterPrivatePassword;
+std::string UiText::changeAccount;
+std::string UiText::didAlreadyPlayAnd;
+std::string UiText::before;
+std::string UiText::didntEnterEmailOr;
+std::string UiText::didntEnterPassword;
+std::string UiText::accountNameMustBe;
+std::string UiText::phoneNumberIsInvalid;
+std::string UiText::emailIsInvalidEnter;
+std::string UiText::registerNewAccount;
+std::string UiText::selectServer;
+std::string UiText::selectServer2;
+std::string UiText::forgetPwd;
+std::string UiText::password;
+std::string UiText::message;
+std::string UiText::noMessage;
+std::string UiText::doWantToCancel;
+std::string UiText::checkAccountInformationCarefully;
+std::string UiText::phoneNumber;
+std::string UiText::email;
+std::string UiText::acc;
+std::string UiText::pwd;
+std::string UiText::toRecoverPasswordVisit;
+std::string UiText::lumora;
+std::string UiText::character;
+std::string UiText::account;
+std::string UiText::accountServer;
+std::string UiText::didntEnterCharacterName;
+std::string UiText::characterNameCanNot;
+std::string UiText::characterNameCanNot2;
+std::string UiText::characterNeedToChange;
+std::string UiText::characterName;
+std::string UiText::logIn;
+std::string UiText::logIn2;
+std::string UiText::register_;
+std::string UiText::wait;
+std::string UiText::wait2;
+std::string UiText::connecting;
+std::string UiText::logging;
+std::string UiText::loading;
+std::string UiText::downloading;
+std::string UiText::selectServer3;
+std::string UiText::errorRestartGame;
+std::string UiText::lostConnection;
+std::string UiText::canNotConnectCheck;
+std::string UiText::update;
+std::string UiText::changeZone;
+std::string UiText::selectZone;
+std::string UiText::websiteForum;
+std::string UiText::server;
+std::string UiText::planet;
+std::string UiText::currentAttackSkillDidnt;
+std::string UiText::outOfMorilBean;
+std::string UiText::areAlreadyInThis;
+std::string UiText::afterJoinClassCan;
+std::string UiText::serialNumber;
+std::string UiText::cardsCode;
+std::string UiText::payVinaMobiViettel;
+std::string UiText::payCard;
+std::string UiText::enterSerialNumber;
+std::string UiText::enterCardsCode;
+std::string UiText::bil;
+std::string UiText::mil;
+std::string UiText::menu;
+std::string UiText::close;
+std::string UiText::on;
+std::string UiText::off;
+std::string UiText::enable;
+std::string UiText::clear;
+std::string UiText::view;
+std::string UiText::continue2;
+std::string UiText::next;
+std::string UiText::use;
+std::string UiText::useMany;
+std::string UiText::sort;
+std::string UiText::yes;
+std::string UiText::no;
+std::string UiText::exit;
+std::string UiText::chat;
+std::string UiText::revenge;
+std::string UiText::ok;
+std::string UiText::retry;
+std::string UiText::uncheck;
+std::string UiText::remember;
+std::string UiText::accept;
+std::string UiText::cancel;
+std::string UiText::select;
+std::string UiText::enter;
+std::string UiText::openLink;
+std::string UiText::doWantToQuit;
+std::string UiText::newCharacter;
+std::string UiText::back;
+std::string UiText::locked;
+std::string UiText::kill;
+std::string UiText::killBoss;
+std::string UiText::noLock;
+std::string UiText::gold;
+std::string UiText::gem;
+std::string UiText::ruby;
+std::string UiText::pkPointIs;
+std::string UiText::attacks;
+std::string UiText::notEnoughKiTo;
+std::string UiText::haveReceived;
+std::string UiText::month;
+std::string UiText::week;
+std::string UiText::day;
+std::string UiText::hour;
+std::string UiText::second;
+std::string UiText::minute;
+std::string UiText::haveLearnt;
+std::string UiText::rank;
+std::string UiText::activePoint;
+std::string UiText::friend_;
+std::string UiText::enemy;
+std::string UiText::noFriend;
+std::string UiText::worldChat;
+std::string UiText::changeFlag;
+std::string UiText::notification;
+std::string UiText::luckyNumber;
+std::string UiText::option;
+std::string UiText::high;
+std::string UiText::medium;
+std::string UiText::low;
+std::string UiText::increaseResolutionStrongDevices;
+std::string UiText::decreaseResolutionWeakDevices;
+std::string UiText::turnOffServerNotice;
+std::string UiText::turnOnServerNotice;
+std::string UiText::bigScreen;
+std::string UiText::smallScreen;
+std::string UiText::doWantToExit;
+std::string UiText::chest;
+std::string UiText::zone;
+std::string UiText::map;
+std::string UiText::receiveItem;
+std::string UiText::item;
+std::string UiText::give;
+std::string UiText::receive;
+std::string UiText::receiveAll;
+std::string UiText::haveNoMapFor;
+std::string UiText::goToFlashingPoint;
+std::string UiText::forEarthOnly;
+std::string UiText::forVelarianOnly;
+std::string UiText::forKharanOnly;
+std::string UiText::expire;
+std::string UiText::powerRequired;
+std::string UiText::power;
+std::string UiText::used;
+std::string UiText::place;
+std::string UiText::forever;
+std::string UiText::notUpgraded;
+std::string UiText::cantUpgrade;
+std::string UiText::upgrade;
+std::string UiText::upgrading;
+std::string UiText::addShortCut;
+std::string UiText::intoPlace;
+std::string UiText::moveToChest;
+std::string UiText::moveToChest2;
+std::string UiText::pressToChat;
+std::string UiText::pressCToChat;
+std::string UiText::chat2;
+std::string UiText::miss;
+std::string UiText::donate;
+std::string UiText::receive2;
+std::string UiText::doubleTap;
+std::string UiText::canHarvest;
+std::string UiText::pressYToAccept;
+std::string UiText::pressToAccept;
+std::string UiText::restartGameToUpdate;
+std::string UiText::onlineStatus;
+std::string UiText::offline;
+std::string UiText::makeFriend;
+std::string UiText::chatPlayer;
+std::string UiText::chatWith;
+std::string UiText::capsuleDonate;
+std::string UiText::personalCapsule;
+std::string UiText::clansCapsule;
+std::string UiText::giveBean;
+std::string UiText::receiveBean;
+std::string UiText::requestBean;
+std::string UiText::time;
+std::string UiText::received;
+std::string UiText::power2;
+std::string UiText::joinDate;
+std::string UiText::clanLeader;
+std::string UiText::clanColeader;
+std::string UiText::powerPoints;
+std::string UiText::member;
+std::string UiText::level2;
+std::string UiText::clanBirthday;
+std::string UiText::clanList;
+std::string UiText::create;
+std::string UiText::find;
+std::string UiText::leave;
+std::string UiText::notJointClan;
+std::string UiText::enterClansName;
+std::string UiText::clansName;
+std::string UiText::clanChat;
+std::string UiText::enterClansNameWant;
+std::string UiText::enterClansSlogan;
+std::string UiText::doWantToJoin;
+std::string UiText::selectClansIcon;
+std::string UiText::requestJoin;
+std::string UiText::viewClansMember;
+std::string UiText::orderColeader;
+std::string UiText::orderLeader;
+std::string UiText::dismiss;
+std::string UiText::kickMember;
+std::string UiText::enterClansName2;
+std::string UiText::enterClansSlogan2;
+std::string UiText::canNotFindClan;
+std::string UiText::ago;
+std::string UiText::findingClan;
+std::string UiText::trade;
+std::string UiText::didntLockTransaction;
+std::string UiText::transactionIsNotLocked;
+std::string UiText::lockedTransaction;
+std::string UiText::transactionIsLocked;
+std::string UiText::lockTransaction;
+std::string UiText::waitOpponentToLock;
+std::string UiText::pressDone;
+std::string UiText::throw_;
+std::string UiText::split;
+std::string UiText::done;
+std::string UiText::opponent;
+std::string UiText::you;
+std::string UiText::lock;
+std::string UiText::transactionAmount;
+std::string UiText::getOut;
+std::string UiText::moveOut;
+std::string UiText::userForDisciple;
+std::string UiText::withdrawnGold;
+std::string UiText::depositGold;
+std::string UiText::transferGold;
+std::string UiText::deposit;
+std::string UiText::sale;
+std::string UiText::saleMany;
+std::string UiText::sellAll;
+std::string UiText::buy;
+std::string UiText::buyMany;
+std::string UiText::enterMoneyToTrade;
+std::string UiText::enterMoney;
+std::string UiText::enterWrongAmountTry;
+std::string UiText::notEnoughMoneyTry;
+std::string UiText::enterQuantityWantTo;
+std::string UiText::enterQuantity;
+std::string UiText::enterWrongQuantityTry;
+std::string UiText::alreadyHaveThisItem;
+std::string UiText::unlockBeforeTradeThis;
+std::string UiText::base;
+std::string UiText::need;
+std::string UiText::need2;
+std::string UiText::free;
+std::string UiText::freeLine1;
+std::string UiText::freeLine2;
+std::string UiText::chooseItem;
+std::string UiText::anyItem;
+std::string UiText::hello;
+std::string UiText::whatDoWantTo;
+std::string UiText::whatDoWantTo2;
+std::string UiText::areSureWantTo;
+std::string UiText::learnWith;
+std::string UiText::buyWith;
+std::string UiText::canNotPerformThis;
+std::string UiText::useForCombine;
+std::string UiText::useForTrade;
+std::string UiText::dontHaveEnoughGem;
+std::string UiText::chatOnWorldChannel;
+std::string UiText::wantToTradeWith;
+std::string UiText::haveJustUpgrade;
+std::string UiText::to;
+std::string UiText::potentialPts;
+std::string UiText::potentialPoints;
+std::string UiText::achievementPoint;
+std::string UiText::increase;
+std::string UiText::increase2;
+std::string UiText::onlyHave;
+std::string UiText::potentialPtsLetsPractice;
+std::string UiText::doWantToUse;
+std::string UiText::potentialPtsToAdd;
+std::string UiText::forHp;
+std::string UiText::forKi;
+std::string UiText::forAttack;
+std::string UiText::forArmor;
+std::string UiText::forCritical;
+std::string UiText::whenHave;
+std::string UiText::potentialPointsCanUpgrade;
+std::string UiText::besideThatCanBuy;
+std::string UiText::hp;
+std::string UiText::ki;
+std::string UiText::attack2;
+std::string UiText::armor;
+std::string UiText::vitality;
+std::string UiText::critical;
+std::string UiText::level3;
+std::string UiText::kiConsume;
+std::string UiText::speed;
+std::string UiText::millisecond;
+std::string UiText::maximumLevelReached;
+std::string UiText::nextLevelRequired;
+std::string UiText::potential;
+std::string UiText::notLearnt;
+std::string UiText::require;
+std::string UiText::learn;
+std::string UiText::toGain20Hp;
+std::string UiText::toGain20Mp;
+std::string UiText::toGain1Power;
+std::string UiText::hpAndKiAre;
+std::string UiText::questPlace;
+std::string UiText::dontHaveQuest;
+std::string UiText::completeReward;
+std::string UiText::achievementQuest;
+std::string UiText::equipment;
+std::string UiText::whatDoWantTo3;
+std::string UiText::select2;
+std::string UiText::select3;
+std::string UiText::selectDestination;
+std::string UiText::selectToDisableWorld;
+std::string UiText::selectToEnableWorld;
+std::string UiText::playGame;
+std::string UiText::noEnemy;
+std::string UiText::consign;
+std::string UiText::consignByGold;
+std::string UiText::consignByGem;
+std::string UiText::consignByGold2;
+std::string UiText::consignByGem2;
+std::string UiText::cancelConsign;
+std::string UiText::getMoney;
+std::string UiText::selling;
+std::string UiText::sold;
+std::string UiText::quaintly;
+std::string UiText::upTop;
+std::string UiText::page;
+std::string UiText::holdDownToGet;
+std::string UiText::holdUpToGet;
+std::string UiText::noItemsToBuy;
+std::string UiText::recharge;
+std::string UiText::mustFinishMissionFind;
+std::string UiText::willLostAccountForever;
+std::string UiText::enterNumberPhoneOr;
+std::string UiText::remain;
+std::string UiText::speedUp;
+std::string UiText::doWantGoTo;
+std::string UiText::notHaveAccount;
+std::string UiText::downloadDataToPlay;
+std::string UiText::cancel2;
+std::string UiText::download;
+std::string UiText::clearData;
+std::string UiText::whenGameHaveData;
+std::string UiText::newGame;
+std::string UiText::playAcc;
+std::string UiText::enterCompleteInformation;
+std::string UiText::notRegisterYet;
+std::string UiText::receiveGem;
+std::string UiText::fusionDance;
+std::string UiText::areSureFusionForever;
+std::string UiText::fusionDanceForever;
+std::string UiText::congratulationsHaveWonLucky;
+std::string UiText::goTo;
+std::string UiText::areSureWantTo2;
+
+// Lists start with the English shapes (but 12 hints), empty texts as elements.
+TextList UiText::didntHaveAccountList(2);
+TextList UiText::messageList(2);
+TextList UiText::inventoryList(5);
+TextList UiText::createCharRowLabels(3);
+TextList UiText::raceNameList(3);
+TextList UiText::playerActionList(10);
+TextList UiText::addKey1List(5);
+TextList UiText::addKey7List(5);
+TextList UiText::findList = {" ", "", "", ""};
+TextList UiText::exhaustedList(4);
+TextList UiText::mapList(3);
+TextList UiText::morilBeanIsUsedList(12);
+TextList UiText::chestList(2);
+TextList UiText::invenList(2);
+TextList UiText::combineList(2);
+TextList UiText::mapList2(2);
+TextList UiText::giveList(2);
+TextList UiText::receiveList(2);
+TextList UiText::zoneList(2);
+TextList UiText::memberList(2);
+TextList UiText::chatList(2);
+TextList UiText::leaveList(2);
+TextList UiText::createList(2);
+TextList UiText::findList2(2);
+TextList UiText::sloganList(1);
+TextList UiText::iconList(1);
+TextList UiText::requestList(2);
+TextList UiText::areOnlyOneList(5);
+
+// The disciple tables start one row short of the loaded ones.
+TextTable UiText::mainTabs(4, TextList(2));
+TextTable UiText::mainTabsWithClan(5, TextList(2));
+TextTable UiText::discipleTabs(2, TextList(2));
+TextTable UiText::discipleTabsShort(1, TextList(2));
+TextTable UiText::hairStyleNames(3, TextList(3));
+
+void UiText::setLanguage(int32_t lang) {
+    language = static_cast<int8_t>(lang);
+    switch (lang) {
+    case langVietnamese:
+        LoginScreen::logoImage = GameCanvas::loadImage("/mainImage/logo1.png");
+        VietnameseTexts::load();
+        ServerListScreen::webLink = Settings::webLinkVietnamese;
+        break;
+    case langEnglish:
+        LoginScreen::logoImage = GameCanvas::loadImage("/mainImage/logo1E.png");
+        EnglishTexts::load();
+        ServerListScreen::webLink = Settings::webLinkInternational;
+        break;
+    case langIndonesian:
+        LoginScreen::logoImage = GameCanvas::loadImage("/mainImage/logo1E.png");
+        IndonesianTexts::load();
+        ServerListScreen::webLink = Settings::webLinkIndonesian;
+        break;
+    default:
+        // An unknown language keeps the texts, logo and link of the last one.
+        break;
+    }
+}
+
+const std::vector<std::pair<const char*, std::string*>>& UiText::allTexts() {
+    static const std::vector<std::pair<const char*, std::string*>> texts = {
+        {"attackSpeedMillis", &UiText::attackSpeedMillis},
+        {"gameSpeedLabel", &UiText::gameSpeedLabel},
+        {"quantityLabel", &UiText::quantityLabel},
+        {"boughtManyGemsToday", &UiText::boughtManyGemsToday},
+        {"whenSellingSuccessfullyWill", &UiText::whenSellingSuccessfullyWill},
+        {"equip", &UiText::equip},
+        {"unlock", &UiText::unlock},
+        {"collectionBook", &UiText::collectionBook},
+        {"notEnough", &UiText::notEnough},
+        {"buyMoreGems", &UiText::buyMoreGems},
+        {"functionInMaintenance", &UiText::functionInMaintenance},
+        {"level", &UiText::level},
+        {"resultsLuckyNumber", &UiText::resultsLuckyNumber},
+        {"autoReborn", &UiText::autoReborn},
+        {"autoFunction", &UiText::autoFunction},
+        {"continue_", &UiText::continue_},
+        {"attack", &UiText::attack},
+        {"protect", &UiText::protect},
+        {"follow", &UiText::follow},
+        {"status", &UiText::status},
+        {"goHome", &UiText::goHome},
+        {"disciple", &UiText::disciple},
+        {"connectFailTryAgain", &UiText::connectFailTryAgain},
+        {"lowGraphics", &UiText::lowGraphics},
+        {"highGraphics", &UiText::highGraphics},
+        {"abracadabra", &UiText::abracadabra},
+        {"betterLuckNextTime", &UiText::betterLuckNextTime},
+        {"congratulationsMyDear", &UiText::congratulationsMyDear},
+        {"turnOnAnalog", &UiText::turnOnAnalog},
+        {"turnOffAnalog", &UiText::turnOffAnalog},
+        {"analog", &UiText::analog},
+        {"securityPassword", &UiText::securityPassword},
+        {"enterSecurityPassword", &UiText::enterSecurityPassword},
+        {"securityPasswordMustBe", &UiText::securityPasswordMustBe},
+        {"registerToProtectAccount", &UiText::registerToProtectAccount},
+        {"turnOnSound", &UiText::turnOnSound},
+        {"turnOffSound", &UiText::turnOffSound},
+        {"registering", &UiText::registering},
+        {"sendingMessage", &UiText::sendingMessage},
+        {"sentMessageWaitFor", &UiText::sentMessageWaitFor},
+        {"messageCanNotBe", &UiText::messageCanNotBe},
+        {"messageDelivered", &UiText::messageDelivered},
+        {"canNotSendMessage", &UiText::canNotSendMessage},
+        {"congratulationHaveJustSend", &UiText::congratulationHaveJustSend},
+        {"messageSendingFailed", &UiText::messageSendingFailed},
+        {"passwordMustBe6", &UiText::passwordMustBe6},
+        {"enterNumberForPrivate", &UiText::enterNumberForPrivate},
+        {"enterPrivatePassword", &UiText::enterPrivatePassword},
+        {"changeAccount", &UiText::changeAccount},
+        {"didAlreadyPlayAnd", &UiText::didAlreadyPlayAnd},
+        {"before", &UiText::before},
+        {"didntEnterEmailOr", &UiText::didntEnterEmailOr},
+        {"didntEnterPassword", &UiText::didntEnterPassword},
+        {"accountNameMustBe", &UiText::accountNameMustBe},
+        {"phoneNumberIsInvalid", &UiText::phoneNumberIsInvalid},
+        {"emailIsInvalidEnter", &UiText::emailIsInvalidEnter},
+        {"registerNewAccount", &UiText::registerNewAccount},
+        {"selectServer", &UiText::selectServer},
+        {"selectServer2", &UiText::selectServer2},
+        {"forgetPwd", &UiText::forgetPwd},
+        {"password", &UiText::password},
+        {"message", &UiText::message},
+        {"noMessage", &UiText::noMessage},
+        {"doWantToCancel", &UiText::doWantToCancel},
+        {"checkAccountInformationCarefully", &UiText::checkAccountInformationCarefully},
+        {"phoneNumber", &UiText::phoneNumber},
+        {"email", &UiText::email},
+        {"acc", &UiText::acc},
+        {"pwd", &UiText::pwd},
+        {"toRecoverPasswordVisit", &UiText::toRecoverPasswordVisit},
+        {"lumora", &UiText::lumora},
+        {"character", &UiText::character},
+        {"account", &UiText::account},
+        {"accountServer", &UiText::accountServer},
+        {"didntEnterCharacterName", &UiText::didntEnterCharacterName},
+        {"characterNameCanNot", &UiText::characterNameCanNot},
+        {"characterNameCanNot2", &UiText::characterNameCanNot2},
+        {"characterNeedToChange", &UiText::characterNeedToChange},
+        {"characterName", &UiText::characterName},
+        {"logIn", &UiText::logIn},
+        {"logIn2", &UiText::logIn2},
+        {"register_", &UiText::register_},
+        {"wait", &UiText::wait},
+        {"wait2", &UiText::wait2},
+        {"connecting", &UiText::connecting},
+        {"logging", &UiText::logging},
+        {"loading", &UiText::loading},
+        {"downloading", &UiText::downloading},
+        {"selectServer3", &UiText::selectServer3},
+        {"errorRestartGame", &UiText::errorRestartGame},
+        {"lostConnection", &UiText::lostConnection},
+        {"canNotConnectCheck", &UiText::canNotConnectCheck},
+        {"update", &UiText::update},
+        {"changeZone", &UiText::changeZone},
+        {"selectZone", &UiText::selectZone},
+        {"websiteForum", &UiText::websiteForum},
+        {"server", &UiText::server},
+        {"planet", &UiText::planet},
+        {"currentAttackSkillDidnt", &UiText::currentAttackSkillDidnt},
+        {"outOfMorilBean", &UiText::outOfMorilBean},
+        {"areAlreadyInThis", &UiText::areAlreadyInThis},
+        {"afterJoinClassCan", &UiText::afterJoinClassCan},
+        {"serialNumber", &UiText::serialNumber},
+        {"cardsCode", &UiText::cardsCode},
+        {"payVinaMobiViettel", &UiText::payVinaMobiViettel},
+        {"payCard", &UiText::payCard},
+        {"enterSerialNumber", &UiText::enterSerialNumber},
+        {"enterCardsCode", &UiText::enterCardsCode},
+        {"bil", &UiText::bil},
+        {"mil", &UiText::mil},
+        {"menu", &UiText::menu},
+        {"close", &UiText::close},
+        {"on", &UiText::on},
+        {"off", &UiText::off},
+        {"enable", &UiText::enable},
+        {"clear", &UiText::clear},
+        {"view", &UiText::view},
+        {"continue2", &UiText::continue2},
+        {"next", &UiText::next},
+        {"use", &UiText::use},
+        {"useMany", &UiText::useMany},
+        {"sort", &UiText::sort},
+        {"yes", &UiText::yes},
+        {"no", &UiText::no},
+        {"exit", &UiText::exit},
+        {"chat", &UiText::chat},
+        {"revenge", &UiText::revenge},
+        {"ok", &UiText::ok},
+        {"retry", &UiText::retry},
+        {"uncheck", &UiText::uncheck},
+        {"remember", &UiText::remember},
+        {"accept", &UiText::accept},
+        {"cancel", &UiText::cancel},
+        {"select", &UiText::select},
+        {"enter", &UiText::enter},
+        {"openLink", &UiText::openLink},
+        {"doWantToQuit", &UiText::doWantToQuit},
+        {"newCharacter", &UiText::newCharacter},
+        {"back", &UiText::back},
+        {"locked", &UiText::locked},
+        {"kill", &UiText::kill},
+        {"killBoss", &UiText::killBoss},
+        {"noLock", &UiText::noLock},
+        {"gold", &UiText::gold},
+        {"gem", &UiText::gem},
+        {"ruby", &UiText::ruby},
+        {"pkPointIs", &UiText::pkPointIs},
+        {"attacks", &UiText::attacks},
+        {"notEnoughKiTo", &UiText::notEnoughKiTo},
+        {"haveReceived", &UiText::haveReceived},
+        {"month", &UiText::month},
+        {"week", &UiText::week},
+        {"day", &UiText::day},
+        {"hour", &UiText::hour},
+        {"second", &UiText::second},
+        {"minute", &UiText::minute},
+        {"haveLearnt", &UiText::haveLearnt},
+        {"rank", &UiText::rank},
+        {"activePoint", &UiText::activePoint},
+        {"friend_", &UiText::friend_},
+        {"enemy", &UiText::enemy},
+        {"noFriend", &UiText::noFriend},
+        {"worldChat", &UiText::worldChat},
+        {"changeFlag", &UiText::changeFlag},
+        {"notification", &UiText::notification},
+        {"luckyNumber", &UiText::luckyNumber},
+        {"option", &UiText::option},
+        {"high", &UiText::high},
+        {"medium", &UiText::medium},
+        {"low", &UiText::low},
+        {"increaseResolutionStrongDevices", &UiText::increaseResolutionStrongDevices},
+        {"decreaseResolutionWeakDevices", &UiText::decreaseResolutionWeakDevices},
+        {"turnOffServerNotice", &UiText::turnOffServerNotice},
+        {"turnOnServerNotice", &UiText::turnOnServerNotice},
+        {"bigScreen", &UiText::bigScreen},
+        {"smallScreen", &UiText::smallScreen},
+        {"doWantToExit", &UiText::doWantToExit},
+        {"chest", &UiText::chest},
+        {"zone", &UiText::zone},
+        {"map", &UiText::map},
+        {"receiveItem", &UiText::receiveItem},
+        {"item", &UiText::item},
+        {"give", &UiText::give},
+        {"receive", &UiText::receive},
+        {"receiveAll", &UiText::receiveAll},
+        {"haveNoMapFor", &UiText::haveNoMapFor},
+        {"goToFlashingPoint", &UiText::goToFlashingPoint},
+        {"forEarthOnly", &UiText::forEarthOnly},
+        {"forVelarianOnly", &UiText::forVelarianOnly},
+        {"forKharanOnly", &UiText::forKharanOnly},
+        {"expire", &UiText::expire},
+        {"powerRequired", &UiText::powerRequired},
+        {"power", &UiText::power},
+        {"used", &UiText::used},
+        {"place", &UiText::place},
+        {"forever", &UiText::forever},
+        {"notUpgraded", &UiText::notUpgraded},
+        {"cantUpgrade", &UiText::cantUpgrade},
+        {"upgrade", &UiText::upgrade},
+        {"upgrading", &UiText::upgrading},
+        {"addShortCut", &UiText::addShortCut},
+        {"intoPlace", &UiText::intoPlace},
+        {"moveToChest", &UiText::moveToChest},
+        {"moveToChest2", &UiText::moveToChest2},
+        {"pressToChat", &UiText::pressToChat},
+        {"pressCToChat", &UiText::pressCToChat},
+        {"chat2", &UiText::chat2},
+        {"miss", &UiText::miss},
+        {"donate", &UiText::donate},
+        {"receive2", &UiText::receive2},
+        {"doubleTap", &UiText::doubleTap},
+        {"canHarvest", &UiText::canHarvest},
+        {"pressYToAccept", &UiText::pressYToAccept},
+        {"pressToAccept", &UiText::pressToAccept},
+        {"restartGameToUpdate", &UiText::restartGameToUpdate},
+        {"onlineStatus", &UiText::onlineStatus},
+        {"offline", &UiText::offline},
+        {"makeFriend", &UiText::makeFriend},
+        {"chatPlayer", &UiText::chatPlayer},
+        {"chatWith", &UiText::chatWith},
+        {"capsuleDonate", &UiText::capsuleDonate},
+        {"personalCapsule", &UiText::personalCapsule},
+        {"clansCapsule", &UiText::clansCapsule},
+        {"giveBean", &UiText::giveBean},
+        {"receiveBean", &UiText::receiveBean},
+        {"requestBean", &UiText::requestBean},
+        {"time", &UiText::time},
+        {"received", &UiText::received},
+        {"power2", &UiText::power2},
+        {"joinDate", &UiText::joinDate},
+        {"clanLeader", &UiText::clanLeader},
+        {"clanColeader", &UiText::clanColeader},
+        {"powerPoints", &UiText::powerPoints},
+        {"member", &UiText::member},
+        {"level2", &UiText::level2},
+        {"clanBirthday", &UiText::clanBirthday},
+        {"clanList", &UiText::clanList},
+        {"create", &UiText::create},
+        {"find", &UiText::find},
+        {"leave", &UiText::leave},
+        {"notJointClan", &UiText::notJointClan},
+        {"enterClansName", &UiText::enterClansName},
+        {"clansName", &UiText::clansName},
+        {"clanChat", &UiText::clanChat},
+        {"enterClansNameWant", &UiText::enterClansNameWant},
+        {"enterClansSlogan", &UiText::enterClansSlogan},
+        {"doWantToJoin", &UiText::doWantToJoin},
+        {"selectClansIcon", &UiText::selectClansIcon},
+        {"requestJoin", &UiText::requestJoin},
+        {"viewClansMember", &UiText::viewClansMember},
+        {"orderColeader", &UiText::orderColeader},
+        {"orderLeader", &UiText::orderLeader},
+        {"dismiss", &UiText::dismiss},
+        {"kickMember", &UiText::kickMember},
+        {"enterClansName2", &UiText::enterClansName2},
+        {"enterClansSlogan2", &UiText::enterClansSlogan2},
+        {"canNotFindClan", &UiText::canNotFindClan},
+        {"ago", &UiText::ago},
+        {"findingClan", &UiText::findingClan},
+        {"trade", &UiText::trade},
+        {"didntLockTransaction", &UiText::didntLockTransaction},
+        {"transactionIsNotLocked", &UiText::transactionIsNotLocked},
+        {"lockedTransaction", &UiText::lockedTransaction},
+        {"transactionIsLocked", &UiText::transactionIsLocked},
+        {"lockTransaction", &UiText::lockTransaction},
+        {"waitOpponentToLock", &UiText::waitOpponentToLock},
+        {"pressDone", &UiText::pressDone},
+        {"throw_", &UiText::throw_},
+        {"split", &UiText::split},
+        {"done", &UiText::done},
+        {"opponent", &UiText::opponent},
+        {"you", &UiText::you},
+        {"lock", &UiText::lock},
+        {"transactionAmount", &UiText::transactionAmount},
+        {"getOut", &UiText::getOut},
+        {"moveOut", &UiText::moveOut},
+        {"userForDisciple", &UiText::userForDisciple},
+        {"withdrawnGold", &UiText::withdrawnGold},
+        {"depositGold", &UiText::depositGold},
+        {"transferGold", &UiText::transferGold},
+        {"deposit", &UiText::deposit},
+        {"sale", &UiText::sale},
+        {"saleMany", &UiText::saleMany},
+        {"sellAll", &UiText::sellAll},
+        {"buy", &UiText::buy},
+        {"buyMany", &UiText::buyMany},
+        {"enterMoneyToTrade", &UiText::enterMoneyToTrade},
+        {"enterMoney", &UiText::enterMoney},
+        {"enterWrongAmountTry", &UiText::enterWrongAmountTry},
+        {"notEnoughMoneyTry", &UiText::notEnoughMoneyTry},
+        {"enterQuantityWantTo", &UiText::enterQuantityWantTo},
+        {"enterQuantity", &UiText::enterQuantity},
+        {"enterWrongQuantityTry", &UiText::enterWrongQuantityTry},
+        {"alreadyHaveThisItem", &UiText::alreadyHaveThisItem},
+        {"unlockBeforeTradeThis", &UiText::unlockBeforeTradeThis},
+        {"base", &UiText::base},
+        {"need", &UiText::need},
+        {"need2", &UiText::need2},
+        {"free", &UiText::free},
+        {"freeLine1", &UiText::freeLine1},
+        {"freeLine2", &UiText::freeLine2},
+        {"chooseItem", &UiText::chooseItem},
+        {"anyItem", &UiText::anyItem},
+        {"hello", &UiText::hello},
+        {"whatDoWantTo", &UiText::whatDoWantTo},
+        {"whatDoWantTo2", &UiText::whatDoWantTo2},
+        {"areSureWantTo", &UiText::areSureWantTo},
+        {"learnWith", &UiText::learnWith},
+        {"buyWith", &UiText::buyWith},
+        {"canNotPerformThis", &UiText::canNotPerformThis},
+        {"useForCombine", &UiText::useForCombine},
+        {"useForTrade", &UiText::useForTrade},
+        {"dontHaveEnoughGem", &UiText::dontHaveEnoughGem},
+        {"chatOnWorldChannel", &UiText::chatOnWorldChannel},
+        {"wantToTradeWith", &UiText::wantToTradeWith},
+        {"haveJustUpgrade", &UiText::haveJustUpgrade},
+        {"to", &UiText::to},
+        {"potentialPts", &UiText::potentialPts},
+        {"potentialPoints", &UiText::potentialPoints},
+        {"achievementPoint", &UiText::achievementPoint},
+        {"increase", &UiText::increase},
+        {"increase2", &UiText::increase2},
+        {"onlyHave", &UiText::onlyHave},
+        {"potentialPtsLetsPractice", &UiText::potentialPtsLetsPractice},
+        {"doWantToUse", &UiText::doWantToUse},
+        {"potentialPtsToAdd", &UiText::potentialPtsToAdd},
+        {"forHp", &UiText::forHp},
+        {"forKi", &UiText::forKi},
+        {"forAttack", &UiText::forAttack},
+        {"forArmor", &UiText::forArmor},
+        {"forCritical", &UiText::forCritical},
+        {"whenHave", &UiText::whenHave},
+        {"potentialPointsCanUpgrade", &UiText::potentialPointsCanUpgrade},
+        {"besideThatCanBuy", &UiText::besideThatCanBuy},
+        {"hp", &UiText::hp},
+        {"ki", &UiText::ki},
+        {"attack2", &UiText::attack2},
+        {"armor", &UiText::armor},
+        {"vitality", &UiText::vitality},
+        {"critical", &UiText::critical},
+        {"level3", &UiText::level3},
+        {"kiConsume", &UiText::kiConsume},
+        {"speed", &UiText::speed},
+        {"millisecond", &UiText::millisecond},
+        {"maximumLevelReached", &UiText::maximumLevelReached},
+        {"nextLevelRequired", &UiText::nextLevelRequired},
+        {"potential", &UiText::potential},
+        {"notLearnt", &UiText::notLearnt},
+        {"require", &UiText::require},
+        {"learn", &UiText::learn},
+        {"toGain20Hp", &UiText::toGain20Hp},
+        {"toGain20Mp", &UiText::toGain20Mp},
+        {"toGain1Power", &UiText::toGain1Power},
+        {"hpAndKiAre", &UiText::hpAndKiAre},
+        {"questPlace", &UiText::questPlace},
+        {"dontHaveQuest", &UiText::dontHaveQuest},
+        {"completeReward", &UiText::completeReward},
+        {"achievementQuest", &UiText::achievementQuest},
+        {"equipment", &UiText::equipment},
+        {"whatDoWantTo3", &UiText::whatDoWantTo3},
+        {"select2", &UiText::select2},
+        {"select3", &UiText::select3},
+        {"selectDestination", &UiText::selectDestination},
+        {"selectToDisableWorld", &UiText::selectToDisableWorld},
+        {"selectToEnableWorld", &UiText::selectToEnableWorld},
+        {"playGame", &UiText::playGame},
+        {"noEnemy", &UiText::noEnemy},
+        {"consign", &UiText::consign},
+        {"consignByGold", &UiText::consignByGold},
+        {"consignByGem", &UiText::consignByGem},
+        {"consignByGold2", &UiText::consignByGold2},
+        {"consignByGem2", &UiText::consignByGem2},
+        {"cancelConsign", &UiText::cancelConsign},
+        {"getMoney", &UiText::getMoney},
+        {"selling", &UiText::selling},
+        {"sold", &UiText::sold},
+        {"quaintly", &UiText::quaintly},
+        {"upTop", &UiText::upTop},
+        {"page", &UiText::page},
+        {"holdDownToGet", &UiText::holdDownToGet},
+        {"holdUpToGet", &UiText::holdUpToGet},
+        {"noItemsToBuy", &UiText::noItemsToBuy},
+        {"recharge", &UiText::recharge},
+        {"mustFinishMissionFind", &UiText::mustFinishMissionFind},
+        {"willLostAccountForever", &UiText::willLostAccountForever},
+        {"enterNumberPhoneOr", &UiText::enterNumberPhoneOr},
+        {"remain", &UiText::remain},
+        {"speedUp", &UiText::speedUp},
+        {"doWantGoTo", &UiText::doWantGoTo},
+        {"notHaveAccount", &UiText::notHaveAccount},
+        {"downloadDataToPlay", &UiText::downloadDataToPlay},
+        {"cancel2", &UiText::cancel2},
+        {"download", &UiText::download},
+        {"clearData", &UiText::clearData},
+        {"whenGameHaveData", &UiText::whenGameHaveData},
+        {"newGame", &UiText::newGame},
+        {"playAcc", &UiText::playAcc},
+        {"enterCompleteInformation", &UiText::enterCompleteInformation},
+        {"notRegisterYet", &UiText::notRegisterYet},
+        {"receiveGem", &UiText::receiveGem},
+        {"fusionDance", &UiText::fusionDance},
+        {"areSureFusionForever", &UiText::areSureFusionForever},
+        {"fusionDanceForever", &UiText::fusionDanceForever},
+        {"congratulationsHaveWonLucky", &UiText::congratulationsHaveWonLucky},
+        {"goTo", &UiText::goTo},
+        {"areSureWantTo2", &UiText::areSureWantTo2},
+    };
+    return texts;
+}
+
+const std::vector<std::pair<const char*, TextList*>>& UiText::allLists() {
+    static const std::vector<std::pair<const char*, TextList*>> lists = {
+        {"didntHaveAccountList", &UiText::didntHaveAccountList},
+        {"messageList", &UiText::messageList},
+        {"inventoryList", &UiText::inventoryList},
+        {"createCharRowLabels", &UiText::createCharRowLabels},
+        {"raceNameList", &UiText::raceNameList},
+        {"playerActionList", &UiText::playerActionList},
+        {"addKey1List", &UiText::addKey1List},
+        {"addKey7List", &UiText::addKey7List},
+        {"findList", &UiText::findList},
+        {"exhaustedList", &UiText::exhaustedList},
+        {"mapList", &UiText::mapList},
+        {"morilBeanIsUsedList", &UiText::morilBeanIsUsedList},
+        {"chestList", &UiText::chestList},
+        {"invenList", &UiText::invenList},
+        {"combineList", &UiText::combineList},
+        {"mapList2", &UiText::mapList2},
+        {"giveList", &UiText::giveList},
+        {"receiveList", &UiText::receiveList},
+        {"zoneList", &UiText::zoneList},
+        {"memberList", &UiText::memberList},
+        {"chatList", &UiText::chatList},
+        {"leaveList", &UiText::leaveList},
+        {"createList", &UiText::createList},
+        {"findList2", &UiText::findList2},
+        {"sloganList", &UiText::sloganList},
+        {"iconList", &UiText::iconList},
+        {"requestList", &UiText::requestList},
+        {"areOnlyOneList", &UiText::areOnlyOneList},
+    };
+    return lists;
+}
+
+const std::vector<std::pair<const char*, TextTable*>>& UiText::allTables() {
+    static const std::vector<std::pair<const char*, TextTable*>> tables = {
+        {"mainTabs", &UiText::mainTabs},
+        {"mainTabsWithClan", &UiText::mainTabsWithClan},
+        {"discipleTabs", &UiText::discipleTabs},
+        {"discipleTabsShort", &UiText::discipleTabsShort},
+        {"hairStyleNames", &UiText::hairStyleNames},
+    };
+    return tables;
+}

@@ -1,0 +1,3 @@
+#include "world/WorldScreen.h"
+
+void WorldScreen::loadImages() {}

@@ -1,0 +1,3 @@
+#include "world/objects/Char.h"
+
+bool Char::isLoading = false;

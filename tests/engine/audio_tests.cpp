@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "support/Harness.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioSource;
+using engine::SceneObject;
+namespace audio = engine::audio;
+
+// A WAV file of silence: 8-bit mono PCM.
+void writeWav(const std::string& path, int seconds) {
+    const uint32_t rate = 8000, samples = rate * static_cast<uint32_t>(seconds);
+    std::vector<uint8_t> out;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        out.push_back(static_cast<uint8_t>(v));
+        out.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    tag("RIFF");
+    u32(36 + samples);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);      // PCM
+    u16(1);      // mono
+    u32(rate);
+    u32(rate);   // bytes per second
+    u16(1);      // block align
+    u16(8);      // bits per sample
+    tag("data");
+    u32(samples);
+    out.insert(out.end(), samples, 128);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), out.size());
+}
+
+struct AudioTest : ::testing::Test {
+    tsupport::TempDir tmp{"audio"};
+    std::string longClip = tmp.file("long.wav");
+    void SetUp() override { writeWav(longClip, 30); }
+    void TearDown() override { audio::close(); }
+};
+
+// Sources outlive nothing here: each test makes its own.
+struct OpenAudio : AudioTest {
+    void SetUp() override {
+        AudioTest::SetUp();
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(audio::open());
+        ASSERT_TRUE(audio::isOpen());
+    }
+};
+
+TEST_F(AudioTest, WithoutADeviceEverythingIsSilent) {
+    ASSERT_FALSE(audio::isOpen());
+    auto clip = std::make_shared<AudioClip>(longClip);
+    EXPECT_EQ(clip->handle(), nullptr);
+    AudioSource source;
+    source.setClip(clip);
+    source.setLoop(true);
+    source.play();
+    source.playOneShot(clip);
+    EXPECT_FALSE(source.isPlaying());
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, FailedOpenLeavesSilentMode) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(audio::open());
+    EXPECT_FALSE(audio::isOpen());
+    auto clip = std::make_shared<AudioClip>(longClip);
+    AudioSource source;
+    source.playOneShot(clip);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, VolumeIsClampedToTheUnitRange) {
+    AudioSource source;
+    struct Case {
+        float in, out;
+    } cases[] = {{0.5f, 0.5f}, {1.5f, 1.0f}, {-0.2f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+    for (const Case& c : cases) {
+        source.setVolume(c.in);
+        EXPECT_FLOAT_EQ(source.volume(), c.out) << c.in;
+    }
+}
+
+TEST_F(OpenAudio, LoopingClipPlaysUntilStopped) {
+    auto clip = std::make_shared<AudioClip>(longClip);
+    ASSERT_NE(clip->handle(), nullptr);
+    AudioSource source;
+    source.setClip(clip);
+    source.setLoop(true);
+    source.setVolume(0.01f);
+    EXPECT_FALSE(source.isPlaying());
+    source.play();
+    EXPECT_TRUE(source.isPlaying());
+    source.play();   // restarts, still one voice
+    EXPECT_TRUE(source.isPlaying());
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(OpenAudio, MissingOrUnreadableClipPlaysNothing) {
+    std::ofstream(tmp.file("junk.wav")) << "not a sound";
+    for (const std::string& path : {tmp.file("missing.wav"), tmp.file("junk.wav")}) {
+        auto clip = std::make_shared<AudioClip>(path);
+        EXPECT_EQ(clip->handle(), nullptr);
+        AudioSource source;
+        source.setClip(clip);
+        source.play();
+        source.playOneShot(clip);
+        EXPECT_FALSE(source.isPlaying()) << path;
+    }
+    AudioSource empty;
+    empty.play();
+    empty.playOneShot(nullptr);
+    EXPECT_FALSE(empty.isPlaying());
+}
+
+TEST_F(OpenAudio, OneShotsOverlapBeyondTheFirstChannelsAndStopPerSource) {
+    auto clip = std::make_shared<AudioClip>(longClip);
+    AudioSource effects, other;
+    for (int i = 0; i < 40; ++i) effects.playOneShot(clip, 0.1f);
+    other.playOneShot(clip, 0.1f);   // needs a channel beyond the 40 busy ones
+    EXPECT_TRUE(effects.isPlaying());
+    EXPECT_TRUE(other.isPlaying());
+    effects.stop();
+    EXPECT_FALSE(effects.isPlaying());
+    EXPECT_TRUE(other.isPlaying());
+}
+
+TEST_F(OpenAudio, ReusedChannelBelongsToItsNewSource) {
+    auto clip = std::make_shared<AudioClip>(longClip);
+    AudioSource first, second;
+    first.playOneShot(clip);
+    first.stop();
+    second.playOneShot(clip);   // the mixer hands out the freed channel again
+    EXPECT_FALSE(first.isPlaying());
+    EXPECT_TRUE(second.isPlaying());
+    first.stop();
+    EXPECT_TRUE(second.isPlaying());
+}
+
+TEST_F(OpenAudio, ClosingTheDeviceReleasesClipsAndReopeningLoadsThemAgain) {
+    auto clip = std::make_shared<AudioClip>(longClip);
+    AudioSource source;
+    source.setClip(clip);
+    source.setLoop(true);
+    source.play();
+    audio::close();
+    EXPECT_EQ(clip->handle(), nullptr);
+    EXPECT_FALSE(source.isPlaying());
+    ASSERT_TRUE(audio::open());
+    EXPECT_NE(clip->handle(), nullptr);
+    source.play();
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST(SceneObjects, RegistryFindsByNameAndClearingKeepsTheCamera) {
+    auto camera = SceneObject::find("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(SceneObject::find("Audio Player"), nullptr);
+    auto player = SceneObject::create("Audio Player");
+    player->addAudioListener();
+    auto source = player->addAudioSource();
+    EXPECT_EQ(SceneObject::find("Audio Player"), player);
+    EXPECT_TRUE(player->hasAudioListener());
+    ASSERT_EQ(player->audioSources().size(), 1u);
+    EXPECT_EQ(player->audioSources()[0], source);
+
+    camera->addAudioSource();
+    SceneObject::clearScene();
+    EXPECT_EQ(SceneObject::find("Audio Player"), nullptr);
+    EXPECT_EQ(SceneObject::find("Main Camera"), camera);
+    EXPECT_EQ(camera->audioSources().size(), 1u);
+}
+
+}  // namespace

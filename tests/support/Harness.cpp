@@ -1,0 +1,118 @@
+#include "support/Harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/Clock.h"
+#include "engine/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace tsupport {
+
+TempDir::TempDir(const std::string& prefix) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+EngineHarness::EngineHarness(const HarnessOptions& options)
+    : resources_("tessera-res"), data_("tessera-data"), config_("tessera-config") {
+    engine::Clock::useManual(options.clockStartMs);
+    engine::files::setDataFolder(data_.path());
+    engine::files::setConfigFolder(config_.path());
+    if (options.fonts) {
+        const fs::path fonts = fs::path(TESSERA_FONT_ROOT) / "FontSys";
+        std::error_code ec;
+        fs::copy(fonts, fs::path(resources_.path()) / "FontSys", fs::copy_options::recursive, ec);
+        if (ec) throw std::runtime_error("cannot copy the fonts from " + fonts.string() + ": " + ec.message());
+    }
+    engine::EngineConfig config;
+    config.headless = true;
+    config.resourceRoot = resources_.path();
+    config.dataDir = data_.path();
+    config.width = options.width;
+    config.height = options.height;
+    config.audio = options.audio;
+    engine_ = std::make_unique<engine::Engine>(config);
+}
+
+EngineHarness::~EngineHarness() {
+    engine_.reset();
+    engine::files::setDataFolder("");
+    engine::files::setConfigFolder("");
+    engine::Clock::useReal();
+}
+
+void EngineHarness::start(engine::Host& host) { engine_->start(host); }
+
+void EngineHarness::fixedStep(int n) {
+    for (int i = 0; i < n; ++i) engine_->fixedStep();
+}
+
+void EngineHarness::frame() { engine_->frame(); }
+
+void EngineHarness::step(int n) {
+    for (int i = 0; i < n; ++i) {
+        engine_->fixedStep();
+        engine_->frame();
+    }
+}
+
+void EngineHarness::advanceClock(int64_t ms) { engine::Clock::advance(ms); }
+
+void EngineHarness::press(int x, int y) {
+    engine_->queuePointer(static_cast<float>(x), static_cast<float>(engine_->screenHeight() - y), true);
+}
+
+void EngineHarness::release(int x, int y) {
+    engine_->queuePointer(static_cast<float>(x), static_cast<float>(engine_->screenHeight() - y), false);
+}
+
+void EngineHarness::key(int32_t engineKeyCode, bool down, bool shift) {
+    engine_->queueKey(engineKeyCode, down, shift);
+}
+
+engine::FrameImage EngineHarness::readFrame() { return engine_->readFrame(); }
+
+void writePng(const std::string& root, const std::string& relPath, int w, int h,
+              const std::vector<engine::Rgba8>& pixels) {
+    if (w < 1 || h < 1 || pixels.size() != static_cast<size_t>(w) * h)
+        throw std::invalid_argument("writePng: " + std::to_string(pixels.size()) + " pixels for " +
+                                    std::to_string(w) + " x " + std::to_string(h));
+    engine::Texture tex(w, h);
+    // Textures take blocks bottom row first.
+    std::vector<engine::Rgba8> bottomUp;
+    bottomUp.reserve(pixels.size());
+    for (int y = h - 1; y >= 0; --y)
+        bottomUp.insert(bottomUp.end(), pixels.begin() + static_cast<size_t>(y) * w,
+                        pixels.begin() + static_cast<size_t>(y + 1) * w);
+    tex.setPixels(bottomUp);
+    const std::vector<uint8_t> png = tex.encodePng();
+    if (png.empty()) throw std::runtime_error("writePng: encoding failed");
+    const fs::path file = fs::path(root) / (relPath + ".png");
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) throw std::runtime_error("writePng: cannot write " + file.string());
+}
+
+std::vector<engine::Rgba8> makePixels(int w, int h, const std::function<engine::Rgba8(int, int)>& f) {
+    std::vector<engine::Rgba8> px;
+    if (w < 1 || h < 1) return px;
+    px.reserve(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px.push_back(f(x, y));
+    return px;
+}
+
+}  // namespace tsupport
