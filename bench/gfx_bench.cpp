@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kW = 1024, kH = 600, kZoom = 2, kDraws = 2000, kImages = 4;
+constexpr int kClipX = 40, kClipY = 30, kClipW = 200, kClipH = 150;  // logical
 
 struct Draw {
     int image;
@@ -56,10 +57,15 @@ std::vector<Draw> makeDraws() {
         r.sx = static_cast<int>(next() % (33 - r.w + 1));
         r.sy = static_cast<int>(next() % (33 - r.h + 1));
         r.transform = i % 8;
-        r.x = static_cast<int>(next() % (lw + 32)) - 16;
-        r.y = static_cast<int>(next() % (lh + 32)) - 16;
-        r.anchor = (i / 8) % 3 == 0 ? 3 : 20;
         r.clipped = (i / 16) % 2 == 1;
+        if (r.clipped) {  // in and around the clip, so many are cut at its edges
+            r.x = kClipX - 16 + static_cast<int>(next() % (kClipW + 32));
+            r.y = kClipY - 16 + static_cast<int>(next() % (kClipH + 32));
+        } else {
+            r.x = static_cast<int>(next() % (lw + 32)) - 16;
+            r.y = static_cast<int>(next() % (lh + 32)) - 16;
+        }
+        r.anchor = (i / 8) % 3 == 0 ? 3 : 20;
         d.push_back(r);
     }
     return d;
@@ -75,7 +81,7 @@ void contextFrame(engine::Painter& p, GraphicsContext& g, const std::vector<std:
         if (d.clipped != clipped) {
             clipped = d.clipped;
             if (clipped)
-                g.setClip(40, 30, 200, 150);
+                g.setClip(kClipX, kClipY, kClipW, kClipH);
             else
                 g.setClipOff(0, 0, kW / kZoom, kH / kZoom);
         }

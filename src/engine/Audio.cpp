@@ -16,7 +16,9 @@ constexpr int kMaxChannels = 256;
 
 bool deviceOpen = false;
 unsigned deviceSession = 0;          // counts successful opens; clips load once per session
-std::set<AudioClip*> liveClips;      // chunks to free before the device closes
+// Chunks to free before the device closes. Never destroyed: clips held by other statics
+// may outlive this file's statics at exit.
+std::set<AudioClip*>& liveClips = *new std::set<AudioClip*>();
 std::vector<uint64_t> channelStarts; // per channel: how many plays this layer started on it
 uint64_t nextStart = 1;
 

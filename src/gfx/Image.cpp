@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "device/NoOpHooks.h"
 #include "engine/Resources.h"
 #include "gfx/GraphicsContext.h"
 
@@ -57,15 +58,18 @@ std::shared_ptr<Image> Image::createImage(const std::vector<int8_t>& data, int32
 }
 
 std::shared_ptr<Image> Image::createFromPng(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) return nullptr;  // "Create Image from byte array fail"
+    if (bytes.empty()) {
+        NoOpHooks::logDebug("Create Image from byte array fail");
+        return nullptr;
+    }
     auto img = std::make_shared<Image>();
     try {
         img->texture->loadImage(bytes);
         img->width = img->texture->width();
         img->height = img->texture->height();
         applyTextureSettings(*img->texture);
-    } catch (const std::exception&) {
-        // "CREAT IMAGE FROM ARRAY FAIL": the image as far as it got
+    } catch (const std::exception& e) {
+        NoOpHooks::logDebug(std::string("CREAT IMAGE FROM ARRAY FAIL \n") + e.what());  // the image as far as it got
     }
     return img;
 }

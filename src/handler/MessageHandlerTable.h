@@ -9,6 +9,7 @@
 // A code without a row is ignored. Two rows for one code are a programming error and throw at
 // start-up, so every code reaches exactly one handler.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -36,7 +37,7 @@ public:
     static Handler replace(int8_t command, Handler handler);
 
 private:
-    static size_t index(int8_t command) { return static_cast<uint8_t>(command); }
+    static std::size_t index(int8_t command) { return static_cast<uint8_t>(command); }
     // Function-local so rows registered from other files' static initialisers find it ready.
     static std::array<Handler, kCodeCount>& rows();
 };

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-NetMessage::NetMessage(int32_t command_) : command(static_cast<int8_t>(command_)), writer_(std::make_shared<ByteWriter>()) {}
+NetMessage::NetMessage(int32_t command_) : command(static_cast<int8_t>(command_)), writer_(std::in_place) {}
 
 NetMessage::NetMessage(int32_t command_, Bytes data)
-    : command(static_cast<int8_t>(command_)), reader_(std::make_shared<ByteReader>(std::move(data))) {}
+    : command(static_cast<int8_t>(command_)), reader_(std::in_place, std::move(data)) {}
 
 NetMessage::NetMessage(int32_t command_, std::shared_ptr<const Bytes> data)
-    : command(static_cast<int8_t>(command_)), reader_(std::make_shared<ByteReader>(std::move(data))) {}
+    : command(static_cast<int8_t>(command_)), reader_(std::in_place, std::move(data)) {}
 
 ByteReader& NetMessage::reader() {
     if (!reader_) throw std::logic_error("message has no payload reader");

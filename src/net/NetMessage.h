@@ -3,6 +3,7 @@
 // A message built for sending carries a writer; a received one carries a reader.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "device/ByteReader.h"
@@ -24,8 +25,8 @@ public:
     ByteReader& reader();
     // The payload writer of a message to send; std::logic_error on a received message.
     ByteWriter& writer();
-    bool hasReader() const { return reader_ != nullptr; }
-    bool hasWriter() const { return writer_ != nullptr; }
+    bool hasReader() const { return reader_.has_value(); }
+    bool hasWriter() const { return writer_.has_value(); }
 
     // The bytes written so far; empty when nothing was written (framed as length 0).
     Bytes getData() const;
@@ -34,6 +35,6 @@ public:
     void cleanup() {}
 
 private:
-    std::shared_ptr<ByteReader> reader_;
-    std::shared_ptr<ByteWriter> writer_;
+    std::optional<ByteReader> reader_;
+    std::optional<ByteWriter> writer_;
 };

@@ -16,14 +16,14 @@ public:
     // before it. A key of one byte is left as it is.
     static Bytes chain(Bytes raw);
 
-    // Puts a chained key in force for both directions; the positions go on from where they stand.
+    // Puts a chained key in force for both directions; the positions go on from where they
+    // stand (a position past the new key's end starts again at its first byte).
     // std::invalid_argument for an empty key or one of more than 127 bytes.
     void setKey(Bytes chained);
     // Drops the key and sets both positions to 0; keyReceived is left to the next connect.
     void clear();
 
     bool keyReceived() const { return keyReceived_.load(); }
-    void resetKeyReceived() { keyReceived_ = false; }
 
     // One sent / one received byte XOR the current key byte of that direction; the position
     // then moves on. Without a key the byte passes unchanged and no position moves.
@@ -33,21 +33,30 @@ public:
     void writeKey(uint8_t* bytes, size_t n);
     void readKey(uint8_t* bytes, size_t n);
 
-    int32_t sendKeyPos() const { return sendKeyPos_.load(std::memory_order_relaxed); }
-    int32_t recvKeyPos() const { return recvKeyPos_.load(std::memory_order_relaxed); }
+    int32_t sendKeyPos() const { return send_.pos.load(std::memory_order_relaxed); }
+    int32_t recvKeyPos() const { return recv_.pos.load(std::memory_order_relaxed); }
     size_t keyLength() const;
 
 private:
-    static int8_t step(const Bytes& key, int32_t& pos, int8_t b);
-    std::shared_ptr<const Bytes> snapshot() const;
-    static void apply(const std::shared_ptr<const Bytes>& key, std::atomic<int32_t>& pos, uint8_t* bytes, size_t n);
+    // One direction, used by one thread at a time (the frame writer, the reader). It keeps its
+    // own copy of the key and refreshes it when the key's version moves, so a byte run costs
+    // one atomic load, not a lock. The position is atomic only so that a close from another
+    // thread can reset it.
+    struct Direction {
+        std::atomic<int32_t> pos{0};
+        std::vector<uint8_t> wide;   // the key repeated to at least kWide bytes; empty: no key
+        int32_t size = 0;            // the key's own length
+        uint64_t version = 0;
+    };
+    static constexpr size_t kWide = 256;
+
+    void apply(Direction& d, uint8_t* bytes, size_t n);
 
     // The key is replaced on the reading thread while the sending thread uses it.
     mutable std::mutex keyMutex_;
     std::shared_ptr<const Bytes> key_;
+    std::atomic<uint64_t> version_{0};
     std::atomic<bool> keyReceived_{false};
-    // Each used by one thread at a time (the frame writer, the reader); atomic only so that a
-    // close from another thread can reset them.
-    std::atomic<int32_t> sendKeyPos_{0};
-    std::atomic<int32_t> recvKeyPos_{0};
+    Direction send_;
+    Direction recv_;
 };

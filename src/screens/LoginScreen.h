@@ -1,11 +1,19 @@
 #pragma once
 // The login screen.
+#include <cstdint>
 #include <memory>
+
+#include "ui/GameScreen.h"
 
 class Image;
 
-class LoginScreen {
+class LoginScreen : public GameScreen {
 public:
+    static int32_t waitSeconds;   // the login wait counter the loading cover shows
     static bool isWaiting;   // a login request is waiting for its answer
     static std::shared_ptr<Image> logoImage;   // switched with the language; none when missing
+    static bool isGuestAccount;   // logged in with a stored guest account and no account name
+
+    // Closes the screen's dialogs and resets its text field; comes with the login screen.
+    void onBack() {}
 };

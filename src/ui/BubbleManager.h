@@ -5,12 +5,16 @@
 #include <memory>
 #include <vector>
 
+class GraphicsContext;
+
 class BubbleManager {
 public:
     static std::shared_ptr<BubbleManager> getInstance();
 
     // Refills the icon table with three rows of three zeros.
     void initSlots();
+    // Paints the bubbles; nothing until the bubbles are built.
+    void paint(GraphicsContext& /*g*/) {}
 
     std::vector<std::array<int32_t, 3>> iconTable;
 

@@ -2,11 +2,17 @@
 
 #include <memory>
 
+#include "device/SysUtil.h"
 #include "gfx/ScreenSetup.h"
+#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"
+#include "screens/LogoScreen.h"
+#include "ui/GameCanvas.h"
 
 GameApp* GameApp::instance = nullptr;
+std::shared_ptr<GameCanvas> GameApp::canvas;
+const std::string GameApp::version = "1.0.2";
 
 GameApp::GameApp() { init(); }
 
@@ -17,4 +23,18 @@ void GameApp::init() {
     AuxSession::getInstance();
     AuxSession::isMain = false;   // so connection events of the two sessions can be told apart
     instance = this;
+    canvas = GameCanvas::create();
+    GameCanvas::startHook();
+    LogoScreen::loadLogo();
+    LogoScreen::resetTicks();
+    // Made current directly: there is no previous screen to leave.
+    auto logo = std::make_shared<LogoScreen>();
+    LogoScreen::instance = logo;
+    GameCanvas::currentScreen = logo;
+}
+
+void GameApp::exitApp() {
+    if (Main::typeClient == Main::WINDOWSPHONE) return;
+    SysUtil::freeMemory();
+    Main::exit();
 }

@@ -1,3 +1,5 @@
 #include "ui/SoftKeyBar.h"
 
+int32_t SoftKeyBar::barHeight = 24;
+
 void SoftKeyBar::loadCornerImages() {}

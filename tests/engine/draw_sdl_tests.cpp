@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +234,20 @@ TEST_F(SdlDrawTest, ChangedPixelsShowAfterApplyAndResize) {
     p->drawTexture({0, 0, 4, 2}, *tex);
     EXPECT_EQ(frame().at(0, 0), kBlue);
     EXPECT_EQ(frame().at(3, 0), kWhite);
+}
+
+TEST_F(SdlDrawTest, NonFiniteOrFarOffCoordinatesDrawNothing) {
+    const auto red = texture(1, 1, {kRed});
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    p->drawTexture({nan, 0, 10, 10}, *red);
+    p->drawTexture({0, 0, 10, 10}, *red, {0, 0, inf, 1});
+    p->drawTexture({0, 0, 1e30f, 10}, *red);
+    p->fillRect({0, 0, inf, 10}, {1, 0, 0, 1});
+    p->beginGroup({nan, nan, 5, 5});
+    p->fillRect({0, 0, 10, 10}, {1, 0, 0, 1});
+    p->endGroup();
+    const FrameImage f = frame();
+    EXPECT_TRUE(std::all_of(f.pixels.begin(), f.pixels.end(), [](const Rgba8& px) { return px.r == 0; }));
 }
 
 // Bounding box of the pixels a label inked.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <list>
 #include <unordered_map>
 
@@ -76,9 +77,25 @@ struct IRect {
     bool operator==(const IRect&) const = default;
 };
 
-IRect toDevice(const Rect& r) {
-    return {static_cast<int>(roundHalfUp(r.x)), static_cast<int>(roundHalfUp(r.y)),
-            static_cast<int>(roundHalfUp(r.x + r.w)), static_cast<int>(roundHalfUp(r.y + r.h))};
+// Device pixel edge; far-off and non-finite values are pinned so the cast stays defined.
+int edge(float v) {
+    if (!(v > -1e8f)) return -100000000;
+    if (!(v < 1e8f)) return 100000000;
+    return static_cast<int>(roundHalfUp(v));
+}
+
+IRect toDevice(const Rect& r) { return {edge(r.x), edge(r.y), edge(r.x + r.w), edge(r.y + r.h)}; }
+
+// Coordinates a draw can be made from: finite and not absurdly far.
+bool usable(const Rect& r) {
+    for (float v : {r.x, r.y, r.w, r.h})
+        if (!(std::fabs(v) < 1e7f)) return false;
+    return true;
+}
+bool usable(const Matrix2D& m) {
+    for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        if (!(std::fabs(v) < 1e7f)) return false;
+    return true;
 }
 
 IRect intersect(const IRect& a, const IRect& b) {
@@ -387,6 +404,7 @@ void SdlPainter::doClear(Color clear) {
 void SdlPainter::doTexture(const ResolvedDraw& d, const Texture& tex, const Rect& uv) {
     const int tw = tex.width(), th = tex.height();
     if (tw <= 0 || th <= 0 || d.screen.w == 0 || d.screen.h == 0 || uv.w == 0 || uv.h == 0) return;
+    if (!usable(d.screen) || !usable(uv) || !usable(d.matrix)) return;
     if (!impl_->applyClip(d)) return;
     Impl::Gpu* g = impl_->upload(tex);
     if (!g) return;
@@ -420,7 +438,7 @@ void SdlPainter::doTexture(const ResolvedDraw& d, const Texture& tex, const Rect
 }
 
 void SdlPainter::doFill(const ResolvedDraw& d, Color c) {
-    if (d.screen.w == 0 || d.screen.h == 0) return;
+    if (d.screen.w == 0 || d.screen.h == 0 || !usable(d.screen) || !usable(d.matrix)) return;
     if (!impl_->applyClip(d)) return;
     const Rect dst{d.screen.w < 0 ? d.screen.x + d.screen.w : d.screen.x,
                    d.screen.h < 0 ? d.screen.y + d.screen.h : d.screen.y, std::fabs(d.screen.w),
@@ -429,7 +447,7 @@ void SdlPainter::doFill(const ResolvedDraw& d, Color c) {
 }
 
 void SdlPainter::doLabel(const ResolvedDraw& d, const std::string& text, const LabelStyle& style) {
-    if (text.empty()) return;
+    if (text.empty() || !usable(d.screen) || !usable(d.matrix)) return;
     const Rect box{d.screen.w < 0 ? d.screen.x + d.screen.w : d.screen.x,
                    d.screen.h < 0 ? d.screen.y + d.screen.h : d.screen.y, std::fabs(d.screen.w),
                    std::fabs(d.screen.h)};

@@ -1,0 +1,114 @@
+#pragma once
+// The single place where client requests are built: one operation per request, each writing
+// its payload into a new message and handing it to a session. Requests are fire-and-forget:
+// one that fails while it is built is dropped, and nothing reaches the caller.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/ISession.h"
+#include "net/NetMessage.h"
+
+class RequestSender {
+public:
+    static std::shared_ptr<RequestSender> getInstance();
+    RequestSender();
+
+    static std::shared_ptr<RequestSender> instance;
+    // When the last echo requests -120 and -121 left, and the round trips measured from them.
+    static int64_t echoBSentAt;
+    static int64_t echoASentAt;
+    static int64_t echoBRoundTrip;
+    static int64_t echoARoundTrip;
+    // Set once a resource-list request (-74 or -111) had to go over the main session.
+    static bool resourceOverMain;
+
+    // The session the next request goes to: the main session between requests.
+    std::shared_ptr<ISession> session;
+
+    // Messages of the three sub-command families, with the sub-command as first payload byte.
+    static std::shared_ptr<NetMessage> newMessageNeg30(int8_t subCommand);
+    static std::shared_ptr<NetMessage> newMessageNeg28(int8_t subCommand);
+    static std::shared_ptr<NetMessage> newMessageNeg29(int8_t subCommand);
+
+    // The sessions requests are handed to; the session singletons unless a test stands in
+    // its own. Routing still reads AuxSession's connected and connecting flags.
+    void useSessions(std::shared_ptr<ISession> mainSession, std::shared_ptr<ISession> auxSession);
+
+    // --- login, account and client information ------------------------------------------
+    // kind 0: account with password; 1: quick account with an empty password.
+    void login(const std::string& account, const std::string& password, const std::string& version,
+               int32_t kind);
+    // The quick account's name goes out when present and not empty, followed by the fixed
+    // quick-play text; the quick password and the version are never written.
+    void loginWithDetails(const std::string& account, const std::string& password,
+                          const std::optional<std::string>& quickName,
+                          const std::optional<std::string>& quickPassword, const std::string& version);
+    // The client's description on the main session; record "clienttype" replaces Main::typeClient.
+    void sendClientInfo();
+    // The same description on the second session; record "clienttype" replaces SysUtil::distributor.
+    void setClientType();
+    // Asks for a quick account (sent with the empty text).
+    void login2(const std::string& name);
+    // The login-time data check has received every update it asked for.
+    void requestCommandNeg38();
+    // The account form's nine texts, in argument order.
+    void requestCommand42(const std::string& t1, const std::string& t2, const std::string& t3,
+                          const std::string& t4, const std::string& t5, const std::string& t6,
+                          const std::string& t7, const std::string& t8, const std::string& t9);
+    // The texts of the server's input screen, in field order.
+    void sendInputs(const std::vector<std::string>& fields);
+    void sendCardCode(const std::string& first, const std::string& second);
+    void sendCaptchaChar(char16_t character);
+
+protected:
+    enum class Route {
+        main,       // always Session_ME
+        resource,   // AuxSession while it is connected and not connecting, else Session_ME
+        aux,        // always AuxSession
+    };
+
+    // The common shape of a request: build the message, write its payload, hand it over by
+    // the route, clean up. Any exception drops the request.
+    template <class Fill>
+    void request(Route route, int32_t command, Fill&& fill) noexcept;
+    template <class Fill>
+    void subRequest(Route route, int32_t family, int8_t subCommand, Fill&& fill) noexcept;
+
+private:
+    template <class Create, class Fill>
+    void build(Route route, Create&& create, Fill&& fill) noexcept;
+    void handOver(const std::shared_ptr<NetMessage>& message, Route route);
+    // The client-information payload shared by both sessions' forms.
+    static void writeClientInfo(ByteWriter& w, int32_t clientType);
+    static std::shared_ptr<NetMessage> newFamilyMessage(int32_t family, int8_t subCommand);
+
+    std::shared_ptr<ISession> mainSession_;
+    std::shared_ptr<ISession> auxSession_;
+};
+
+template <class Create, class Fill>
+void RequestSender::build(Route route, Create&& create, Fill&& fill) noexcept {
+    std::shared_ptr<NetMessage> message;
+    try {
+        message = create();
+        fill(message->writer());
+        handOver(message, route);
+    } catch (...) {
+        // Dropped on purpose: a request that cannot be built is not sent, and not reported.
+    }
+    if (message) message->cleanup();
+}
+
+template <class Fill>
+void RequestSender::request(Route route, int32_t command, Fill&& fill) noexcept {
+    build(route, [command] { return std::make_shared<NetMessage>(command); }, fill);
+}
+
+template <class Fill>
+void RequestSender::subRequest(Route route, int32_t family, int8_t subCommand, Fill&& fill) noexcept {
+    build(route, [family, subCommand] { return newFamilyMessage(family, subCommand); }, fill);
+}

@@ -1,0 +1,360 @@
+#include "net/SessionBase.h"
+
+#include <exception>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Threads.h"
+#include "handler/GameMessageHandler.h"
+#include "host/Main.h"
+#include "net/AuxSession.h"
+#include "net/MessageListener.h"
+#include "net/NetMessage.h"
+#include "net/SessionConnection.h"
+#include "net/SessionHooks.h"
+#include "net/SessionReader.h"
+#include "net/Session_ME.h"
+
+namespace {
+
+constexpr int kLoopSleepMs = 5;
+constexpr int64_t kLostAfterMs = 500;   // a connection that dies sooner counts as failed
+constexpr int8_t kKeyExchange = -27;
+
+bool onMainThread() {
+    const std::string& mainName = Main::mainThreadName.empty() ? std::string("Main") : Main::mainThreadName;
+    return engine::currentThreadName() == mainName;
+}
+
+}  // namespace
+
+template <class Self>
+std::shared_ptr<Self> SessionBase<Self>::getInstance() {
+    if (!instance) instance = std::make_shared<Self>();
+    return instance;
+}
+
+template <class Self>
+SessionBase<Self>::~SessionBase() {
+    ConnectionPtr conn;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        conn = current_;
+    }
+    if (conn) {
+        conn->close();
+        conn->joinThreads(true);
+    }
+    reapRetired(true);
+}
+
+template <class Self>
+void SessionBase<Self>::setHandler(std::shared_ptr<MessageListener> listener) {
+    std::lock_guard<std::mutex> lock(listenerMutex_);
+    listener_ = std::move(listener);
+}
+
+template <class Self>
+std::shared_ptr<MessageListener> SessionBase<Self>::listener() {
+    std::lock_guard<std::mutex> lock(listenerMutex_);
+    return listener_;
+}
+
+template <class Self>
+bool SessionBase<Self>::isCurrent(const ConnectionPtr& conn) {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    return current_ == conn;
+}
+
+template <class Self>
+void SessionBase<Self>::connect(const std::string& host, int32_t port) {
+    // Both flags are raised here, on the caller's thread, so a second connect right after the
+    // first is ignored even before the connector thread has run.
+    if (connected || connecting) return;
+    if constexpr (Self::kMainSession) SessionHooks::connectState(-1);
+    host_ = host;
+    port_ = port;
+    reapRetired(false);
+    auto conn = std::make_shared<SessionConnection>();
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        if (current_) retired_.push_back(current_);
+        current_ = conn;
+    }
+    keyReceived = false;
+    connecting = true;
+    connected = true;
+    // The thread holds its connection only while it runs, so the connection's own thread slots
+    // never keep it alive.
+    std::weak_ptr<SessionConnection> weak = conn;
+    conn->setConnectThread(engine::Thread(Self::kConnectorName, [this, weak, host, port] {
+        if (auto c = weak.lock()) connectRun(c, host, port);
+    }));
+    conn->connectThread.setPriority(10);
+    conn->connectThread.start();
+}
+
+template <class Self>
+void SessionBase<Self>::connectRun(const ConnectionPtr& conn, const std::string& host, int32_t port) {
+    try {
+        openSocket(conn, host, port);
+    } catch (const std::exception& e) {
+        conn->inConnect = false;
+        engine::log::write(std::string("CONNECT FAILED: ") + e.what());
+        if (closeSocket(conn)) {
+            if (auto l = listener()) l->onConnectFail(isMain);
+        }
+        conn->finishStartup();
+        return;
+    }
+    if (conn->isOpen()) {
+        if (auto l = listener()) l->onConnectOK(isMain);
+    }
+    conn->finishStartup();
+}
+
+template <class Self>
+void SessionBase<Self>::openSocket(const ConnectionPtr& conn, const std::string& host, int32_t port) {
+    conn->inConnect = true;
+    conn->socket().connect(host, port, 0);   // the platform's own connect time-out
+    conn->inConnect = false;
+    conn->connectTime = engine::Clock::millis();
+    // The key request goes out unscrambled and first, before the sender can write anything
+    // (even when the server sends its key unasked).
+    writeMessage(*conn, NetMessage(kKeyExchange));
+    std::weak_ptr<SessionConnection> weak = conn;
+    conn->startThread(&SessionConnection::sendThread, Self::kSenderName, [this, weak] {
+        if (auto c = weak.lock()) senderRun(c);
+    });
+    conn->startThread(&SessionConnection::readThread, Self::kReaderName, [this, weak] {
+        if (auto c = weak.lock()) readerRun(c);
+    });
+    if (isCurrent(conn) && conn->isOpen()) connecting = false;
+}
+
+template <class Self>
+void SessionBase<Self>::writeMessage(SessionConnection& conn, const NetMessage& message) {
+    try {
+        conn.writeMessage(message);
+    } catch (const std::exception& e) {
+        engine::log::write(std::string("WRITE MESSAGE FAILED: ") + e.what());
+    }
+}
+
+template <class Self>
+void SessionBase<Self>::senderRun(const ConnectionPtr& conn) {
+    while (conn->isOpen()) {
+        try {
+            if (conn->key.keyReceived()) {
+                while (conn->isOpen()) {
+                    std::shared_ptr<NetMessage> message;
+                    {
+                        std::lock_guard<std::mutex> lock(sendMutex_);
+                        if (sendQueue_.empty()) break;
+                        message = std::move(sendQueue_.front());
+                        sendQueue_.pop_front();
+                    }
+                    if (message) writeMessage(*conn, *message);
+                }
+            }
+        } catch (const std::exception& e) {
+            engine::log::write(std::string("SENDER: ") + e.what());
+        }
+        engine::sleepMs(kLoopSleepMs);
+    }
+}
+
+template <class Self>
+void SessionBase<Self>::readerRun(const ConnectionPtr& conn) {
+    // The connected event goes out before anything read here can reach the listener.
+    conn->waitStartup();
+    SessionConnection::SocketSource source(conn->socket());
+    SessionReader reader(conn->key, Self::kMainSession, source);
+    try {
+        while (conn->isOpen()) {
+            std::shared_ptr<NetMessage> message = reader.readMessage();
+            if (!message) break;
+            bool broken = false;
+            try {
+                if (message->command == kKeyExchange) {
+                    const SessionReader::KeyMessage k = reader.readKeyMessage(*message);
+                    if (!k.usable) {
+                        engine::log::write("KEY MESSAGE WITHOUT KEY");
+                        broken = true;
+                    } else {
+                        if (k.keyTaken && isCurrent(conn)) keyReceived = true;
+                        if (k.hasAddress) {
+                            const bool fromMain = isMain;
+                            postToMain(conn, [host = k.host, port = k.port, flag = k.flag, fromMain] {
+                                SessionHooks::secondAddress(host, port, flag, fromMain);
+                            });
+                        }
+                    }
+                } else {
+                    onReceived(conn, std::move(message));
+                }
+            } catch (const std::exception& e) {
+                engine::log::write(std::string("READER: ") + e.what());
+            }
+            if (broken) break;
+            engine::sleepMs(kLoopSleepMs);
+        }
+    } catch (const std::exception& e) {
+        engine::log::write(std::string("READER ENDED: ") + e.what());
+    }
+    if (closeSocket(conn)) {
+        const bool lost = engine::Clock::millis() - conn->connectTime.load() > kLostAfterMs;
+        if (auto l = listener()) {
+            if (lost)
+                l->onDisconnected(isMain);
+            else
+                l->onConnectFail(isMain);
+        }
+    }
+}
+
+template <class Self>
+bool SessionBase<Self>::closeSocket(const ConnectionPtr& conn) {
+    if (!conn->close()) return false;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        if (current_ != conn) return true;
+        connected = false;
+        connecting = false;
+    }
+    if constexpr (Self::kMainSession) postToMain(conn, [] { SessionHooks::connectState(0); });
+    return true;
+}
+
+template <class Self>
+void SessionBase<Self>::onReceived(const ConnectionPtr& conn, std::shared_ptr<NetMessage> message) {
+    if (onMainThread()) {
+        if (auto l = listener()) l->onMessage(message);
+        return;
+    }
+    if (!conn->isOpen()) return;
+    std::lock_guard<std::mutex> lock(incomingMutex_);
+    incoming_.push_back(std::move(message));
+}
+
+template <class Self>
+void SessionBase<Self>::postToMain(const ConnectionPtr& conn, std::function<void()> fn) {
+    if (onMainThread()) {
+        fn();
+        return;
+    }
+    std::lock_guard<std::mutex> lock(postMutex_);
+    posted_.emplace_back(conn, std::move(fn));
+}
+
+template <class Self>
+void SessionBase<Self>::runPosted() {
+    std::vector<std::pair<std::weak_ptr<SessionConnection>, std::function<void()>>> posted;
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& [weak, fn] : posted) {
+        auto conn = weak.lock();
+        // A stale connection's news must not reach the application after a newer connect.
+        if (conn && isCurrent(conn)) fn();
+    }
+}
+
+template <class Self>
+void SessionBase<Self>::reapRetired(bool wait) {
+    std::vector<ConnectionPtr> retired;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        retired.swap(retired_);
+    }
+    std::vector<ConnectionPtr> left;
+    for (auto& conn : retired) {
+        conn->close();
+        if (!conn->joinThreads(wait)) left.push_back(conn);
+    }
+    if (left.empty()) return;
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    retired_.insert(retired_.end(), left.begin(), left.end());
+}
+
+template <class Self>
+void SessionBase<Self>::sendMessage(std::shared_ptr<NetMessage> message) {
+    if (!message) return;
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    sendQueue_.push_back(std::move(message));
+}
+
+template <class Self>
+void SessionBase<Self>::close() {
+    ConnectionPtr conn;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        conn = current_;
+    }
+    if (conn) conn->close();
+    connected = false;
+    connecting = false;
+    if constexpr (Self::kMainSession) SessionHooks::connectState(0);
+    if (conn && !conn->joinThreads(false)) {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        if (current_ == conn) {
+            retired_.push_back(conn);
+        }
+    }
+}
+
+template <class Self>
+void SessionBase<Self>::update() {
+    runPosted();
+    reapRetired(false);
+    for (;;) {
+        std::shared_ptr<NetMessage> message;
+        {
+            std::lock_guard<std::mutex> lock(incomingMutex_);
+            if (incoming_.empty()) return;
+            message = incoming_.front();
+        }
+        if (GameMessageHandler::holdMessages) return;
+        if (!message) {
+            std::lock_guard<std::mutex> lock(incomingMutex_);
+            incoming_.pop_front();
+            return;
+        }
+        try {
+            if (auto l = listener()) l->onMessage(message);
+        } catch (const std::exception& e) {
+            engine::log::write(std::string("ON MESSAGE: ") + e.what());
+        }
+        // The handler may have dropped the queue meanwhile (processMessages).
+        std::lock_guard<std::mutex> lock(incomingMutex_);
+        if (!incoming_.empty() && incoming_.front() == message) incoming_.pop_front();
+    }
+}
+
+template <class Self>
+void SessionBase<Self>::processMessages() {
+    std::lock_guard<std::mutex> lock(incomingMutex_);
+    incoming_.clear();
+}
+
+template <class Self>
+void SessionBase<Self>::clearSendQueue() {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    sendQueue_.clear();
+}
+
+template <class Self>
+size_t SessionBase<Self>::sendQueueSize() {
+    std::lock_guard<std::mutex> lock(sendMutex_);
+    return sendQueue_.size();
+}
+
+template <class Self>
+size_t SessionBase<Self>::incomingSize() {
+    std::lock_guard<std::mutex> lock(incomingMutex_);
+    return incoming_.size();
+}
+
+template class SessionBase<Session_ME>;
+template class SessionBase<AuxSession>;

@@ -1,0 +1,5 @@
+#pragma once
+// The map-table screen. Minimal until it is built: the canvas tells it apart by its type.
+#include "ui/GameScreen.h"
+
+class MapTableScreen : public GameScreen {};

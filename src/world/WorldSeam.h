@@ -1,0 +1,34 @@
+#pragma once
+// Stand-ins for the character, icon-cache and world-screen state that the directed effect and
+// the joystick read (Char::mobFocus, Char::charFocus, Char::doAttack, the hero's status,
+// SmallImageCache::drawIcon, the joystick images of the world screen), until those classes carry
+// it; then these go and the readers use the classes. Empty hooks mean: no target, nothing drawn.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Char;
+class GraphicsContext;
+class Image;
+
+struct WorldSeam {
+    // A focused target: its foot point and size in map pixels.
+    struct TargetBox {
+        int32_t x = 0, y = 0, width = 0, height = 0;
+    };
+
+    // The owner's focused monster / focused character, when it has one.
+    static std::function<std::optional<TargetBox>(const Char& owner)> focusedMonster;
+    static std::function<std::optional<TargetBox>(const Char& owner)> focusedChar;
+    // A projectile of the owner arrived: drop Char::directedEffect, run Char::doAttack and, for the
+    // own hero, Char::emptyHook.
+    static std::function<void(Char& owner)> projectileHit;
+    // SmallImageCache::drawIcon(g, id, x, y, transform, anchor).
+    static std::function<void(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t transform,
+                              int32_t anchor)>
+        drawIcon;
+
+    static int32_t heroStatus;   // the own hero's Char::status
+    static std::shared_ptr<Image> joystickImage, joystickKnobImage;   // WorldScreen's
+};

@@ -1,0 +1,4 @@
+#include "world/objects/EffectObject.h"
+
+Vector<std::shared_ptr<EffectObject>> EffectObject::effectList;
+Vector<std::shared_ptr<EffectObject>> EffectObject::effectList2;

@@ -1,0 +1,16 @@
+#pragma once
+// An item lying on the map. Minimal until the map items are built: the glow image that
+// focused image buttons also use.
+#include <memory>
+
+class Image;
+
+class MapItem {
+public:
+    // "/mainImage/myTexture2dflare.png", loaded on first use; none when the resource is missing.
+    static const std::shared_ptr<Image>& getFlareImage();
+
+private:
+    static std::shared_ptr<Image> flareImage;
+    static bool flareLoaded;
+};

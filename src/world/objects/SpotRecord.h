@@ -1,0 +1,14 @@
+#pragma once
+// A point with a frame counter; the canvas keeps its drag trail in these.
+#include <cstdint>
+
+class SpotRecord {
+public:
+    int32_t x = 0, y = 0;
+    int32_t frame = 0;
+    int32_t delay = 0;
+    int32_t counter = 0;
+
+    SpotRecord() = default;
+    SpotRecord(int32_t x, int32_t y) : x(x), y(y) {}
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The player's current task.
+#include <cstdint>
+
+class TaskInfo {
+public:
+    int16_t id = 0;   // task 0 is the tutorial's first
+};

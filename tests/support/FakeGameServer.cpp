@@ -1,0 +1,320 @@
+#include "support/FakeGameServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "device/ByteWriter.h"
+#include "net/NetMessage.h"
+#include "net/SessionReader.h"
+#include "net/StreamKey.h"
+
+namespace tsupport {
+
+namespace {
+
+struct StepFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string hex(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (uint8_t b : bytes) {
+        if (!out.empty()) out += ' ';
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+}  // namespace
+
+FakeGameServer::FakeGameServer(bool mainSession, int stepTimeoutMs)
+    : mainSession_(mainSession), stepTimeoutMs_(stepTimeoutMs), key_(std::make_unique<StreamKey>()) {
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (listenFd_ < 0) throw std::runtime_error("fake server: socket failed");
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 8) != 0) {
+        ::close(listenFd_);
+        throw std::runtime_error("fake server: bind/listen failed");
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+}
+
+FakeGameServer::~FakeGameServer() {
+    stopping_ = true;
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    closeClient();
+    if (listenFd_ >= 0) ::close(listenFd_);
+}
+
+std::chrono::steady_clock::time_point FakeGameServer::deadline() const {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(stepTimeoutMs_);
+}
+
+bool FakeGameServer::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() >= end) return pred();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::vector<uint8_t> FakeGameServer::encodeServerFrame(StreamKey& key, bool mainSession, int8_t command,
+                                                       const Bytes& payload) {
+    std::vector<uint8_t> frame;
+    const auto length = static_cast<uint32_t>(payload.size());
+    frame.push_back(static_cast<uint8_t>(command));
+    if (SessionReader::isLargeCommand(command, mainSession)) {
+        if (length > 0xFFFFFF) throw std::length_error("fake server: frame too long");
+        // Low byte first; each digit d travels as the signed byte d - 128.
+        for (int shift = 0; shift < 24; shift += 8) frame.push_back(static_cast<uint8_t>(((length >> shift) & 0xFF) ^ 0x80));
+    } else {
+        if (length > 0xFFFF) throw std::length_error("fake server: frame too long");
+        frame.push_back(static_cast<uint8_t>(length >> 8));
+        frame.push_back(static_cast<uint8_t>(length));
+    }
+    for (int8_t b : payload) frame.push_back(static_cast<uint8_t>(b));
+    key.writeKey(frame.data(), frame.size());
+    return frame;
+}
+
+void FakeGameServer::add(std::string name, std::function<void()> run) {
+    steps_.push_back({std::move(name), std::move(run)});
+}
+
+FakeGameServer& FakeGameServer::accept() {
+    add("accept", [this] {
+        closeClient();
+        const auto end = deadline();
+        while (!stopping_) {
+            pollfd p{listenFd_, POLLIN, 0};
+            if (::poll(&p, 1, 10) > 0) {
+                clientFd_ = ::accept(listenFd_, nullptr, nullptr);
+                if (clientFd_ < 0) throw StepFailure("accept failed");
+                key_ = std::make_unique<StreamKey>();
+                connections_ += 1;
+                return;
+            }
+            if (std::chrono::steady_clock::now() >= end) throw StepFailure("no client connected in time");
+        }
+        throw StepFailure("stopped");
+    });
+    return *this;
+}
+
+void FakeGameServer::readExactly(uint8_t* buffer, size_t n) {
+    if (clientFd_ < 0) throw StepFailure("no client connection");
+    const auto end = deadline();
+    size_t got = 0;
+    while (got < n) {
+        if (stopping_) throw StepFailure("stopped");
+        pollfd p{clientFd_, POLLIN, 0};
+        const int r = ::poll(&p, 1, 10);
+        if (r > 0) {
+            const ssize_t k = ::recv(clientFd_, buffer + got, n - got, 0);
+            if (k == 0) throw StepFailure("client closed the connection");
+            if (k < 0) {
+                if (errno == EINTR) continue;
+                throw StepFailure(std::string("recv failed: ") + std::strerror(errno));
+            }
+            got += static_cast<size_t>(k);
+        } else if (std::chrono::steady_clock::now() >= end) {
+            throw StepFailure("timed out waiting for client bytes");
+        }
+    }
+}
+
+void FakeGameServer::writeAll(const std::vector<uint8_t>& bytes) {
+    if (clientFd_ < 0) throw StepFailure("no client connection");
+    size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t k = ::send(clientFd_, bytes.data() + put, bytes.size() - put, MSG_NOSIGNAL);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            throw StepFailure(std::string("send failed: ") + std::strerror(errno));
+        }
+        put += static_cast<size_t>(k);
+    }
+}
+
+FakeGameServer::ClientFrame FakeGameServer::readClientFrame() {
+    ClientFrame frame;
+    frame.connection = connections_.load();
+    uint8_t header[3];
+    readExactly(header, 3);
+    frame.wire.assign(header, header + 3);
+    key_->readKey(header, 3);
+    frame.command = static_cast<int8_t>(header[0]);
+    const size_t length = (static_cast<size_t>(header[1]) << 8) | header[2];
+    std::vector<uint8_t> payload(length);
+    if (length > 0) readExactly(payload.data(), length);
+    frame.wire.insert(frame.wire.end(), payload.begin(), payload.end());
+    key_->readKey(payload.data(), payload.size());
+    for (uint8_t b : payload) frame.payload.push_back(static_cast<int8_t>(b));
+    std::lock_guard<std::mutex> lock(mutex_);
+    frames_.push_back(frame);
+    return frame;
+}
+
+FakeGameServer& FakeGameServer::expectKeyRequest() {
+    add("expect key request", [this] {
+        ClientFrame frame = readClientFrame();
+        const std::vector<uint8_t> want{0xE5, 0x00, 0x00};
+        if (frame.wire != want) throw StepFailure("key request was " + hex(frame.wire));
+    });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::sendKey(const Bytes& rawKey, const std::string& auxHost, int32_t auxPort, int8_t flag) {
+    add("send key", [this, rawKey, auxHost, auxPort, flag] {
+        NetMessage m(SessionReader::kKeyExchange);
+        m.writer().writeByte(static_cast<int32_t>(rawKey.size()));
+        for (int8_t b : rawKey) m.writer().writeByte(b);
+        m.writer().writeUTF(auxHost);
+        m.writer().writeInt(auxPort);
+        m.writer().writeByte(flag);
+        writeAll(encodeServerFrame(*key_, mainSession_, m.command, m.getData()));
+        key_->setKey(StreamKey::chain(rawKey));
+    });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::sendKeyPayload(const Bytes& payload) {
+    add("send key payload", [this, payload] {
+        writeAll(encodeServerFrame(*key_, mainSession_, SessionReader::kKeyExchange, payload));
+    });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::expect(int8_t command, std::function<bool(ByteReader&)> check, const std::string& what) {
+    add("expect " + std::to_string(command) + (what.empty() ? "" : " " + what), [this, command, check, what] {
+        ClientFrame frame = readClientFrame();
+        if (frame.command != command)
+            throw StepFailure("expected command " + std::to_string(command) + ", got " + std::to_string(frame.command));
+        if (check) {
+            ByteReader reader(frame.payload);
+            bool ok = false;
+            try {
+                ok = check(reader);
+            } catch (const std::exception& e) {
+                throw StepFailure("payload check of " + std::to_string(command) + " threw: " + e.what());
+            }
+            if (!ok) throw StepFailure("payload of " + std::to_string(command) + " failed the check " + what);
+        }
+    });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::send(int8_t command, const Bytes& payload) {
+    add("send " + std::to_string(command),
+        [this, command, payload] { writeAll(encodeServerFrame(*key_, mainSession_, command, payload)); });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::send(const NetMessage& message) { return send(message.command, message.getData()); }
+
+FakeGameServer& FakeGameServer::sendRaw(const std::vector<uint8_t>& bytes) {
+    add("send raw", [this, bytes] { writeAll(bytes); });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::waitFor(const std::string& name) {
+    add("wait for " + name, [this, name] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const bool ok = cv_.wait_until(lock, deadline(), [&] { return stopping_ || released_.count(name) > 0; });
+        if (stopping_) throw StepFailure("stopped");
+        if (!ok) throw StepFailure("not released in time: " + name);
+    });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::close() {
+    add("close", [this] { closeClient(); });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::expectClientClose() {
+    add("expect client close", [this] {
+        const auto end = deadline();
+        while (!stopping_) {
+            pollfd p{clientFd_, POLLIN, 0};
+            if (::poll(&p, 1, 10) > 0) {
+                uint8_t b;
+                const ssize_t k = ::recv(clientFd_, &b, 1, 0);
+                if (k <= 0) return;
+                throw StepFailure("client sent more bytes before closing");
+            }
+            if (std::chrono::steady_clock::now() >= end) throw StepFailure("client did not close in time");
+        }
+    });
+    return *this;
+}
+
+void FakeGameServer::closeClient() {
+    if (clientFd_ >= 0) {
+        ::shutdown(clientFd_, SHUT_RDWR);
+        ::close(clientFd_);
+        clientFd_ = -1;
+    }
+}
+
+void FakeGameServer::release(const std::string& name) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_.insert(name);
+    }
+    cv_.notify_all();
+}
+
+void FakeGameServer::start() {
+    thread_ = std::thread([this] { runScript(); });
+}
+
+void FakeGameServer::runScript() {
+    for (const Step& step : steps_) {
+        try {
+            step.run();
+        } catch (const std::exception& e) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            failures_.push_back("step " + std::to_string(stepsDone_.load() + 1) + " (" + step.name + "): " + e.what());
+            break;
+        }
+        stepsDone_ += 1;
+    }
+    done_ = true;
+}
+
+bool FakeGameServer::waitDone(int timeoutMs) {
+    return waitUntil([this] { return done_.load(); }, timeoutMs);
+}
+
+bool FakeGameServer::waitSteps(int n, int timeoutMs) {
+    return waitUntil([this, n] { return stepsDone_.load() >= n || done_.load(); }, timeoutMs) && stepsDone_.load() >= n;
+}
+
+std::vector<std::string> FakeGameServer::failures() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return failures_;
+}
+
+std::vector<FakeGameServer::ClientFrame> FakeGameServer::frames() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return frames_;
+}
+
+}  // namespace tsupport
