@@ -5,8 +5,11 @@
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Resources.h"
+#include "gfx/CachedImage.h"
 #include "gfx/FrameStrip.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
+#include "gfx/ImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "ui/GameCanvas.h"
 
@@ -24,11 +27,14 @@ void SysUtil::freeMemory() {
 
 std::shared_ptr<Image> SysUtil::loadImage(const std::string& path) { return GameCanvas::loadImage(path); }
 
-std::shared_ptr<FrameStrip> SysUtil::makeAnimImage(const std::string& /*name*/) {
-    // Seam: the image caches fill this in (ImageCache::getImage, then a FrameStrip of
-    // image height / size code, at least 1; a size code of 0 or less from the server must
-    // not divide).
-    return nullptr;
+std::shared_ptr<FrameStrip> SysUtil::makeAnimImage(const std::string& name) {
+    const std::shared_ptr<CachedImage> entry = ImageCache::getImage(name, ImageCache::images);
+    if (!entry->image) return nullptr;
+    const int32_t height = entry->image->getHeight();
+    // The size code is the server's frame count; one of 0 or less is no count: one frame.
+    int32_t frameHeight = entry->sizeCode > 0 ? height / entry->sizeCode : height;
+    if (frameHeight < 2) frameHeight = 1;
+    return std::make_shared<FrameStrip>(entry->image, entry->image->getWidth(), frameHeight);
 }
 
 std::vector<int8_t> SysUtil::toSignedBytes(const std::vector<uint8_t>& bytes) {

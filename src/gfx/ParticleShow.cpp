@@ -24,7 +24,8 @@ void ParticleShow::tick() {
     isLaunched = false;
     bursts.removeAllElements();
     const int32_t w = GameCanvas::width, h = GameCanvas::height;
-    bursts.addElement(std::make_shared<ParticleBurst>(GameMath::random(50, w - 50), GameMath::random(h - 100, h), 5, 72));
+    bursts.addElement(
+        std::make_shared<ParticleBurst>(GameMath::random(50, w - 50), GameMath::random(h - 100, h), 5, 72));
 }
 
 // The rocket is never drawn, so its three launch kinds differ in nothing visible.

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "device/Vector.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
+
+class ImageSource;
 
 class RequestSender {
 public:
@@ -63,6 +66,14 @@ public:
     void sendInputs(const std::vector<std::string>& fields);
     void sendCardCode(const std::string& first, const std::string& second);
     void sendCaptchaChar(char16_t character);
+
+    // --- resources and images -----------------------------------------------------------
+    // The small icon of that id (-67), routed.
+    void requestIcon(int32_t id);
+    // The image of that name (66), on the main session.
+    void requestImageByName(const std::string& name);
+    // The names of the image sources to fetch (-111), routed; versions are not sent.
+    void requestImageSources(const Vector<std::shared_ptr<ImageSource>>& sources);
 
 protected:
     enum class Route {

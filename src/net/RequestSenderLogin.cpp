@@ -7,14 +7,7 @@
 #include "net/RequestSender.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
-
-namespace {
-
-// Seam: the text field's full-keyboard flag (TextField::isQwerty, always true) stands here
-// until the text field carries it.
-constexpr bool kQwertyKeyboard = true;
-
-}  // namespace
+#include "ui/TextField.h"
 
 void RequestSender::writeClientInfo(ByteWriter& w, int32_t clientType) {
     w.writeByte(clientType);
@@ -22,7 +15,7 @@ void RequestSender::writeClientInfo(ByteWriter& w, int32_t clientType) {
     w.writeByte(0);
     w.writeInt(GameCanvas::width);
     w.writeInt(GameCanvas::height);
-    w.writeByte(kQwertyKeyboard ? 1 : 0);
+    w.writeByte(TextField::isQwerty ? 1 : 0);
     w.writeByte(GameCanvas::isTouch ? 1 : 0);
     w.writeUTF(GameCanvas::getPlatformText() + "|" + GameApp::version);
 }

@@ -80,10 +80,10 @@ void SessionBase<Self>::connect(const std::string& host, int32_t port) {
         std::lock_guard<std::mutex> lock(stateMutex_);
         if (current_) retired_.push_back(current_);
         current_ = conn;
+        keyReceived = false;
+        connecting = true;
+        connected = true;
     }
-    keyReceived = false;
-    connecting = true;
-    connected = true;
     // The thread holds its connection only while it runs, so the connection's own thread slots
     // never keep it alive.
     std::weak_ptr<SessionConnection> weak = conn;
@@ -129,7 +129,8 @@ void SessionBase<Self>::openSocket(const ConnectionPtr& conn, const std::string&
     conn->startThread(&SessionConnection::readThread, Self::kReaderName, [this, weak] {
         if (auto c = weak.lock()) readerRun(c);
     });
-    if (isCurrent(conn) && conn->isOpen()) connecting = false;
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    if (current_ == conn && conn->isOpen()) connecting = false;
 }
 
 template <class Self>
@@ -182,7 +183,10 @@ void SessionBase<Self>::readerRun(const ConnectionPtr& conn) {
                         engine::log::write("KEY MESSAGE WITHOUT KEY");
                         broken = true;
                     } else {
-                        if (k.keyTaken && isCurrent(conn)) keyReceived = true;
+                        if (k.keyTaken) {
+                            std::lock_guard<std::mutex> lock(stateMutex_);
+                            if (current_ == conn) keyReceived = true;
+                        }
                         if (k.hasAddress) {
                             const bool fromMain = isMain;
                             postToMain(conn, [host = k.host, port = k.port, flag = k.flag, fromMain] {
@@ -293,8 +297,11 @@ void SessionBase<Self>::close() {
         conn = current_;
     }
     if (conn) conn->close();
-    connected = false;
-    connecting = false;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        connected = false;
+        connecting = false;
+    }
     if constexpr (Self::kMainSession) SessionHooks::connectState(0);
     if (conn && !conn->joinThreads(false)) {
         std::lock_guard<std::mutex> lock(stateMutex_);

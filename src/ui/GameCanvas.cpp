@@ -125,6 +125,9 @@ void GameCanvas::checkRecords() {
         if (versionMark != 1) {
             Main::doClearRMS();
             RecordStore::saveByte(GameApp::version, 1);
+            // A clear here also took the language marker written just before.
+            if (RecordStore::loadByte(kLanguageVersionRecord) != kLanguageVersion)
+                RecordStore::saveByte(kLanguageVersionRecord, kLanguageVersion);
         }
     } catch (const std::exception& e) {
         logFailure("LOI GHI VERSION", &e);

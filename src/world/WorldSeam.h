@@ -24,7 +24,7 @@ struct WorldSeam {
     // A projectile of the owner arrived: drop Char::directedEffect, run Char::doAttack and, for the
     // own hero, Char::emptyHook.
     static std::function<void(Char& owner)> projectileHit;
-    // SmallImageCache::drawIcon(g, id, x, y, transform, anchor).
+    // Draws a small icon; SmallImageCache::drawIcon unless a test stands in.
     static std::function<void(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t transform,
                               int32_t anchor)>
         drawIcon;

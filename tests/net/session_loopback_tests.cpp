@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,8 @@ struct CloseCase {
     int64_t closeAfterMs;
     bool lost;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.closeAfterMs << " ms, " << (c.lost ? "lost" : "failed"); }
 
 class SessionCloseTiming : public SessionLoopback, public ::testing::WithParamInterface<CloseCase> {};
 

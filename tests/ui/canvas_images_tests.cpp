@@ -119,6 +119,10 @@ TEST_F(StoredRecordsTest, MarkersClearTheStoreOnlyWhenTheZoomLevelChanged) {
 }
 
 TEST_F(StoredRecordsTest, ClientTypeLowGraphicsAndServerChatRecords) {
+    // A previous run at this zoom level: nothing is cleared.
+    RecordStore::saveByte("languageVersion", 2);
+    RecordStore::saveByte("1.0.2", 1);
+    RecordStore::saveByte("lastZoomlevel", 2);
     RecordStore::saveByte("clienttype", 9);
     RecordStore::saveByte("lowGraphic", 1);
     RecordStore::saveByte("serverchat", 1);

@@ -119,9 +119,11 @@ protected:
     void SetUp() override {
         CanvasTest::SetUp();
         GraphicsContext::setPainter(&painter);
-        left = Image::createImage(10, 24);
-        mid = Image::createImage(10, 24);
-        right = Image::createImage(10, 24);
+        // Texture pixels: 10 x 24 logical at the zoom level.
+        const int32_t z = GraphicsContext::zoomLevel;
+        left = Image::createImage(10 * z, 24 * z);
+        mid = Image::createImage(10 * z, 24 * z);
+        right = Image::createImage(10 * z, 24 * z);
     }
     void TearDown() override {
         GraphicsContext::setPainter(nullptr);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <list>
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/sdl/FontCache.h"
@@ -22,6 +23,9 @@ constexpr size_t kMaxLabels = 512;
 constexpr int64_t kMaxLabelPixels = 8 * 1024 * 1024;
 
 constexpr float kEps = 1e-4f;
+// A cut draw goes through the scratch target whole (SDL stretches it into a buffer of its full
+// size); past this many pixels it is left to SDL's own clipping.
+constexpr int64_t kMaxScratchDraw = 4096 * 4096;
 
 float roundHalfUp(float v) { return std::floor(v + 0.5f); }
 
@@ -102,6 +106,43 @@ IRect intersect(const IRect& a, const IRect& b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
+bool inside(const IRect& a, const IRect& b) { return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1; }
+
+// One run of a stretched copy along one axis: texels [s0, s1) over pixels [d0, d1), both
+// counted from the copy's start in its unflipped order.
+struct Run {
+    int s0, s1, d0, d1;
+};
+
+// Splits the visible pixels [v0, v1) of n texels stretched over len pixels into runs that SDL
+// stretches exactly as it stretches the whole copy. Whole periods of the stretch (the smallest
+// texel and pixel counts in the same ratio) keep its phase; part of a period is exact only
+// when the period is a single texel. 0 when the cut splits a period of several texels.
+int cutAxis(int n, int len, int v0, int v1, Run out[3]) {
+    if (v0 <= 0 && v1 >= len) {
+        out[0] = {0, n, 0, len};
+        return 1;
+    }
+    const int g = std::gcd(n, len), pn = n / g, plen = len / g;
+    const int first = (v0 + plen - 1) / plen, last = v1 / plen;  // whole periods [first, last)
+    if (first > last) {                                           // inside one period
+        if (pn != 1) return 0;
+        out[0] = {last, last + 1, v0, v1};
+        return 1;
+    }
+    int k = 0;
+    if (v0 < first * plen) {
+        if (pn != 1) return 0;
+        out[k++] = {first - 1, first, v0, first * plen};
+    }
+    if (last > first) out[k++] = {first * pn, last * pn, first * plen, last * plen};
+    if (v1 > last * plen) {
+        if (pn != 1) return 0;
+        out[k++] = {last, last + 1, last * plen, v1};
+    }
+    return k;
+}
+
 }  // namespace
 
 struct SdlPainter::Impl {
@@ -161,6 +202,10 @@ struct SdlPainter::Impl {
     bool clipOn = false;
     IRect clip{};
 
+    // Render target for cut draws that cannot be split exactly; grows, never shrinks.
+    Gpu scratch;
+    bool scratchFailed = false;
+
     // The tint rarely changes between draws; convert it once.
     Color lastTint{1, 1, 1, 1};
     Rgba8 lastTintBytes{255, 255, 255, 255};
@@ -177,6 +222,7 @@ struct SdlPainter::Impl {
     ~Impl() {
         for (auto& [id, e] : textures) SDL_DestroyTexture(e.gpu.tex);
         for (auto& l : labels) SDL_DestroyTexture(l.gpu.tex);
+        if (scratch.tex) SDL_DestroyTexture(scratch.tex);
     }
 
     // --- state --------------------------------------------------------------------------
@@ -253,50 +299,166 @@ struct SdlPainter::Impl {
         }
     }
 
-    // --- drawing ------------------------------------------------------------------------
+    // --- drawing ---------------------------------------------------------------------
+    // True when the applied clip cuts the device rectangle.
+    bool cuts(const IRect& dr) const { return clipOn && !inside(dr, clip); }
+
+    static void copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& out, int flip) {
+        if (flip == 0)
+            SDL_RenderCopy(r, tex, &src, &out);
+        else
+            SDL_RenderCopyEx(r, tex, &src, &out, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+
+    // The source's corners go to the quad's corners p[0..3] (top left, top right, bottom right,
+    // bottom left of the unflipped source), shifted by (-ox, -oy).
+    void quad(Gpu& g, const Vec2 p[4], float u0, float v0, float u1, float v1, SDL_Color col, float ox = 0,
+              float oy = 0) {
+        const SDL_Vertex v[4] = {{{p[0].x - ox, p[0].y - oy}, col, {u0, v0}},
+                                 {{p[1].x - ox, p[1].y - oy}, col, {u1, v0}},
+                                 {{p[2].x - ox, p[2].y - oy}, col, {u1, v1}},
+                                 {{p[3].x - ox, p[3].y - oy}, col, {u0, v1}}};
+        static const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r, g.tex, v, 4, idx, 6);
+    }
+
+    bool ensureScratch(int w, int h) {
+        if (scratch.tex && scratch.w >= w && scratch.h >= h) return true;
+        if (scratchFailed) return false;
+        const int nw = std::max(w, scratch.w), nh = std::max(h, scratch.h);
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, nw, nh);
+        if (!t) {
+            scratchFailed = true;  // e.g. a renderer without render targets
+            return false;
+        }
+        if (scratch.tex) SDL_DestroyTexture(scratch.tex);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        scratch = Gpu{t, nw, nh};
+        return true;
+    }
+
+    // Draws the device window vis of a draw covering whole through the scratch target:
+    // draw(ox, oy) paints it unclipped, unblended and untinted with (ox, oy) as the target's
+    // origin, where SDL handles a stretched copy past the target's edges exactly; the window is
+    // then blended in with the tint as an unscaled copy, which SDL clips exactly. False when
+    // there is no scratch target or the draw is too large for one.
+    template <class F>
+    bool viaScratch(Gpu& g, const IRect& whole, const IRect& vis, Rgba8 t, F draw) {
+        if (static_cast<int64_t>(whole.x1 - whole.x0) * (whole.y1 - whole.y0) > kMaxScratchDraw) return false;
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0) return false;
+        const IRect win = intersect(vis, {0, 0, ow, oh});
+        if (win.empty()) return true;
+        const int w = win.x1 - win.x0, h = win.y1 - win.y0;
+        if (!ensureScratch(w, h) || SDL_SetRenderTarget(r, scratch.tex) != 0) return false;
+        const SDL_Rect area{0, 0, w, h};
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderFillRect(r, &area);
+        SDL_SetTextureBlendMode(g.tex, SDL_BLENDMODE_NONE);
+        g.setMod(255, 255, 255, 255);
+        draw(win.x0, win.y0);
+        SDL_SetTextureBlendMode(g.tex, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(r, nullptr);  // brings back the frame's clip
+        scratch.setMod(t.r, t.g, t.b, t.a);
+        const SDL_Rect out{win.x0, win.y0, w, h};
+        SDL_RenderCopy(r, scratch.tex, &area, &out);
+        return true;
+    }
+
+    // A stretched copy the clip cuts: SDL's software renderer drops a stretched single texel
+    // its clip rectangle cuts and resamples other textures from a source rounded to whole
+    // texels, so the copy is cut here into runs inside the clip that SDL stretches exactly.
+    void cutCopy(Gpu& g, const SDL_Rect& src, const IRect& dr, int flip, bool smooth, Rgba8 t) {
+        const IRect vis = intersect(dr, clip);
+        if (vis.empty()) return;
+        const bool fx = flip & SDL_FLIP_HORIZONTAL, fy = flip & SDL_FLIP_VERTICAL;
+        const int w = dr.x1 - dr.x0, h = dr.y1 - dr.y0;
+        // Visible pixels in the copy's unflipped order (SDL stretches, then mirrors).
+        const int vx0 = fx ? dr.x1 - vis.x1 : vis.x0 - dr.x0, vx1 = fx ? dr.x1 - vis.x0 : vis.x1 - dr.x0;
+        const int vy0 = fy ? dr.y1 - vis.y1 : vis.y0 - dr.y0, vy1 = fy ? dr.y1 - vis.y0 : vis.y1 - dr.y0;
+        Run xs[3], ys[3];
+        // Filtering reads across run edges, so a smooth texture takes the scratch path.
+        const int nx = smooth ? 0 : cutAxis(src.w, w, vx0, vx1, xs);
+        const int ny = nx ? cutAxis(src.h, h, vy0, vy1, ys) : 0;
+        if (ny) {
+            g.setMod(t.r, t.g, t.b, t.a);
+            for (int j = 0; j < ny; ++j) {
+                const Run& y = ys[j];
+                for (int i = 0; i < nx; ++i) {
+                    const Run& x = xs[i];
+                    const SDL_Rect s{src.x + x.s0, src.y + y.s0, x.s1 - x.s0, y.s1 - y.s0};
+                    const SDL_Rect o{fx ? dr.x1 - x.d1 : dr.x0 + x.d0, fy ? dr.y1 - y.d1 : dr.y0 + y.d0, x.d1 - x.d0,
+                                     y.d1 - y.d0};
+                    copy(r, g.tex, s, o, flip);
+                }
+            }
+            return;
+        }
+        const SDL_Rect out{dr.x0, dr.y0, w, h};
+        if (viaScratch(g, dr, vis, t, [&](int ox, int oy) {
+                copy(r, g.tex, src, {out.x - ox, out.y - oy, out.w, out.h}, flip);
+            }))
+            return;
+        g.setMod(t.r, t.g, t.b, t.a);
+        copy(r, g.tex, src, out, flip);
+    }
+
     // Draws texels [sx0, sx1) x [sy0, sy1) (top-left origin) of g into the destination
     // rectangle dst (positive size, before the matrix), mirrored as asked.
     void piece(Gpu& g, float sx0, float sy0, float sx1, float sy1, const Rect& dst, bool flipX, bool flipY,
-               const Matrix2D& m, MatrixKind kind, const Color& tint) {
+               const Matrix2D& m, MatrixKind kind, const Color& tint, bool smooth = false) {
         const bool whole = nearInteger(sx0) && nearInteger(sy0) && nearInteger(sx1) && nearInteger(sy1);
         const Rgba8 t = tintBytes(tint);
         if (whole && kind != MatrixKind::General) {
             const int ix0 = nearestTexel(sx0), iy0 = nearestTexel(sy0);
             const SDL_Rect src{ix0, iy0, nearestTexel(sx1) - ix0, nearestTexel(sy1) - iy0};
             if (src.w <= 0 || src.h <= 0) return;
-            g.setMod(t.r, t.g, t.b, t.a);
             const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
             if (kind == MatrixKind::Translate) {
                 // Edges rounded in device space, so neighbouring draws and pieces meet without gaps.
                 const IRect dr = toDevice({dst.x + m.tx, dst.y + m.ty, dst.w, dst.h});
                 if (dr.empty()) return;
-                const SDL_Rect out{dr.x0, dr.y0, dr.x1 - dr.x0, dr.y1 - dr.y0};
-                if (flip == 0)
-                    SDL_RenderCopy(r, g.tex, &src, &out);
-                else
-                    SDL_RenderCopyEx(r, g.tex, &src, &out, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                if (cuts(dr) && (src.w != dr.x1 - dr.x0 || src.h != dr.y1 - dr.y0)) {
+                    cutCopy(g, src, dr, flip, smooth, t);
+                    return;
+                }
+                g.setMod(t.r, t.g, t.b, t.a);
+                copy(r, g.tex, src, {dr.x0, dr.y0, dr.x1 - dr.x0, dr.y1 - dr.y0}, flip);
                 return;
             }
             // Rigid: SDL turns the rectangle about its own centre, so place that centre where the
-            // matrix takes it.
+            // matrix takes it. SDL stretches and turns it unclipped, then clips an unscaled copy.
+            g.setMod(t.r, t.g, t.b, t.a);
             const Vec2 c = m.apply({dst.x + dst.w / 2, dst.y + dst.h / 2});
             const SDL_FRect out{c.x - dst.w / 2, c.y - dst.h / 2, dst.w, dst.h};
             SDL_RenderCopyExF(r, g.tex, &src, &out, angleOf(m), nullptr, static_cast<SDL_RendererFlip>(flip));
             return;
         }
-        // General matrix or a source between texels: two triangles.
-        g.setMod(255, 255, 255, 255);
+        // General matrix or a source between texels: two triangles. SDL's software renderer
+        // clips turned triangles itself but draws an upright quad as a copy, which its clip
+        // resamples, so a cut upright quad goes through the scratch target.
         const float u0 = (flipX ? sx1 : sx0) / g.w, u1 = (flipX ? sx0 : sx1) / g.w;
         const float v0 = (flipY ? sy1 : sy0) / g.h, v1 = (flipY ? sy0 : sy1) / g.h;
-        const SDL_Color col{t.r, t.g, t.b, t.a};
         const Vec2 p[4] = {m.apply({dst.x, dst.y}), m.apply({dst.x + dst.w, dst.y}),
                            m.apply({dst.x + dst.w, dst.y + dst.h}), m.apply({dst.x, dst.y + dst.h})};
-        const SDL_Vertex v[4] = {{{p[0].x, p[0].y}, col, {u0, v0}},
-                                 {{p[1].x, p[1].y}, col, {u1, v0}},
-                                 {{p[2].x, p[2].y}, col, {u1, v1}},
-                                 {{p[3].x, p[3].y}, col, {u0, v1}}};
-        static const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(r, g.tex, v, 4, idx, 6);
+        if (clipOn && std::fabs(m.b) < kEps && std::fabs(m.c) < kEps) {
+            const IRect box{edge(std::floor(std::min(p[0].x, p[2].x))), edge(std::floor(std::min(p[0].y, p[2].y))),
+                            edge(std::ceil(std::max(p[0].x, p[2].x))), edge(std::ceil(std::max(p[0].y, p[2].y)))};
+            if (box.empty()) return;
+            if (cuts(box)) {
+                const IRect vis = intersect(box, clip);
+                if (vis.empty()) return;
+                const SDL_Color white{255, 255, 255, 255};
+                if (viaScratch(g, box, vis, t, [&](int ox, int oy) {
+                        quad(g, p, u0, v0, u1, v1, white, static_cast<float>(ox), static_cast<float>(oy));
+                    }))
+                    return;
+            }
+        }
+        g.setMod(255, 255, 255, 255);
+        quad(g, p, u0, v0, u1, v1, SDL_Color{t.r, t.g, t.b, t.a});
     }
 
     void fill(const Rect& dst, const Matrix2D& m, Color c) {
@@ -415,13 +577,24 @@ void SdlPainter::doTexture(const ResolvedDraw& d, const Texture& tex, const Rect
     bool flipX = d.screen.w < 0, flipY = d.screen.h < 0;
     if (ax > bx) std::swap(ax, bx), flipX = !flipX;  // a negative source size mirrors too
     if (ay > by) std::swap(ay, by), flipY = !flipY;
-    const Rect dst{d.screen.w < 0 ? d.screen.x + d.screen.w : d.screen.x,
-                   d.screen.h < 0 ? d.screen.y + d.screen.h : d.screen.y, std::fabs(d.screen.w),
-                   std::fabs(d.screen.h)};
-    const MatrixKind kind = classify(d.matrix);
+    Rect dst{d.screen.w < 0 ? d.screen.x + d.screen.w : d.screen.x,
+             d.screen.h < 0 ? d.screen.y + d.screen.h : d.screen.y, std::fabs(d.screen.w), std::fabs(d.screen.h)};
+    Matrix2D m = d.matrix;
+    MatrixKind kind = classify(m);
+    if (kind == MatrixKind::General && std::fabs(m.b) < kEps && std::fabs(m.c) < kEps) {
+        // Scaled or mirrored but upright: an upright copy in device space, so it takes the
+        // copy path (and its clip handling) rather than triangles SDL would turn into a copy.
+        Vec2 p0 = m.apply({dst.x, dst.y}), p1 = m.apply({dst.x + dst.w, dst.y + dst.h});
+        if (p1.x < p0.x) std::swap(p0.x, p1.x), flipX = !flipX;
+        if (p1.y < p0.y) std::swap(p0.y, p1.y), flipY = !flipY;
+        dst = {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+        m = Matrix2D::identity();
+        kind = MatrixKind::Translate;
+    }
+    const bool smooth = tex.filterMode() == FilterMode::Bilinear;
 
     if (ax >= 0 && bx <= tw && ay >= 0 && by <= th) {
-        impl_->piece(*g, ax, ay, bx, by, dst, flipX, flipY, d.matrix, kind, d.tint);
+        impl_->piece(*g, ax, ay, bx, by, dst, flipX, flipY, m, kind, d.tint, smooth);
         return;
     }
     Span xs[3], ys[3];
@@ -431,8 +604,8 @@ void SdlPainter::doTexture(const ResolvedDraw& d, const Texture& tex, const Rect
         for (int i = 0; i < nx; ++i) {
             const float e0 = flipX ? 1 - xs[i].frac1 : xs[i].frac0, e1 = flipX ? 1 - xs[i].frac0 : xs[i].frac1;
             const Rect part{dst.x + e0 * dst.w, dst.y + f0 * dst.h, (e1 - e0) * dst.w, (f1 - f0) * dst.h};
-            impl_->piece(*g, xs[i].src0, ys[j].src0, xs[i].src1, ys[j].src1, part, flipX, flipY, d.matrix, kind,
-                         d.tint);
+            impl_->piece(*g, xs[i].src0, ys[j].src0, xs[i].src1, ys[j].src1, part, flipX, flipY, m, kind, d.tint,
+                         smooth);
         }
     }
 }

@@ -1,0 +1,69 @@
+#include "gfx/ImageSource.h"
+
+#include "device/ByteWriter.h"
+#include "device/GameMath.h"
+#include "device/RecordStore.h"
+#include "gfx/ResourceBytesLoader.h"
+#include "net/RequestSender.h"
+
+Vector<std::shared_ptr<ImageSource>> ImageSource::serverList;
+Vector<std::shared_ptr<ImageSource>> ImageSource::storedList;
+
+ImageSource::ImageSource(std::string name_, int8_t version_) : version(version_), name(std::move(name_)) {}
+
+bool ImageSource::isStored(const std::string& name) {
+    for (const auto& e : storedList)
+        if (e && e->name == name) return true;
+    return false;
+}
+
+int8_t ImageSource::versionIn(const Vector<std::shared_ptr<ImageSource>>& list, const std::string& name) {
+    for (const auto& e : list)
+        if (e && e->name == name) return e->version;
+    return -1;
+}
+
+int8_t ImageSource::serverVersion(const std::string& name) { return versionIn(serverList, name); }
+
+int8_t ImageSource::storedVersion(const std::string& name) { return versionIn(storedList, name); }
+
+void ImageSource::requestChanged() {
+    Vector<std::shared_ptr<ImageSource>> changes;
+    if (std::optional<RecordStore::Bytes> data = RecordStore::loadData("ImageSource")) {
+        storedList = Vector<std::shared_ptr<ImageSource>>();
+        ResourceBytesLoader loader(std::move(*data));
+        try {
+            // Each entry is read whole before it is kept; a damaged record keeps those before it.
+            const int32_t count = loader.readShort();
+            for (int32_t i = 0; i < count; ++i) {
+                std::string name = loader.readString();
+                const int8_t version = loader.readSignedByte();
+                storedList.addElement(std::make_shared<ImageSource>(std::move(name), version));
+            }
+        } catch (...) {
+        }
+        loader.close();
+        GameMath::logDebug("vS size= " + std::to_string(serverList.size()) +
+                           " vRMS size= " + std::to_string(storedList.size()));
+        for (const auto& e : serverList)
+            if (e && !isStored(e->name)) changes.addElement(e);
+        for (const auto& s : storedList)
+            if (s && storedVersion(s->name) != serverVersion(s->name)) changes.addElement(s);
+    }
+    RequestSender::getInstance()->requestImageSources(changes);
+}
+
+void ImageSource::save() {
+    try {
+        ByteWriter w;
+        w.writeShort(serverList.size());
+        for (const auto& e : serverList) {
+            if (!e) throw std::invalid_argument("no image source");
+            w.writeUTF(e->name);
+            w.writeByte(e->version);
+        }
+        RecordStore::saveData("ImageSource", w.getData());
+    } catch (...) {
+        // Nothing is stored: the next announcement is compared with the older record.
+    }
+}

@@ -1,0 +1,25 @@
+// Resource and image requests.
+#include <stdexcept>
+
+#include "gfx/ImageSource.h"
+#include "net/RequestSender.h"
+
+void RequestSender::requestIcon(int32_t id) {
+    // Seam: GameCanvas::connectToServer goes first here once the canvas has it; the request
+    // does not wait for that connect.
+    request(Route::resource, -67, [id](ByteWriter& w) { w.writeInt(id); });
+}
+
+void RequestSender::requestImageByName(const std::string& name) {
+    request(Route::main, 66, [&](ByteWriter& w) { w.writeUTF(name); });
+}
+
+void RequestSender::requestImageSources(const Vector<std::shared_ptr<ImageSource>>& sources) {
+    request(Route::resource, -111, [&](ByteWriter& w) {
+        w.writeShort(sources.size());
+        for (const auto& source : sources) {
+            if (!source) throw std::invalid_argument("no image source");
+            w.writeUTF(source->name);
+        }
+    });
+}

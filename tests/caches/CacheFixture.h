@@ -1,0 +1,151 @@
+#pragma once
+// Records in a temporary data folder, packaged resources in a temporary root, draws into a
+// recording painter, and the request sender handing its messages to two recording sessions.
+// The caches' class-wide state starts empty in every test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/RecordFixture.h"
+#include "engine/RecordingPainter.h"
+#include "engine/Resources.h"
+#include "gfx/CacheSeam.h"
+#include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
+#include "gfx/ImageCache.h"
+#include "gfx/ImageSource.h"
+#include "gfx/SmallImageCache.h"
+#include "net/AuxSession.h"
+#include "net/ISession.h"
+#include "net/NetMessage.h"
+#include "net/RequestSender.h"
+#include "support/Harness.h"
+#include "ui/GameCanvas.h"
+#include "world/WorldScreen.h"
+
+namespace cachetest {
+
+using Bytes = std::vector<int8_t>;
+
+struct Sent {
+    int command;
+    Bytes payload;
+};
+
+class RecordingSession : public ISession {
+public:
+    bool isConnected() override { return false; }
+    void setHandler(std::shared_ptr<MessageListener>) override {}
+    void connect(const std::string&, int32_t) override {}
+    void sendMessage(std::shared_ptr<NetMessage> message) override {
+        sent.push_back({message->command, message->getData()});
+    }
+    void close() override {}
+    std::vector<Sent> sent;
+};
+
+inline Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+inline Bytes utf(const std::string& s) {
+    Bytes out{static_cast<int8_t>(s.size() >> 8), static_cast<int8_t>(s.size() & 0xFF)};
+    for (char ch : s) out.push_back(static_cast<int8_t>(ch));
+    return out;
+}
+inline Bytes int32(int32_t v) {
+    return {static_cast<int8_t>(v >> 24), static_cast<int8_t>(v >> 16), static_cast<int8_t>(v >> 8),
+            static_cast<int8_t>(v)};
+}
+inline Bytes int16(int32_t v) { return {static_cast<int8_t>(v >> 8), static_cast<int8_t>(v)}; }
+
+// PNG bytes of a w x h opaque image of one colour.
+inline Bytes pngBytes(int w, int h, engine::Rgba8 colour = {10, 20, 30, 255}) {
+    engine::Texture tex(w, h);
+    tex.setPixels(std::vector<engine::Rgba8>(static_cast<size_t>(w) * h, colour));
+    const std::vector<uint8_t> png = tex.encodePng();
+    return Bytes(png.begin(), png.end());
+}
+
+// The source rectangle of a texture draw, in texture pixels from the top left.
+struct Source {
+    int x, y, w, h;
+    bool operator==(const Source& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+inline std::ostream& operator<<(std::ostream& os, const Source& s) {
+    return os << "(" << s.x << ", " << s.y << ", " << s.w << ", " << s.h << ")";
+}
+inline Source sourceOf(const engine::PaintRecord& d) {
+    const float tw = static_cast<float>(d.textureWidth), th = static_cast<float>(d.textureHeight);
+    const int w = static_cast<int>(std::lround(d.uv.w * tw)), h = static_cast<int>(std::lround(d.uv.h * th));
+    return {static_cast<int>(std::lround(d.uv.x * tw)), static_cast<int>(std::lround(th - d.uv.y * th - h)), w, h};
+}
+
+class CacheTest : public RecordFixture {
+protected:
+    void SetUp() override {
+        RecordFixture::SetUp();
+        savedRoot_ = engine::Resources::root();
+        engine::Resources::setRoot(resources.path());
+        GraphicsContext::zoomLevel = 1;
+        GraphicsContext::setPainter(&painter);
+        RequestSender::getInstance()->useSessions(main, aux);
+        AuxSession::connected = false;
+        AuxSession::connecting = false;
+        GameCanvas::gameTick = 1;
+        GameCanvas::coarseTime = 1'700'000'000'000;
+        GameCanvas::lowGraphics = false;
+        GameCanvas::currentScreen = nullptr;
+        ImageCache::images.clear();
+        SmallImageCache::bigImages.reset();
+        SmallImageCache::regions.reset();
+        SmallImageCache::slots.clear();
+        SmallImageCache::sizeChecks.reset();
+        SmallImageCache::slotCount = 0;
+        SmallImageCache::makePlaceholder();
+        CacheSeam::heroUsesPartImage = nullptr;
+        CacheSeam::tileId = 0;
+        CacheSeam::mapEffects = nullptr;
+        CacheSeam::effectImages.clear();
+    }
+
+    void TearDown() override {
+        GraphicsContext::setPainter(nullptr);
+        engine::Resources::setRoot(savedRoot_);
+        RecordFixture::TearDown();
+    }
+
+    // The icon table message: n empty slots, optionally with length checks.
+    static void announceIcons(int16_t n) {
+        SmallImageCache::slotCount = n;
+        SmallImageCache::slots.assign(static_cast<size_t>(n), nullptr);
+    }
+
+    // A packaged image under res/x<zoom> + name (name without ".png").
+    void packagedImage(const std::string& name, int w, int h) {
+        tsupport::writePng(resources.path(), "res/x" + std::to_string(GraphicsContext::zoomLevel) + name, w, h,
+                           std::vector<engine::Rgba8>(static_cast<size_t>(w) * h, engine::Rgba8{1, 2, 3, 255}));
+    }
+
+    std::vector<engine::PaintRecord> draws() const { return painter.of(engine::PaintRecord::Kind::Texture); }
+
+    std::vector<Sent> allSent() const {
+        std::vector<Sent> out = main->sent;
+        out.insert(out.end(), aux->sent.begin(), aux->sent.end());
+        return out;
+    }
+
+    tsupport::TempDir resources{"tessera-caches-res"};
+    engine::RecordingPainter painter;
+    GraphicsContext g;
+    std::shared_ptr<RecordingSession> main = std::make_shared<RecordingSession>();
+    std::shared_ptr<RecordingSession> aux = std::make_shared<RecordingSession>();
+
+private:
+    std::string savedRoot_;
+};
+
+}  // namespace cachetest

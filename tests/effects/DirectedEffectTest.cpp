@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "device/GameMath.h"
+#include "gfx/DirectedEffect.h"
+#include "gfx/EffectParams.h"
+#include "gfx/GraphicsContext.h"
+#include "world/WorldSeam.h"
+#include "world/objects/Char.h"
+
+namespace {
+
+struct IconDraw {
+    int32_t id, x, y, transform, anchor;
+};
+
+class DirectedEffectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameMath::init();
+        owner = std::make_shared<Char>();
+        params = std::make_shared<EffectParams>();
+        params->frameIcons = {100, 101, 102};
+        WorldSeam::focusedMonster = [this](const Char&) { return monster; };
+        WorldSeam::focusedChar = [this](const Char&) { return character; };
+        WorldSeam::projectileHit = [this](Char& c) {
+            EXPECT_EQ(&c, owner.get());
+            ++hits;
+        };
+        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
+            icons.push_back({id, x, y, t, a});
+        };
+    }
+    void TearDown() override {
+        WorldSeam::focusedMonster = nullptr;
+        WorldSeam::focusedChar = nullptr;
+        WorldSeam::projectileHit = nullptr;
+        WorldSeam::drawIcon = nullptr;
+    }
+
+    DirectedEffect make(int32_t x, int32_t y, int32_t life) {
+        DirectedEffect e(owner, params);
+        e.x = x;
+        e.y = y;
+        e.life = life;
+        return e;
+    }
+
+    std::shared_ptr<Char> owner;
+    std::shared_ptr<EffectParams> params;
+    std::optional<WorldSeam::TargetBox> monster, character;
+    int hits = 0;
+    std::vector<IconDraw> icons;
+    GraphicsContext g;
+};
+
+TEST_F(DirectedEffectTest, WithoutATargetItHitsOnItsFirstUpdate) {
+    DirectedEffect e = make(30, 40, 10);
+    e.update();
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(e.x, 0);
+    EXPECT_EQ(e.y, 0);
+}
+
+TEST_F(DirectedEffectTest, LifeOfTenHitsOnTheTenthUpdateFarFromTheTarget) {
+    character = WorldSeam::TargetBox{100000, 0, 20, 40};
+    DirectedEffect e = make(0, 0, 10);
+    for (int i = 1; i < 10; ++i) {
+        e.update();
+        ASSERT_EQ(hits, 0) << i;
+    }
+    e.update();
+    EXPECT_EQ(hits, 1);
+}
+
+TEST_F(DirectedEffectTest, MonsterFocusWinsAndTheAimIsAQuarterHeightUp) {
+    character = WorldSeam::TargetBox{500, 500, 20, 40};
+    monster = WorldSeam::TargetBox{200, 300, 20, 40};
+    DirectedEffect e = make(0, 0, 100);
+    e.update();
+    EXPECT_EQ(e.targetX, 200);
+    EXPECT_EQ(e.targetY, 290);
+}
+
+// Eases in: a quarter of the distance (an eighth below a 60-pixel sum) plus the carried
+// remainder, snapping on the last 4 pixels.
+TEST_F(DirectedEffectTest, EasedApproachPositions) {
+    struct Case {
+        int32_t from, to;
+        std::vector<int32_t> xs;
+    };
+    const Case cases[] = {
+        {0, 37, {18, 28, 32, 35, 37}},
+        {37, 0, {18, 10, 5, 4, 0}},   // negative steps shift arithmetically
+        {0, 100, {25, 43, 73, 86, 94, 97, 100}},
+    };
+    for (const auto& c : cases) {
+        character = WorldSeam::TargetBox{c.to, 0, 0, 0};   // a point target: only arriving hits
+        DirectedEffect e = make(c.from, 0, 100);
+        hits = 0;
+        for (size_t i = 0; i < c.xs.size(); ++i) {
+            e.update();
+            if (i + 1 < c.xs.size()) {
+                EXPECT_EQ(e.x, c.xs[i]) << c.from << "->" << c.to << " step " << i;
+                EXPECT_EQ(hits, 0);
+            }
+        }
+        EXPECT_EQ(hits, 1) << c.from << "->" << c.to;   // arrived on the last step
+    }
+}
+
+TEST_F(DirectedEffectTest, HitsInsideTheQuarterBoxOfTheTarget) {
+    character = WorldSeam::TargetBox{100, 40, 40, 0};   // box: x within 100 +- 10
+    DirectedEffect e = make(90, 40, 100);                // 10 off: inside, inclusive
+    e.update();
+    EXPECT_EQ(hits, 1);
+}
+
+TEST_F(DirectedEffectTest, PaintPicksTheSectorImageWithYUp) {
+    struct Case {
+        int32_t dx, dyUp;   // target relative to the effect, y pointing up
+        int32_t icon, transform;
+    };
+    const Case cases[] = {
+        {10, 0, 100, 0},    // right: sector 0
+        {10, 10, 102, 0},   // 45 degrees up-right: sector 2
+        {0, 10, 100, 6},    // up: sector 4
+        {-10, 0, 100, 2},   // left: sector 8
+        {0, -10, 100, 5},   // down: sector 12
+    };
+    for (const auto& c : cases) {
+        icons.clear();
+        DirectedEffect e = make(50, 60, 10);
+        e.targetX = 50 + c.dx;
+        e.targetY = 60 - c.dyUp;
+        e.paint(g);
+        ASSERT_EQ(icons.size(), 1u);
+        EXPECT_EQ(icons[0].id, c.icon) << c.dx << "," << c.dyUp;
+        EXPECT_EQ(icons[0].transform, c.transform) << c.dx << "," << c.dyUp;
+        EXPECT_EQ(icons[0].x, 50);
+        EXPECT_EQ(icons[0].y, 60);
+        EXPECT_EQ(icons[0].anchor, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
+    }
+}
+
+TEST_F(DirectedEffectTest, NoTemplateDrawsNothing) {
+    DirectedEffect e(owner, nullptr);
+    e.paint(g);
+    EXPECT_TRUE(icons.empty());
+}
+
+TEST_F(DirectedEffectTest, AGoneOwnerEndsTheEffectQuietly) {
+    DirectedEffect e = make(0, 0, 10);
+    owner.reset();
+    e.update();
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(e.x, 0);
+}
+
+}  // namespace
