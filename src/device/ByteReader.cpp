@@ -37,8 +37,6 @@ void ByteReader::setBuffer(std::shared_ptr<const Bytes> data) {
     markPosition_ = 0;
 }
 
-int32_t ByteReader::length() const { return buffer_ ? static_cast<int32_t>(buffer_->size()) : 0; }
-
 int8_t ByteReader::readByte() {
     if (!buffer_) throw std::out_of_range(kEof);
     const int32_t len = length();
@@ -47,6 +45,13 @@ int8_t ByteReader::readByte() {
         throw std::out_of_range(kEof);
     }
     return (*buffer_)[static_cast<size_t>(position_++)];
+}
+
+const uint8_t* ByteReader::take(int32_t n) {
+    if (!buffer_ || position_ < 0 || n > length() - position_) return nullptr;
+    const auto* at = reinterpret_cast<const uint8_t*>(buffer_->data()) + position_;
+    position_ += n;
+    return at;
 }
 
 uint8_t ByteReader::fetchNext() {
@@ -63,6 +68,7 @@ bool ByteReader::readBoolean() { return readByte() > 0; }
 int16_t ByteReader::readShort() { return static_cast<int16_t>(readUnsignedShort()); }
 
 int32_t ByteReader::readUnsignedShort() {
+    if (const uint8_t* p = take(2)) return (int32_t{p[0]} << 8) | p[1];
     const int32_t hi = fetchNext();
     const int32_t lo = fetchNext();
     return (hi << 8) | lo;
@@ -70,13 +76,21 @@ int32_t ByteReader::readUnsignedShort() {
 
 int32_t ByteReader::readInt() {
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | fetchNext();
+    if (const uint8_t* p = take(4)) {
+        for (int i = 0; i < 4; ++i) v = (v << 8) | p[i];
+    } else {
+        for (int i = 0; i < 4; ++i) v = (v << 8) | fetchNext();
+    }
     return static_cast<int32_t>(v);
 }
 
 int64_t ByteReader::readLong() {
     uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = (v << 8) | fetchNext();
+    if (const uint8_t* p = take(8)) {
+        for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
+    } else {
+        for (int i = 0; i < 8; ++i) v = (v << 8) | fetchNext();
+    }
     return static_cast<int64_t>(v);
 }
 
@@ -89,10 +103,10 @@ std::string ByteReader::readUTF() {
         position_ = length();
         throw std::out_of_range(kEof);
     }
-    const auto first = buffer_->begin() + position_;
-    std::string raw(first, first + n);
+    // Validated where it lies and copied once into the result.
+    const char* first = reinterpret_cast<const char*>(buffer_->data()) + position_;
     position_ += n;
-    return TextUtil::validUtf8(raw);
+    return TextUtil::validUtf8(first, first + n);
 }
 
 int32_t ByteReader::read(Bytes& array) {
@@ -114,8 +128,6 @@ void ByteReader::readFully(Bytes& array) {
     std::copy(first, first + static_cast<ptrdiff_t>(array.size()), array.begin());
     position_ += static_cast<int32_t>(array.size());
 }
-
-int32_t ByteReader::available() const { return length() - position_; }
 
 void ByteReader::mark(int32_t /*readLimit*/) { markPosition_ = position_; }
 

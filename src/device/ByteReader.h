@@ -38,7 +38,7 @@ public:
     void readFully(Bytes& array);
 
     // Length minus position; negative after a multi-byte read that ran past the end.
-    int32_t available() const;
+    int32_t available() const { return length() - position_; }
     void mark(int32_t readLimit);
     void reset();
     void close();
@@ -50,8 +50,11 @@ protected:
     void setBuffer(std::shared_ptr<const Bytes> data);
 
 private:
-    int32_t length() const;
-    // Multi-byte reads: advance, then fetch, so a missing byte leaves the position one past it.
+    int32_t length() const { return buffer_ ? static_cast<int32_t>(buffer_->size()) : 0; }
+    // The next n bytes when all of them are there (position then moves past them); null otherwise.
+    const uint8_t* take(int32_t n);
+    // Multi-byte reads with bytes missing: advance, then fetch, so a missing byte leaves the
+    // position one past it.
     uint8_t fetchNext();
 
     std::shared_ptr<const Bytes> buffer_;

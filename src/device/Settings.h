@@ -1,9 +1,15 @@
 #pragma once
 // The client's settings place: addresses and values that are configuration rather than code.
+#include <cstdint>
 #include <string>
 
 class Settings {
 public:
+    // The game server used until the player's chosen server replaces it. Constants, so other
+    // class-wide values may start from them.
+    static constexpr const char* defaultGameHost = "127.0.0.1";
+    static constexpr int32_t defaultGamePort = 14445;
+
     // Opened by the home-page link in the system browser (http or https only).
     static std::string homePage;
 

@@ -8,6 +8,11 @@ class TextUtil {
 public:
     // The text with every malformed UTF-8 sequence replaced by U+FFFD.
     static std::string validUtf8(const std::string& text);
+    // The same over the bytes first..last-1: a valid range is copied once, straight into the result.
+    static std::string validUtf8(const char* first, const char* last);
+    // Well-formed UTF-8: no stray or missing continuation bytes, overlong forms, surrogates or
+    // code points past U+10FFFF.
+    static bool isValidUtf8(const char* first, const char* last);
     // Malformed UTF-8 becomes U+FFFD.
     static std::u16string toUtf16(const std::string& text);
     // An unpaired surrogate becomes U+FFFD.

@@ -94,8 +94,7 @@ void GraphicsContext::drawShape(const engine::Texture& tex, float dx, float dy, 
     const engine::Rect c = deviceClip();
     engine::Rect r{dx - c.x, dy - c.y, dw, dh};
     if (!turned) {
-        // A solid fill trimmed to its clip looks the same, and the SDL software renderer
-        // resamples (or drops) a stretched copy that its clip rectangle cuts.
+        // A solid fill trimmed to its clip looks the same and spares the backend the clip.
         const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
         const float x1 = std::min(r.x + r.w, c.w), y1 = std::min(r.y + r.h, c.h);
         if (!(x1 > x0) || !(y1 > y0)) return;

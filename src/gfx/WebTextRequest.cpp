@@ -1,8 +1,8 @@
 #include "gfx/WebTextRequest.h"
 
-void (*WebTextRequest::performText)(Command&, const std::string&) = nullptr;
+#include "ui/Command.h"
 
 void WebTextRequest::deliver(const std::optional<std::string>& text, const std::shared_ptr<Command>& command) {
     if (!text || !command) return;
-    if (performText != nullptr) performText(*command, *text);
+    command->perform(*text);
 }

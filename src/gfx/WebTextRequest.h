@@ -10,8 +10,4 @@ class WebTextRequest {
 public:
     // With a text, performs the command with it at once; with none, does nothing.
     static void deliver(const std::optional<std::string>& text, const std::shared_ptr<Command>& command);
-
-    // How a text reaches a command (Command::perform(text)); set by the command code once it
-    // exists, until then a delivery goes nowhere.
-    static void (*performText)(Command& command, const std::string& text);
 };

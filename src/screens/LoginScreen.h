@@ -2,6 +2,7 @@
 // The login screen.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/GameScreen.h"
 
@@ -13,6 +14,10 @@ public:
     static bool isWaiting;   // a login request is waiting for its answer
     static std::shared_ptr<Image> logoImage;   // switched with the language; none when missing
     static bool isGuestAccount;   // logged in with a stored guest account and no account name
+    static std::string serverName;   // the chosen server's name
+
+    // Logs in with the stored account or guest; comes with the login screen.
+    virtual void loadSavedAccount() {}
 
     // Closes the screen's dialogs and resets its text field; comes with the login screen.
     void onBack() {}

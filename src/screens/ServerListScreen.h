@@ -1,6 +1,10 @@
 #pragma once
 // The server list screen.
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/GameScreen.h"
 
@@ -11,4 +15,20 @@ public:
     // Called by the canvas init; nothing until the server list is built.
     static void checkPending() {}
     static std::string webLink;   // the operator's site in the current language
+
+    // The server table, one entry per server (filled by the server list's loaders).
+    static std::vector<std::string> serverNames, serverHosts;
+    static std::vector<int16_t> serverPorts;
+    static int32_t selectedServer;   // index of the current server
+    // Start-up fallbacks tried (servers 0 and 2); none until a server text was parsed.
+    static std::optional<std::array<bool, 2>> fallbackTried;
+    // The main session: -1 not known or connecting, 2 connected, 0 lost or closed. Main
+    // thread only: the sessions post their changes.
+    static int32_t connectionState;
+    static bool retryOnFail;    // a failed second session shows the menu again
+    static bool dataReady;      // the game data of this client is current
+    static bool downloadDone;
+
+    // The menu without connecting; comes with the main menu.
+    virtual void doLogin() {}
 };

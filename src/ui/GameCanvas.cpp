@@ -330,28 +330,6 @@ void GameCanvas::handleConnectionEvents() {
     }
 }
 
-// --- dialogs, actions and connection events (filled in with the dialog and connection handling) --
-
-void GameCanvas::perform(int32_t /*actionId*/, const std::any& /*param*/) {}
-
-void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
-    try {
-        if (screen) screen->switchToMe();
-    } catch (const std::exception& e) {
-        NoOpHooks::logTrace(std::string("Loi tai doResetToLoginScr ") + e.what());
-    }
-}
-
-void GameCanvas::handleConnected(bool /*fromMain*/) { NoOpHooks::logTrace("Connect ok"); }
-
-void GameCanvas::handleDisconnected(bool /*fromMain*/) {
-    if (engine::Engine::exists()) engine::Engine::get().log("disconnect");
-}
-
-void GameCanvas::handleConnectFail(bool /*fromMain*/) {
-    if (engine::Engine::exists()) engine::Engine::get().log("connect fail");
-}
-
 bool GameCanvas::onPause() { return TopNotice::isShown || Char::isLoading || LoginScreen::isWaiting; }
 
 // --- images by name --------------------------------------------------------------------------------

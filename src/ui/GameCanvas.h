@@ -2,6 +2,7 @@
 // The single canvas: the current screen and every overlay on it, the logical screen size,
 // the tick counter and timers, key and pointer state, and the tick and paint drivers the
 // host calls. Nearly all of it is class-wide; the object keeps its own graphics context.
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "ui/ActionListener.h"
 #include "world/objects/SpotRecord.h"
 
+class Command;
 class CommandMenu;
 class Dialog;
 class GamePanel;
@@ -144,13 +146,65 @@ public:
     void loadDustFrames();
 
     // --- dialogs, actions and connection events --------------------------------------------------
-    // The canvas's own commands. Filled in with the dialog and connection handling.
+    // Action ids of the canvas's own vocabulary that other code names.
+    static constexpr int32_t kActionCloseMessage = 8882;   // OK or Cancel of a plain message
+    static constexpr int32_t kActionExit = 8885;           // leave the application
+    static constexpr int32_t kActionOpenUrl = 8881;
+    static constexpr int32_t kActionLostConnection = 888395;
+    static constexpr int32_t kActionPrivateCode = 88836;         // asks for the protection code
+    static constexpr int32_t kActionPrivateCodeAccept = 888361;  // sends it
+    static constexpr int32_t kActionPrivateCodeCancel = 88839;   // asks whether to cancel protection
+    static constexpr int32_t kActionPrivateCodeCancelYes = 888391;
+    static constexpr int32_t kPrivateCodeLength = 6;
+    static constexpr int32_t kInputMaxLength = 500;
+
+    // The shared message dialog with OK (8882), current at once.
+    static void showMessageDialog(const std::string& text);
+    // The same with n unused: the waiting form with Cancel.
+    static void showMessageDialog(const std::string& text, int32_t n);
+    // The shared dialog with Cancel (8882) and the spinner.
+    static void showWaitingDialog(const std::string& text);
+    // No dialog: the full-screen loading cover.
+    static void showWaitingDialog();
+    // The shared dialog whose OK performs (id, param) on the canvas.
+    static void showDialog(const std::string& text, int32_t id, const std::any& param);
+    static void showYesNoDialog(const std::string& text, const std::shared_ptr<Command>& leftCommand,
+                                const std::shared_ptr<Command>& rightCommand);
+    // Yes (and fire) perform (yesId, yesParam), No performs (noId, noParam); all on the canvas.
+    static void showYesNoDialogIds(const std::string& text, int32_t yesId, const std::any& yesParam, int32_t noId,
+                                   const std::any& noParam);
+    static void endDialog();
+    // GraphicsContext::yOffset back to 0 and the platform keyboard closed.
+    static void dropKeyboard();
+
+    // What the canvas needs of a session: the session singletons unless a test stands in its own.
+    class SessionPort {
+    public:
+        virtual ~SessionPort() = default;
+        virtual bool isConnected() = 0;   // connecting or connected
+        virtual void connect(const std::string& host, int32_t port) = 0;
+        virtual void close() = 0;
+        virtual void processMessages() = 0;   // drops received messages not yet handed over
+    };
+    static void useSessions(std::shared_ptr<SessionPort> mainSession, std::shared_ptr<SessionPort> auxSession);
+    static SessionPort& session(bool isMain);
+
+    // The main session to GameApp's server address, unless it is connecting or connected.
+    static void connectToServer();
+    // The second session to GameApp's second address, unless it is connecting or connected.
+    // Main thread (the sessions post the key message's address here).
+    static void connectSecondSession();
+
     void perform(int32_t actionId, const std::any& param) override;
+    // Drops the game state, closes both sessions and makes the screen current. A failure ends
+    // the reset where it happened.
     void resetToLoginScreen(const std::shared_ptr<GameScreen>& screen);
     // One connection event taken from the listener; fromMain tells which session raised it.
     void handleConnected(bool fromMain);
     void handleDisconnected(bool fromMain);
     void handleConnectFail(bool fromMain);
+    void onDisconnected(bool fromMain);
+    void onConnectFailed(bool fromMain);
 
 private:
     void checkRecords();
@@ -160,4 +214,7 @@ private:
     void handleConnectionEvents();
     void paintLayers(GraphicsContext& g);
     void paintAgeBadge(GraphicsContext& g);
+    // The start-up connect failed on the logo screen: the next default server, or give up.
+    void tryNextDefaultServer();
+    static std::shared_ptr<Command> canvasCommand(const std::string& caption, int32_t id, const std::any& param);
 };

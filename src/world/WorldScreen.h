@@ -1,13 +1,20 @@
 #pragma once
 // The in-world screen.
 #include <any>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "device/Vector.h"
 #include "ui/GameScreen.h"
 
 class BubbleManager;
+class Char;
+class Command;
 class CountdownNotice;
+class GraphicsContext;
 class Image;
 
 class WorldScreen : public GameScreen {
@@ -31,7 +38,36 @@ public:
     virtual void perform(int32_t /*actionId*/, const std::any& /*param*/) {}
 
     static bool isAnalog;   // the on-screen joystick is on (record "analog")
+    static bool hideTopNotice;   // while set the top notice paints nothing
 
     // The world screen's static images (HUD, soft-key buttons, joystick); run once by the host's set-up.
     static void loadImages();
+
+    // --- what the hint arrow and the bubbles read ---------------------------------------------
+    static Vector<std::shared_ptr<Char>> npcList;   // the map's NPCs; an NPC's charId is its template id
+    static std::vector<int32_t> npcTaskTable;       // per task step: the template id of the NPC to visit
+    static std::vector<int32_t> taskValueTable;     // per task step: the map the step leads to
+    static int32_t beanButtonX, beanButtonY;        // the HUD's bean button
+    static std::shared_ptr<Image> imgNpcArrow;      // "/mainImage/myTexture2darrow3.png", 13 x 16, pointing right
+    std::shared_ptr<Command> cmdMenu;               // the "menu" command
+
+    // Five floating texts; an age of -1 marks a free slot.
+    static constexpr int32_t kFlyTextSlots = 5;
+    static std::array<std::string, kFlyTextSlots> flyTexts;
+    static std::array<int32_t, kFlyTextSlots> flyTextColor, flyTextX, flyTextY, flyTextDx, flyTextDy, flyTextAge,
+        flyTextRise, flyTextHold;
+    // A floating text in the first free slot (dropped when none is free); it drifts up when
+    // dyDirection is negative, else down.
+    static void addFlyText(const std::string& text, int32_t x, int32_t y, int32_t dx, int32_t dyDirection,
+                           int32_t colour);
+    // No translation; the clip is the canvas width from y -200 to the canvas height.
+    static void resetClipTall(GraphicsContext& g);
+    // The duel maps while the hero is in a fight mode.
+    static bool isInSpecialMap();
+    // The first NPC of npcList whose template id is getPlayerTableValueB, or none.
+    static std::shared_ptr<Char> findItemInList();
+    // taskValueTable at the hero's task step; -1 without a task or past the table.
+    static int32_t getPlayerTableValueA();
+    // npcTaskTable at the hero's task step as a signed byte; -1 without a task, 0 past the table.
+    static int32_t getPlayerTableValueB();
 };

@@ -1,5 +1,6 @@
 #include "world/WorldSeam.h"
 
+#include "gfx/FrameTable.h"
 #include "gfx/SmallImageCache.h"
 
 std::function<std::optional<WorldSeam::TargetBox>(const Char&)> WorldSeam::focusedMonster;
@@ -10,3 +11,15 @@ std::function<void(GraphicsContext&, int32_t, int32_t, int32_t, int32_t, int32_t
 int32_t WorldSeam::heroStatus = 0;
 std::shared_ptr<Image> WorldSeam::joystickImage;
 std::shared_ptr<Image> WorldSeam::joystickKnobImage;
+std::function<WorldSeam::OwnerState(const Char&)> WorldSeam::ownerState;
+std::function<void(Char&)> WorldSeam::clearBlastAttack;
+std::function<void(Char&)> WorldSeam::clearSecondAttackFlag;
+std::function<bool(const Char&)> WorldSeam::focusedCharIsMyChar;
+std::function<void()> WorldSeam::applyMyCharPendingHp;
+std::function<void(Char&)> WorldSeam::doAttack;
+std::function<void(Char&)> WorldSeam::endFlyingAttack;
+std::function<void(int32_t, int32_t)> WorldSeam::beginDrag;
+std::vector<std::shared_ptr<FrameTable>> WorldSeam::dartTemplates;
+RandomGen WorldSeam::charEffectRandom;
+std::shared_ptr<Image> WorldSeam::buttonImage;
+std::shared_ptr<Image> WorldSeam::buttonPressedImage;

@@ -7,8 +7,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "device/RandomGen.h"
 
 class Char;
+class FrameTable;
 class GraphicsContext;
 class Image;
 
@@ -31,4 +35,34 @@ struct WorldSeam {
 
     static int32_t heroStatus;   // the own hero's Char::status
     static std::shared_ptr<Image> joystickImage, joystickKnobImage;   // WorldScreen's
+
+    // --- the flying effect's owner (Char fields and operations of the same names) ---------------
+    struct OwnerState {
+        int32_t x = 0;   // map pixels
+        bool isMyChar = false;
+        int32_t status = 0;
+        bool isBlastAttack = false;
+        bool secondAttackFlag = false;
+    };
+    static std::function<OwnerState(const Char& owner)> ownerState;   // empty: all clear, x 0
+    static std::function<void(Char& owner)> clearBlastAttack;
+    static std::function<void(Char& owner)> clearSecondAttackFlag;
+    // The owner's Char::charFocus is the own hero.
+    static std::function<bool(const Char& owner)> focusedCharIsMyChar;
+    // Char::setHp(pendingHp, 0) on the own hero.
+    static std::function<void()> applyMyCharPendingHp;
+    // Char::doAttack of the owner and, for the own hero, Char::emptyHook.
+    static std::function<void(Char& owner)> doAttack;
+    // Clears the owner's Char::flyingEffect, isAttacking, attackRecord and pendingAttackRecord.
+    static std::function<void(Char& owner)> endFlyingAttack;
+    // WorldScreen::beginDrag, the point effect of a blast.
+    static std::function<void(int32_t x, int32_t y)> beginDrag;
+    // WorldScreen's flying-effect templates (record "LM_dart").
+    static std::vector<std::shared_ptr<FrameTable>> dartTemplates;
+    // CharEffect's shared generator.
+    static RandomGen charEffectRandom;
+
+    // --- world screen images ---------------------------------------------------------------------
+    // WorldScreen::buttonImage and buttonPressedImage; none while the art is missing.
+    static std::shared_ptr<Image> buttonImage, buttonPressedImage;
 };

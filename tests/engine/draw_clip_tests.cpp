@@ -34,7 +34,8 @@ std::shared_ptr<Texture> texture(int w, int h, const std::vector<Rgba8>& topDown
 
 // Texel (x, y) from the top left of the checker: every texel its own colour.
 Rgba8 cell(int x, int y) {
-    return {static_cast<uint8_t>(30 + 60 * x), static_cast<uint8_t>(30 + 60 * y), static_cast<uint8_t>(200 - 40 * ((x + y) % 2)), 255};
+    return {static_cast<uint8_t>(30 + 60 * x), static_cast<uint8_t>(30 + 60 * y),
+            static_cast<uint8_t>(200 - 40 * ((x + y) % 2)), 255};
 }
 
 std::shared_ptr<Texture> checker(int w, int h, FilterMode filter = FilterMode::Point) {
@@ -84,7 +85,8 @@ void expectCutAgrees(Painter& p, const Draw& draw, const Irect& clip) {
             (in ? inkIn : inkOut) += !(ref == kBackBytes);
             const Rgba8 want = in ? ref : kBackBytes;
             if (!(cut.at(x, y) == want) && ++wrong <= 6)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << "): want " << str(want) << " got " << str(cut.at(x, y));
+                ADD_FAILURE() << "pixel (" << x << ", " << y << "): want " << str(want) << " got "
+                              << str(cut.at(x, y));
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(inkIn, 0) << "nothing drawn inside the clip";
@@ -180,14 +182,16 @@ TEST_F(SdlClipTest, CheckerCutMidTexelShowsTheUncutTexels) {
     EXPECT_EQ(m.at(14, 24), cell(2, 2));
 }
 
-// Everything else a clip can cut: edge repetition, tints, filtering, scaled and turned
-// transforms (SDL's geometry and rotation paths clip by themselves).
+// Everything else a clip can cut: edge repetition, tints, filtering, sources between texels,
+// scaled transforms, and turned ones (SDL's rotation and triangle paths clip by themselves).
 TEST_F(SdlClipTest, OtherDrawsShowInsideTheClipWhatTheyShowUncut) {
     const auto tex = checker(4, 4);
     const auto wide = checker(3, 2);
     const auto smooth = checker(4, 4, FilterMode::Bilinear);
     std::vector<Rgba8> halfPx;
-    for (int i = 0; i < 16; ++i) halfPx.push_back({static_cast<uint8_t>(16 * i), 200, static_cast<uint8_t>(255 - 16 * i), static_cast<uint8_t>(i % 2 ? 128 : 255)});
+    for (int i = 0; i < 16; ++i)
+        halfPx.push_back({static_cast<uint8_t>(16 * i), 200, static_cast<uint8_t>(255 - 16 * i),
+                          static_cast<uint8_t>(i % 2 ? 128 : 255)});
     const auto half = texture(4, 4, halfPx);
     struct Case {
         const char* name;
@@ -195,22 +199,25 @@ TEST_F(SdlClipTest, OtherDrawsShowInsideTheClipWhatTheyShowUncut) {
         Irect clip;
     } cases[] = {
         {"source past the edges, cut", image(wide, {4, 4, 50, 30}, {-0.5f, -0.25f, 2, 1.5f}), {11, 13, 30, 30}},
-        {"source past the edges, mirrored", image(wide, {54, 4, -50, 30}, {-0.5f, -0.25f, 2, 1.5f}), {11, 13, 30, 30}},
-        {"tinted, half transparent texels", tinted({1, 0.5f, 0.8f, 0.7f}, image(half, {4, 4, 30, 30})), {9, 12, 40, 40}},
+        {"source past the edges, mirrored", image(wide, {54, 4, -50, 30}, {-0.5f, -0.25f, 2, 1.5f}),
+         {11, 13, 30, 30}},
+        {"tinted, half transparent texels", tinted({1, 0.5f, 0.8f, 0.7f}, image(half, {4, 4, 30, 30})),
+         {9, 12, 40, 40}},
         {"bilinear", image(smooth, {4, 4, 30, 30}), {9, 12, 40, 13}},
         {"source between texels", image(tex, {4, 4, 40, 40}, {0.1f, 0.05f, 0.8f, 0.7f}), {9, 12, 40, 40}},
         {"scaled by the transform", transformed({2, 0, 0, 1.5f, 3, 1}, image(tex, {1, 2, 20, 20})), {9, 12, 40, 40}},
         {"mirrored by the transform", transformed({-2, 0, 0, 1, 60, 0}, image(tex, {4, 4, 20, 30})), {9, 12, 40, 40}},
         {"quarter turn", transformed(Matrix2D::rotationAbout(90, {30, 30}), image(tex, {10, 18, 40, 24})),
          {9, 12, 40, 40}},
-        {"three quarter turn, mirrored", transformed(Matrix2D::rotationAbout(270, {30, 30}), image(tex, {50, 18, -40, 24})),
-         {9, 12, 40, 40}},
+        {"three quarter turn, mirrored",
+         transformed(Matrix2D::rotationAbout(270, {30, 30}), image(tex, {50, 18, -40, 24})), {9, 12, 40, 40}},
         {"quarter turn, between texels",
          transformed(Matrix2D::rotationAbout(90, {30, 30}), image(tex, {10, 18, 40, 24}, {0.1f, 0.05f, 0.8f, 0.7f})),
          {9, 12, 40, 40}},
         {"turned 30 degrees", transformed(Matrix2D::rotationAbout(30, {30, 30}), image(tex, {10, 10, 40, 40})),
          {9, 12, 40, 40}},
-        {"turned 45 degrees, between texels", transformed(Matrix2D::rotationAbout(45, {30, 30}), image(tex, {10, 10, 40, 40}, {0.1f, 0, 0.7f, 1})),
+        {"turned 45 degrees, between texels",
+         transformed(Matrix2D::rotationAbout(45, {30, 30}), image(tex, {10, 10, 40, 40}, {0.1f, 0, 0.7f, 1})),
          {9, 12, 40, 40}},
     };
     for (const Case& c : cases) {
@@ -219,7 +226,8 @@ TEST_F(SdlClipTest, OtherDrawsShowInsideTheClipWhatTheyShowUncut) {
     }
 }
 
-// A cut draw leaves the clip in place for the next one, and draws after the group are whole.
+// A cut draw that detours through another render target leaves the group's clip in place for
+// the next draw, and draws after the group are whole.
 TEST_F(SdlClipTest, CutDrawsKeepTheGroupsClipForLaterDraws) {
     const auto tex = checker(3, 3);
     const auto red = texture(1, 1, {kRed});

@@ -9,6 +9,7 @@
 #include "gfx/FrameStrip.h"
 #include "gfx/ResourceBytesLoader.h"
 #include "gfx/WebTextRequest.h"
+#include "ui/Command.h"
 #include "support/Harness.h"
 
 namespace gfxtest {
@@ -117,12 +118,17 @@ TEST(ResourceBytes, LoadsAByteAssetAtTheExactPath) {
     EXPECT_THROW(ResourceBytesLoader("res/mymap/missing"), std::runtime_error);
 }
 
-TEST(WebText, NothingIsDeliveredWithoutATextOrACommand) {
-    static int calls = 0;
-    WebTextRequest::performText = [](Command&, const std::string&) { ++calls; };
-    WebTextRequest::deliver(std::nullopt, nullptr);
+TEST(WebText, DeliversATextToItsCommandOnly) {
+    int calls = 0;
+    std::string got;
+    auto command = std::make_shared<Command>();
+    command->onText = [&](const std::string& t) { ++calls; got = t; };
+    WebTextRequest::deliver(std::nullopt, command);
     WebTextRequest::deliver(std::string("text"), nullptr);
     EXPECT_EQ(calls, 0);
+    WebTextRequest::deliver(std::string("hello"), command);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, "hello");
 }
 
 }  // namespace

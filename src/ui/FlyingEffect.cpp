@@ -1,0 +1,173 @@
+#include "ui/FlyingEffect.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "device/GameMath.h"
+#include "gfx/FrameTable.h"
+#include "gfx/GraphicsContext.h"
+#include "sound/SoundManager.h"
+#include "ui/GameCanvas.h"
+#include "world/WorldScreen.h"
+#include "world/WorldSeam.h"
+#include "world/objects/CharEffect.h"
+
+namespace {
+
+// The owner's focused monster, else its focused character.
+std::optional<WorldSeam::TargetBox> targetOf(const Char& owner) {
+    std::optional<WorldSeam::TargetBox> target;
+    if (WorldSeam::focusedMonster) target = WorldSeam::focusedMonster(owner);
+    if (!target && WorldSeam::focusedChar) target = WorldSeam::focusedChar(owner);
+    return target;
+}
+
+WorldSeam::OwnerState stateOf(const Char& owner) {
+    return WorldSeam::ownerState ? WorldSeam::ownerState(owner) : WorldSeam::OwnerState{};
+}
+
+// Positions and speeds wrap to 32 bits as the int arithmetic they stand for.
+int32_t wrap(int64_t v) { return static_cast<int32_t>(v); }
+
+// Fixed-point product.
+int32_t scaled(int32_t speed, int32_t trig) { return wrap((static_cast<int64_t>(speed) * trig) >> 10); }
+
+void drawIcon(GraphicsContext& g, std::optional<int32_t> id, int32_t x, int32_t y, int32_t transform) {
+    if (!id || !WorldSeam::drawIcon) return;
+    WorldSeam::drawIcon(g, *id, x, y, transform, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
+}
+
+}  // namespace
+
+FlyingEffect::FlyingEffect(const std::shared_ptr<Char>& owner, int32_t templateIndex,
+                           std::shared_ptr<WorldRecordA> attackRecord, int32_t x, int32_t y)
+    : owner(owner), attackRecord(std::move(attackRecord)), x(x), y(y) {
+    const auto& table = WorldSeam::dartTemplates;
+    if (templateIndex < 0 || static_cast<size_t>(templateIndex) >= table.size() || !table[templateIndex]) {
+        throw std::out_of_range("FlyingEffect: no dart template at index");
+    }
+    template_ = table[static_cast<size_t>(templateIndex)];
+    speed = template_->speed;
+    // callers launch only at a target; without one the missile starts heading right
+    std::optional<WorldSeam::TargetBox> target;
+    if (owner) target = targetOf(*owner);
+    angle = target ? GameMath::angle(target->x - x, target->y - y) : 0;
+    setVelocity();
+}
+
+void FlyingEffect::setVelocity() {
+    velocityX = scaled(speed, GameMath::cosFixed(angle));
+    velocityY = scaled(speed, GameMath::sinFixed(angle));
+}
+
+void FlyingEffect::turnToward(int32_t a) {
+    const int32_t diff = a - angle;
+    if (GameMath::abs(diff) <= kSnapRange) {
+        angle = a;
+        return;
+    }
+    // the shorter way round
+    const bool clockwise = diff < -180 || (diff > 0 && diff < 180);
+    angle = GameMath::normalizeAngle(angle + (clockwise ? kTurnStep : -kTurnStep));
+}
+
+void FlyingEffect::update() {
+    if (!isActive) return;
+    const std::shared_ptr<Char> o = owner.lock();
+    if (!o) {
+        isActive = false;
+        return;
+    }
+    const std::optional<WorldSeam::TargetBox> target = targetOf(*o);
+    if (!target) {
+        onHit();
+        return;
+    }
+    const int32_t ownerX = stateOf(*o).x;
+    bool arrived = false;
+    for (int32_t i = 0; i < template_->stepsPerTick; ++i) {
+        if (!template_->tailFrames.empty()) trail.emplace_back(x, y);
+        dx = wrap(static_cast<int64_t>(target->x) + (target->x < ownerX ? 10 : -10) - x);
+        dy = wrap(static_cast<int64_t>(target->y) - target->height / 2 - y);
+        ++subSteps;
+        if (GameMath::abs(dx) <= kArrivalRange && GameMath::abs(dy) <= kArrivalRange) {
+            arrived = true;
+            break;
+        }
+        const int32_t a = GameMath::angle(dx, dy);
+        const int64_t distSquared = static_cast<int64_t>(dx) * dx + static_cast<int64_t>(dy) * dy;
+        // a missile that has passed its target close by flies on and comes round from farther out
+        if (GameMath::abs(a - angle) < 90 || distSquared > kCloseRangeSquared) turnToward(a);
+        if (!noAcceleration && speed < kMaxSpeed) speed += kAcceleration;
+        setVelocity();
+        // the sub-step's pixel distance joins the shift; no remainder is carried
+        x = wrap(x + ((static_cast<int64_t>(velocityX) + dx) >> 10));
+        y = wrap(y + ((static_cast<int64_t>(velocityY) + dy) >> 10));
+    }
+    if (!arrived) {
+        const size_t life = template_->tailFrames.size();
+        for (GridPoint& p : trail) ++p.age;
+        std::erase_if(trail, [life](const GridPoint& p) { return static_cast<size_t>(p.age) >= life; });
+        return;
+    }
+    if (WorldSeam::focusedCharIsMyChar && WorldSeam::focusedCharIsMyChar(*o) && WorldSeam::applyMyCharPendingHp) {
+        WorldSeam::applyMyCharPendingHp();
+    }
+    onHit();
+}
+
+void FlyingEffect::onHit() {
+    const std::shared_ptr<Char> o = owner.lock();
+    // a missile hits once, even if its owner keeps it a while longer
+    isActive = false;
+    if (!o) return;
+    const int32_t hitX = x, hitY = y;
+    const WorldSeam::OwnerState state = stateOf(*o);
+    const int32_t left = WorldScreen::camX;
+    if (!state.isBlastAttack && hitX >= left && hitX - left <= GameCanvas::width) {
+        SoundManager::getInstance()->playSoundF();
+    }
+    if (WorldSeam::doAttack) WorldSeam::doAttack(*o);
+    if (state.isBlastAttack) {
+        if (WorldSeam::clearBlastAttack) WorldSeam::clearBlastAttack(*o);
+        if (state.isMyChar && state.secondAttackFlag && state.status != 14 && state.status != 5 &&
+            WorldSeam::clearSecondAttackFlag) {
+            WorldSeam::clearSecondAttackFlag(*o);
+        }
+        if (WorldSeam::beginDrag) WorldSeam::beginDrag(hitX, hitY);
+    }
+    // this may drop the owner's last reference to the effect: nothing of it is touched after
+    if (WorldSeam::endFlyingAttack) WorldSeam::endFlyingAttack(*o);
+}
+
+void FlyingEffect::paint(GraphicsContext& g) {
+    if (!isActive || !template_) return;
+    const FrameTable& t = *template_;
+    // the sector tables count angles with y pointing up
+    const int32_t s = CharEffect::findRangeIndex(360 - angle);
+    const int32_t frame = CharEffect::sectorFrames[static_cast<size_t>(s)];
+    const int32_t transform = CharEffect::sectorTransforms[static_cast<size_t>(s)];
+    const int32_t tick = GameCanvas::gameTick;
+    // both head layers use the head's row; no rows (or a negative tick) means no head
+    std::optional<size_t> row;
+    if (!t.headFrames.empty() && tick >= 0) row = static_cast<size_t>(tick) % t.headFrames.size();
+    auto headIcon = [&](const std::vector<FrameTable::Frames>& rows) -> std::optional<int32_t> {
+        if (!row || *row >= rows.size()) return std::nullopt;
+        return FrameTable::frameAt(rows[*row], frame);
+    };
+
+    for (size_t i = trail.size() / 2; i < trail.size(); ++i) {
+        drawIcon(g, FrameTable::frameAt(t.tailUnderFrames, trail[i].age), trail[i].x, trail[i].y, 0);
+    }
+    drawIcon(g, headIcon(t.headFrames), x, y, transform);
+    for (const GridPoint& p : trail) drawIcon(g, FrameTable::frameAt(t.tailFrames, p.age), p.x, p.y, 0);
+    drawIcon(g, headIcon(t.headOverlayFrames), x, y, transform);
+    const FrameTable::Frames& sparks = tick % 2 != 0 ? t.sparkFramesOdd : t.sparkFramesEven;
+    for (const GridPoint& p : trail) {
+        const int32_t r = GameMath::abs(WorldSeam::charEffectRandom.next(100));
+        if (r < t.sparkChance) drawIcon(g, FrameTable::frameAt(sparks, p.age), p.x, p.y, 0);
+    }
+    g.setColor(0xFF0000);
+}
+
+void FlyingEffect::paintParts(GraphicsContext& g) { paint(g); }

@@ -1,0 +1,379 @@
+#include "ui/HintArrow.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "gfx/GraphicsContext.h"
+#include "ui/ChatPopup.h"
+#include "ui/Command.h"
+#include "ui/CommandMenu.h"
+#include "ui/GameCanvas.h"
+#include "ui/HintSeam.h"
+#include "ui/PopupBox.h"
+#include "ui/TranslationGuard.h"
+#include "ui/UiText.h"
+#include "world/TileMap.h"
+#include "world/WorldScreen.h"
+#include "world/objects/Char.h"
+#include "world/objects/MapItem.h"
+#include "world/objects/TaskInfo.h"
+
+int32_t HintArrow::x = 0;
+int32_t HintArrow::y = 0;
+int32_t HintArrow::kind = 0;
+int32_t HintArrow::tick = 0;
+bool HintArrow::animating = false;
+bool HintArrow::goToMap = false;
+bool HintArrow::goToMapShown = false;
+bool HintArrow::visible = false;
+bool HintArrow::worldCoords = false;
+int32_t HintArrow::style = 0;
+bool HintArrow::flare = false;
+bool HintArrow::enabled = false;
+
+namespace {
+
+bool menuShowing() { return GameCanvas::menu && GameCanvas::menu->showing; }
+
+bool menuSliding() { return GameCanvas::menu && GameCanvas::menu->slideStep != 0; }
+
+bool worldIsCurrent() {
+    const std::shared_ptr<GameScreen> screen = GameCanvas::currentScreen;
+    return screen && screen == std::static_pointer_cast<GameScreen>(WorldScreen::instance);
+}
+
+}  // namespace
+
+bool HintArrow::isTaskStep(int32_t taskId, int32_t step) {
+    const std::shared_ptr<TaskInfo> task = Char::getMyChar()->task;
+    return task && task->id == taskId && task->stepIndex == step;
+}
+
+void HintArrow::pointAtTarget() {
+    if (HintSeam::panelView().isShowing) visible = false;
+    const std::shared_ptr<Char> npc = WorldScreen::findItemInList();
+    if (!npc) return;
+    x = npc->x;
+    y = npc->y;
+    style = 0;
+    worldCoords = true;
+    kind = 1;
+}
+
+void HintArrow::show() {
+    kind = 1;
+    if (HintSeam::panelView().isShowing) visible = false;
+    const std::vector<HintSeam::MonsterView> monsters = HintSeam::monsterViews();
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        const HintSeam::MonsterView& m = monsters[i];
+        if (!m.isHintTarget) continue;
+        x = m.x;
+        y = m.y + 5;
+        worldCoords = true;
+        if (m.status == 0) HintSeam::setMonsterMark(static_cast<int32_t>(i), false);
+        return;
+    }
+    // None marked yet: the hand moves to the new mark on the next tick.
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        if (monsters[i].status != 0) {
+            HintSeam::setMonsterMark(static_cast<int32_t>(i), true);
+            return;
+        }
+    }
+}
+
+void HintArrow::pointAtPopupBox(int32_t n) {
+    if (HintSeam::panelView().isShowing) return;
+    const std::shared_ptr<PopupBox> box = PopupBox::boxes.elementAt(n);
+    if (!box) return;
+    x = box->x + box->w / 2;
+    y = box->y + 30;
+    style = 0;
+    worldCoords = true;
+    kind = 0;
+    visible = box->visible && !box->offScreen;
+}
+
+bool HintArrow::pointAtMapItem() {
+    if (HintSeam::panelView().isShowing) visible = false;
+    const int32_t owner = Char::getMyChar()->charId;
+    for (const HintSeam::MapItemView& item : HintSeam::mapItemViews()) {
+        if (item.ownerId == owner && item.templateId == kMapItemTemplate) {
+            kind = 1;
+            x = item.x;
+            y = item.y + 5;
+            worldCoords = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void HintArrow::updateTarget() {
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    const std::shared_ptr<TaskInfo> task = hero->task;
+    if (!task || !worldIsCurrent()) {
+        enabled = false;
+        visible = false;
+        return;
+    }
+    style = 0;
+    visible = true;
+    worldCoords = false;
+    enabled = true;
+    kind = 0;
+    const int32_t id = task->id;
+    const int32_t step = task->stepIndex;
+    if (id > 0 && menuShowing()) visible = false;
+
+    if (id >= 0 && id <= 2 && (ChatPopup::current || hero->status == kDeadStatus)) {
+        // Where the speech popup's command sits.
+        x = GameCanvas::width / 2;
+        y = GameCanvas::height - 15;
+        return;
+    }
+    switch (id) {
+        case 0: targetTaskZero(step); break;
+        case 1: targetTaskOne(step); break;
+        case 2:
+            if (step == 0) {
+                targetTaskTwoFirstStep();
+            } else if (step == 1) {
+                enabled = false;
+                visible = false;
+            }
+            break;
+        default: {
+            if (id == 9 && step == 2) {
+                for (const std::shared_ptr<PopupBox>& box : PopupBox::boxes) {
+                    if (!box || box->y > 24) continue;
+                    x = box->x + box->w / 2;
+                    y = box->y + 30;
+                    worldCoords = true;
+                    enabled = true;
+                    visible = false;
+                    return;
+                }
+            }
+            enabled = false;
+            visible = false;
+            break;
+        }
+    }
+}
+
+void HintArrow::targetTaskZero(int32_t step) {
+    switch (step) {
+        case 0:
+            if (const std::optional<HintSeam::Point> exit = HintSeam::waypoint()) {
+                x = exit->x - 100;
+                y = exit->y + 40;
+                worldCoords = true;
+            }
+            break;
+        case 1: pointAtPopupBox(0); break;
+        case 2:
+        case 5: pointAtTarget(); break;
+        case 3: {
+            const HintSeam::PanelView panel = HintSeam::panelView();
+            if (!panel.isShowing) {
+                pointAtTarget();
+            } else if (panel.currentTab == 1) {
+                x = panel.tabsX + 10;
+                y = 65;
+            } else if (panel.currentTab == 0) {
+                if (!panel.hasItemDetail) {
+                    x = panel.listX + panel.listW / 2;
+                    y = panel.listY + 20;
+                } else if (menuSliding()) {
+                    x = panel.listX + 25;
+                    y = panel.listY + 60;
+                }
+            }
+            break;
+        }
+        case 4: {
+            const HintSeam::PanelView panel = HintSeam::panelView();
+            if (panel.isShowing) {
+                if (panel.closeButton) {
+                    x = panel.closeButton->x + 5;
+                    y = panel.closeButton->y + 5;
+                }
+            } else if (menuShowing()) {
+                x = GameCanvas::width / 2;
+                y = GameCanvas::height - 20;
+            } else {
+                pointAtTarget();
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void HintArrow::targetTaskOne(int32_t step) {
+    const bool listed = HintSeam::mapInList();
+    if (step == 0) {
+        if (listed) {
+            pointAtPopupBox(0);
+        } else {
+            show();
+        }
+    } else if (step == 1) {
+        if (listed) {
+            pointAtTarget();
+        } else {
+            pointAtPopupBox(1);
+        }
+    }
+}
+
+void HintArrow::targetTaskTwoFirstStep() {
+    if (!HintSeam::mapInList()) goToMap = true;
+    const HintSeam::PanelView panel = HintSeam::panelView();
+    if (panel.isShowing) {
+        if (goToMap) {
+            if (goToMapShown) {
+                visible = false;
+            } else if (panel.closeButton) {
+                x = panel.closeButton->x + 5;
+                y = panel.closeButton->y + 5;
+            }
+        } else if (panel.currentTab != 0) {
+            x = panel.tabsX + 10;
+            y = 65;
+        } else {
+            x = panel.listX + panel.listW / 2;
+            y = panel.listY + panel.listH - 15 + (GameCanvas::height < 301 ? 5 : 0);
+        }
+    } else if (goToMap) {
+        if (WorldScreen::getPlayerTableValueA() != TileMap::mapId) {
+            pointAtPopupBox(0);
+        } else if (!pointAtMapItem()) {
+            show();
+        }
+        goToMapShown = true;
+    } else if (const std::shared_ptr<WorldScreen> world = WorldScreen::instance; world && world->cmdMenu) {
+        x = world->cmdMenu->x;
+        y = world->cmdMenu->y + 13;
+        style = 1;
+    }
+    // Out of energy: the bean button comes first.
+    if (Char::getMyChar()->mp == 0) {
+        x = WorldScreen::beanButtonX + 5;
+        y = WorldScreen::beanButtonY + 13;
+        worldCoords = false;
+    }
+}
+
+void HintArrow::update() {
+    updateTarget();
+    nudge();
+}
+
+void HintArrow::nudge() {
+    const int32_t a = style == 0 ? 4 : -4;
+    const int32_t h = style == 0 ? 2 : -2;
+    if (!animating) {
+        flare = false;
+        if (++tick >= kPauseTicks) {
+            animating = true;
+            tick = 0;
+        }
+    }
+    if (!animating) return;
+    ++tick;
+    const auto end = [] {
+        animating = false;
+        tick = 0;
+    };
+    if (kind == 0) {
+        if (tick == 1) {
+            x += a;
+            y -= 4;
+            flare = true;
+        } else if (tick == 3) {
+            x -= a;
+            y += 4;
+            flare = false;
+            end();
+        } else if (tick >= 5) {
+            end();
+        }
+        return;
+    }
+    switch (tick) {
+        case 1:
+            WorldScreen::addFlyText(UiText::doubleTap, x, y + 10, 0, 20, 7);
+            x += a;
+            y -= 4;
+            flare = true;
+            break;
+        case 4:
+        case 8:
+            x -= h;
+            y += 2;
+            flare = false;
+            break;
+        case 6:
+            x += h;
+            y -= 2;
+            flare = true;
+            break;
+        case 10:
+            x -= h;
+            y += 2;
+            end();
+            break;
+        default:
+            if (tick > 10) end();
+            break;
+    }
+}
+
+void HintArrow::paint(GraphicsContext& g) {
+    if (ChatPopup::notice || Char::getMyChar()->inputLocked) return;
+    paintEdgeArrow(g);
+    if (menuSliding() || !visible || ChatPopup::noticeScroll || !worldIsCurrent()) return;
+    const HintSeam::PanelView panel = HintSeam::panelView();
+    if (panel.isShowing && panel.slideOffset != 0) return;
+
+    const TranslationGuard restore(g);
+    if (worldCoords) g.translate(-WorldScreen::camX, -WorldScreen::camY);
+    const std::shared_ptr<Image> hand = HintSeam::hand();
+    if (style == 0) {
+        g.drawImage(hand, x - 15, y, GraphicsContext::TOP | GraphicsContext::LEFT);
+    } else {
+        g.drawRegion(hand, 0, 0, 14, 16, GraphicsContext::TRANSFORM_MIRROR, x + 15, y,
+                     GraphicsContext::TOP | GraphicsContext::RIGHT);
+    }
+    if (flare) g.drawImage(MapItem::getFlareImage(), x, y, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
+}
+
+void HintArrow::paintEdgeArrow(GraphicsContext& g) {
+    if (!enabled) return;
+    const int64_t cx = WorldScreen::camX, cy = WorldScreen::camY;
+    const int64_t vw = WorldScreen::viewWidth, vh = WorldScreen::viewHeight;
+    if (cx < x && x < cx + vw && cy < y && y < cy + vh) return;
+    // Blinks: five ticks on, five off.
+    if (GameCanvas::gameTick % 10 < 5) return;
+    if (ChatPopup::current || ChatPopup::notice || HintSeam::panelView().isShowing || !worldCoords) return;
+
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    const int64_t dx = static_cast<int64_t>(x) - hero->x;
+    const int64_t dy = static_cast<int64_t>(y) - hero->y;
+    const int32_t w = WorldScreen::viewWidth, h = WorldScreen::viewHeight;
+    int32_t px, py, transform;
+    if (std::llabs(dx) < std::llabs(dy)) {
+        px = w / 2;
+        py = dy < 0 ? 10 : h - 10;
+        transform = dy < 0 ? GraphicsContext::TRANSFORM_ROT270 : GraphicsContext::TRANSFORM_ROT90;
+    } else {
+        px = dx > 0 ? w - 10 : 10;
+        py = h / 2 + 10;
+        transform = dx > 0 ? GraphicsContext::TRANSFORM_NONE : GraphicsContext::TRANSFORM_ROT180;
+    }
+    WorldScreen::resetClipTall(g);
+    g.drawRegion(WorldScreen::imgNpcArrow, 0, 0, 13, 16, transform, px, py,
+                 GraphicsContext::HCENTER | GraphicsContext::VCENTER);
+}

@@ -1,0 +1,293 @@
+// The canvas's dialog operations and its action ids.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "actions_fixture.h"
+#include "gfx/GraphicsContext.h"
+#include "screens/LogoScreen.h"
+#include "ui/Command.h"
+#include "ui/CommandMenu.h"
+#include "ui/InputDialog.h"
+#include "ui/TextField.h"
+#include "ui/TopNotice.h"
+#include "world/objects/Char.h"
+
+using namespace actionstest;
+
+namespace {
+
+class RecordingMenu : public CommandMenu {
+public:
+    void startMenu(const Vector<std::shared_ptr<Command>>& commands, int32_t mode) override {
+        opened = commands;
+        openedMode = mode;
+    }
+    Vector<std::shared_ptr<Command>> opened;
+    int32_t openedMode = -1;
+};
+
+}  // namespace
+
+TEST_F(ActionsTest, MessageAfterWaitingDialogDropsTheSpinnerAndSaysOk) {
+    GameCanvas::showWaitingDialog("Loading");
+    ASSERT_EQ(GameCanvas::currentDialog, GameCanvas::messageDialog);
+    EXPECT_TRUE(GameCanvas::messageDialog->waiting);
+    EXPECT_EQ(GameCanvas::messageDialog->center->caption, "Cancel");
+    EXPECT_EQ(GameCanvas::messageDialog->center->actionId, 8882);
+
+    GameCanvas::showMessageDialog("Done");
+    EXPECT_FALSE(GameCanvas::messageDialog->waiting);
+    EXPECT_EQ(dialogText(), "Done");
+    EXPECT_EQ(GameCanvas::messageDialog->left, nullptr);
+    EXPECT_EQ(GameCanvas::messageDialog->right, nullptr);
+    EXPECT_EQ(GameCanvas::messageDialog->center->caption, "OK");
+    EXPECT_EQ(GameCanvas::messageDialog->center->listener, GameCanvas::instance);
+
+    // The two-argument form is the waiting form; without text only the loading cover shows.
+    GameCanvas::showMessageDialog("Sent", 0);
+    EXPECT_TRUE(GameCanvas::messageDialog->waiting);
+    GameCanvas::currentDialog = nullptr;
+    Char::isLoading = false;
+    GameCanvas::showWaitingDialog();
+    EXPECT_TRUE(Char::isLoading);
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+}
+
+TEST_F(ActionsTest, DialogOperationsDropTheKeyboardOffset) {
+    GraphicsContext::yOffset = 50;
+    GameCanvas::showDialog("Go", 9000, std::any());
+    EXPECT_EQ(GraphicsContext::yOffset, 0);
+    EXPECT_EQ(GameCanvas::messageDialog->center->actionId, 9000);
+    EXPECT_EQ(GameCanvas::messageDialog->center->caption, "OK");
+}
+
+TEST_F(ActionsTest, YesNoWithIdsPutsYesOnLeftAndFireAndNoOnTheRight) {
+    GameCanvas::showYesNoDialogIds("Sure?", 888391, std::any(std::string("123456")), 8882, std::any());
+    const auto& d = *GameCanvas::messageDialog;
+    ASSERT_TRUE(d.left && d.center && d.right);
+    EXPECT_EQ(d.left->caption, "Yes");
+    EXPECT_EQ(d.center->caption, "");
+    EXPECT_EQ(d.right->caption, "No");
+    EXPECT_EQ(d.left->actionId, 888391);
+    EXPECT_EQ(d.center->actionId, 888391);
+    EXPECT_EQ(d.right->actionId, 8882);
+    EXPECT_EQ(std::any_cast<std::string>(d.center->param), "123456");
+    EXPECT_EQ(GameCanvas::currentDialog, GameCanvas::messageDialog);
+}
+
+TEST_F(ActionsTest, CloseActionsRemoveTheDialogAndTheTopNotice) {
+    for (const int32_t id : {8882, 999, 888394, 888395, 888396}) {
+        SCOPED_TRACE(id);
+        GameCanvas::showMessageDialog("x");
+        TopNotice::showNotice();
+        perform(id);
+        EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+        EXPECT_FALSE(TopNotice::isShown);
+    }
+}
+
+TEST_F(ActionsTest, EndDialogGivesTheInputFieldBackItsFullLength) {
+    GameCanvas::inputDialog->field->maxLength = 6;
+    GameCanvas::endDialog();
+    EXPECT_EQ(GameCanvas::inputDialog->field->maxLength, 500);
+}
+
+// Actions that hand one request on, and whether they close the dialog.
+TEST_F(ActionsTest, RequestActionsSendTheirRequestWithTheirParameter) {
+    struct Row {
+        int32_t id;
+        std::any param;
+        std::string input;
+        std::vector<std::string> expected;
+        bool closes;
+    };
+    const std::string text = "abc";
+    const Row rows[] = {
+        {8886, std::string("abc"), "", {"requestCommand53 \"abc\""}, true},
+        {8887, int32_t{5}, "", {"requestCommand76 5"}, true},
+        {8888, int32_t{-7}, "", {"requestCommand77 -7"}, true},
+        {8889, std::string("x y"), "", {"requestCommand17 \"x y\""}, true},
+        {88810, int32_t{3}, "", {"requestCommand37 3"}, true},
+        {88811, {}, "", {"requestCommand50"}, true},
+        {88814, std::vector<int32_t>{1, 2}, "", {"requestCommand13 ?"}, true},
+        {88818, int16_t{7}, "hello", {"requestCommand88 7s \"hello\""}, true},
+        {88819, int32_t{70000}, "", {"requestCommand27 4464s"}, false},   // the low 16 bits
+        {888392, {}, "", {"requestMenu 4 2 0"}, false},
+        {88817, {}, "", {"requestMenu 31 2 0"}, false},
+        {88822, {}, "", {"requestMenu 31 2 0"}, false},
+        {88821, int32_t{5}, "", {"requestMenu 31 5 2"}, false},
+        {88829, int32_t{9}, "NewName", {"sendRequestTextInt \"NewName\" 9"}, false},
+        {88829, int32_t{9}, "", {}, false},
+        {88837, {}, " 42 ", {"sendRequestInt 42"}, true},
+        {88837, {}, "4x2", {}, true},
+        {888397, {}, "", {}, false},   // no case
+        {101023, {}, "", {}, false},
+    };
+    CanvasSeam::focusedNpcId = [] { return std::optional<int32_t>(31); };
+    GameCanvas::menu->selected = 2;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        requests.clear();
+        GameCanvas::inputDialog->setNotice("Title", nullptr, TextField::INPUT_ANY);
+        GameCanvas::inputDialog->field->setText(row.input);
+        perform(row.id, row.param);
+        EXPECT_EQ(requests, row.expected);
+        EXPECT_EQ(GameCanvas::currentDialog == nullptr, row.closes);
+    }
+    // Without an NPC in focus the menu requests go nowhere.
+    CanvasSeam::focusedNpcId = [] { return std::optional<int32_t>(); };
+    requests.clear();
+    for (const int32_t id : {88817, 88821, 88822}) perform(id, int32_t{1});
+    perform(88820, std::vector<std::string>{"a"});
+    EXPECT_TRUE(requests.empty());
+    CanvasSeam::focusedNpcId = nullptr;
+}
+
+TEST_F(ActionsTest, RenameRequestRaisesTheWaitingNotice) {
+    GameCanvas::inputDialog->setNotice("Rename", nullptr, TextField::INPUT_ANY);
+    GameCanvas::inputDialog->field->setText("Ann");
+    perform(88829, int32_t{4});
+    EXPECT_TRUE(TopNotice::isShown);
+    EXPECT_TRUE(TopNotice::isWaiting);
+}
+
+TEST_F(ActionsTest, NpcMenuEntryAsksDirectlyOrOpensASubMenu) {
+    auto menu = std::make_shared<RecordingMenu>();
+    menu->selected = 3;
+    GameCanvas::menu = menu;
+    CanvasSeam::focusedNpcId = [] { return std::optional<int32_t>(12); };
+
+    perform(88820, std::vector<std::string>{"Only"});
+    EXPECT_EQ(requests, (Log{"requestMenu 12 3 0"}));
+    EXPECT_EQ(menu->opened.size(), 0);
+
+    requests.clear();
+    perform(88820, std::vector<std::string>{"Title", "First", "Second"});
+    EXPECT_TRUE(requests.empty());
+    ASSERT_EQ(menu->opened.size(), 2);
+    EXPECT_EQ(menu->openedMode, 3);
+    EXPECT_EQ(menu->opened.elementAt(0)->caption, "First");
+    EXPECT_EQ(menu->opened.elementAt(1)->caption, "Second");
+    EXPECT_EQ(menu->opened.elementAt(1)->actionId, 88821);
+    EXPECT_EQ(std::any_cast<int32_t>(menu->opened.elementAt(1)->param), 3);
+
+    // Choosing an entry of the sub-menu names the outer entry and the chosen one.
+    menu->selected = 1;
+    menu->opened.elementAt(1)->perform();
+    EXPECT_EQ(requests, (Log{"requestMenu 12 3 1"}));
+    CanvasSeam::focusedNpcId = nullptr;
+}
+
+TEST_F(ActionsTest, MessageActionsShowTheirTexts) {
+    struct Row {
+        int32_t id;
+        const std::string* text;
+        bool waiting;
+    };
+    const Row rows[] = {
+        {88823, &UiText::sentMessageWaitFor, false},  {88824, &UiText::messageCanNotBe, false},
+        {88825, &UiText::messageDelivered, true},     {88826, &UiText::canNotSendMessage, true},
+        {88827, &UiText::congratulationHaveJustSend, false}, {88828, &UiText::messageSendingFailed, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        perform(row.id);
+        ASSERT_EQ(GameCanvas::currentDialog, GameCanvas::messageDialog);
+        EXPECT_FALSE(row.text->empty());
+        EXPECT_EQ(dialogText(), *row.text);
+        EXPECT_EQ(GameCanvas::messageDialog->waiting, row.waiting);
+    }
+}
+
+TEST_F(ActionsTest, OpenUrlActionOpensOnlyWebAddressesAndAlwaysDropsTheDialog) {
+    std::vector<std::string> opened;
+    GameApp::urlOpener = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    for (const char* url : {"https://example.org/news", "file:///etc/passwd", "javascript:alert(1)"}) {
+        SCOPED_TRACE(url);
+        GameCanvas::showMessageDialog("link");
+        EXPECT_NO_THROW(perform(8881, std::string(url)));
+        EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/news"}));
+    // A browser that fails is ignored as well.
+    GameApp::urlOpener = [](const std::string&) { return false; };
+    EXPECT_NO_THROW(perform(8881, std::string("http://example.org/")));
+}
+
+TEST_F(ActionsTest, LoginActionsUseTheLoginScreenMakingItWhenMissing) {
+    GameCanvas::loginScreen = nullptr;
+    perform(888393);
+    ASSERT_TRUE(GameCanvas::loginScreen);
+
+    auto login = std::make_shared<RecordingLogin>(log);
+    GameCanvas::loginScreen = login;
+    perform(888393);
+    EXPECT_EQ(log, (Log{"login.loadSavedAccount"}));
+
+    log.clear();
+    GameApp::serverHost = "h2";
+    GameApp::serverPort = 14447;
+    GameCanvas::showMessageDialog("x");
+    perform(9999);
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(log, (Log{"main.connect h2:14447", "login.loadSavedAccount"}));
+    EXPECT_EQ(clientInfoCount(*mainSession), 1);
+
+    // Already connecting: no second connect.
+    log.clear();
+    mainSession->connected = true;
+    perform(9999);
+    EXPECT_EQ(log, (Log{"login.loadSavedAccount"}));
+
+    log.clear();
+    perform(8884);
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<GameScreen>(login));
+    EXPECT_EQ(log, (Log{"world.onLeave"}));
+}
+
+TEST_F(ActionsTest, DataConfirmedDropsTheLogoAndShowsTheMenuUnlessOnTheLoginScreen) {
+    LogoScreen::loadLogo();
+    ServerListScreen::dataReady = false;
+    ServerListScreen::downloadDone = false;
+    int hudMetrics = 0;
+    CanvasSeam::initHudMetrics = [&] { ++hudMetrics; };
+    perform(9000);
+    EXPECT_EQ(LogoScreen::logoImage, nullptr);
+    EXPECT_TRUE(ServerListScreen::dataReady);
+    EXPECT_TRUE(ServerListScreen::downloadDone);
+    EXPECT_EQ(hudMetrics, 1);
+    EXPECT_EQ(log, (Log{"serverList.doLogin"}));
+
+    log.clear();
+    auto login = std::make_shared<RecordingLogin>(log);
+    GameCanvas::loginScreen = login;
+    GameCanvas::currentScreen = login;
+    perform(9000);
+    EXPECT_TRUE(log.empty());
+    CanvasSeam::initHudMetrics = nullptr;
+}
+
+TEST_F(ActionsTest, ExitActionLeavesExceptOnKindSix) {
+    Main::typeClient = Main::WINDOWSPHONE;
+    perform(8885);
+    EXPECT_FALSE(h.engine().quitRequested());
+    Main::typeClient = Main::PC_VERSION;
+    perform(8885);
+    EXPECT_TRUE(h.engine().quitRequested());
+}
+
+TEST_F(ActionsTest, PauseEndsTheApplicationOnlyForItsThreeConditions) {
+    GameCanvas::showMessageDialog(UiText::wait2);
+    TopNotice::clearNotice();
+    Char::isLoading = false;
+    LoginScreen::isWaiting = false;
+    EXPECT_FALSE(GameCanvas::onPause());
+    TopNotice::showNotice();
+    EXPECT_TRUE(GameCanvas::onPause());
+}

@@ -1,0 +1,168 @@
+#pragma once
+// A started host on the headless harness with both sessions replaced by fakes (for the canvas
+// and for the request sender), a recorder of the requests the canvas hands to its seam, a
+// three-server table and the English texts.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/ByteReader.h"
+#include "handler/GameMessageHandler.h"
+#include "host/Main.h"
+#include "net/ISession.h"
+#include "net/NetMessage.h"
+#include "net/RequestSender.h"
+#include "screens/LoginScreen.h"
+#include "screens/ServerListScreen.h"
+#include "support/Harness.h"
+#include "ui/ActionListener.h"
+#include "ui/CanvasSeam.h"
+#include "ui/GameApp.h"
+#include "ui/GameCanvas.h"
+#include "ui/GameScreen.h"
+#include "ui/MessageDialog.h"
+#include "ui/UiText.h"
+
+namespace actionstest {
+
+using Log = std::vector<std::string>;
+
+// One session as both the canvas and the request sender see it; what happens to it goes to
+// the shared log as "<name>.<call>".
+class FakeSession : public ISession, public GameCanvas::SessionPort {
+public:
+    FakeSession(Log& log, std::string name) : log(log), name(std::move(name)) {}
+    bool isConnected() override { return connected; }
+    void setHandler(std::shared_ptr<MessageListener>) override {}
+    void connect(const std::string& host, int32_t port) override {
+        log.push_back(name + ".connect " + host + ":" + std::to_string(port));
+    }
+    void sendMessage(std::shared_ptr<NetMessage> message) override { sent.push_back(std::move(message)); }
+    void close() override { log.push_back(name + ".close"); }
+    void processMessages() override { log.push_back(name + ".processMessages"); }
+
+    Log& log;
+    std::string name;
+    bool connected = false;
+    std::vector<std::shared_ptr<NetMessage>> sent;
+};
+
+// A screen that logs being left and made current.
+class RecordingScreen : public GameScreen {
+public:
+    RecordingScreen(Log& log, std::string name) : log(log), name(std::move(name)) {}
+    void onLeave() override { log.push_back(name + ".onLeave"); }
+    Log& log;
+    std::string name;
+};
+
+class RecordingServerList : public ServerListScreen {
+public:
+    explicit RecordingServerList(Log& log) : log(log) {}
+    void doLogin() override { log.push_back("serverList.doLogin"); }
+    void switchToMe() override {
+        log.push_back("serverList.switchToMe");
+        GameScreen::switchToMe();
+    }
+    Log& log;
+};
+
+class RecordingLogin : public LoginScreen {
+public:
+    explicit RecordingLogin(Log& log) : log(log) {}
+    void loadSavedAccount() override { log.push_back("login.loadSavedAccount"); }
+    Log& log;
+};
+
+// A seam request as text: ints in decimal, shorts with an "s", texts in quotes.
+inline std::string describe(const std::string& operation, const std::vector<std::any>& args) {
+    std::string out = operation;
+    for (const std::any& a : args) {
+        out += " ";
+        if (const auto* i = std::any_cast<int32_t>(&a)) {
+            out += std::to_string(*i);
+        } else if (const auto* s = std::any_cast<int16_t>(&a)) {
+            out += std::to_string(*s) + "s";
+        } else if (const auto* t = std::any_cast<std::string>(&a)) {
+            out += "\"" + *t + "\"";
+        } else {
+            out += "?";
+        }
+    }
+    return out;
+}
+
+class ActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = std::make_shared<Main>();
+        h.start(*host);
+        h.fixedStep(Main::kSetUpStep);
+        ASSERT_TRUE(GameCanvas::instance);
+        UiText::setLanguage(UiText::langEnglish);
+
+        mainSession = std::make_shared<FakeSession>(log, "main");
+        auxSession = std::make_shared<FakeSession>(log, "aux");
+        GameCanvas::useSessions(mainSession, auxSession);
+        RequestSender::getInstance()->useSessions(mainSession, auxSession);
+        CanvasSeam::request = [this](const std::string& operation, const std::vector<std::any>& args) {
+            requests.push_back(describe(operation, args));
+        };
+
+        ServerListScreen::serverNames = {"Alpha", "Beta", "Gamma"};
+        ServerListScreen::serverHosts = {"h0", "h1", "h2"};
+        ServerListScreen::serverPorts = {14445, 14446, 14447};
+        ServerListScreen::selectedServer = 1;
+        ServerListScreen::fallbackTried = std::array<bool, 2>{false, false};
+
+        serverList = std::make_shared<RecordingServerList>(log);
+        GameCanvas::serverListScreen = serverList;
+        world = std::make_shared<RecordingScreen>(log, "world");
+        GameCanvas::currentScreen = world;
+        GameCanvas::currentDialog = nullptr;
+        GameMessageHandler::connectedPending.clear();
+        GameMessageHandler::disconnectedPending.clear();
+        GameMessageHandler::connectFailPending.clear();
+        log.clear();
+    }
+    void TearDown() override {
+        CanvasSeam::request = nullptr;
+        GameCanvas::useSessions(nullptr, nullptr);
+        RequestSender::getInstance()->useSessions(nullptr, nullptr);
+    }
+
+    GameCanvas& canvas() { return *GameCanvas::instance; }
+    void tick() { canvas().update(); }
+    void perform(int32_t id, const std::any& param = {}) { canvas().perform(id, param); }
+
+    // The shared message dialog's text, its lines joined with spaces (empty when it is not up).
+    static std::string dialogText() {
+        if (!GameCanvas::currentDialog || GameCanvas::currentDialog != GameCanvas::messageDialog) return "";
+        std::string out;
+        for (const std::string& line : GameCanvas::messageDialog->lines) out += (out.empty() ? "" : " ") + line;
+        return out;
+    }
+    // The client-information messages a fake was handed: -29 with sub-command 2.
+    static int clientInfoCount(const FakeSession& s) {
+        int n = 0;
+        for (const auto& m : s.sent) {
+            const NetMessage::Bytes data = m->getData();
+            if (m->command == -29 && !data.empty() && data[0] == 2) ++n;
+        }
+        return n;
+    }
+
+    tsupport::EngineHarness h;
+    std::shared_ptr<Main> host;
+    Log log;
+    std::vector<std::string> requests;
+    std::shared_ptr<FakeSession> mainSession, auxSession;
+    std::shared_ptr<RecordingServerList> serverList;
+    std::shared_ptr<RecordingScreen> world;
+};
+
+}  // namespace actionstest

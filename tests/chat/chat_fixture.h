@@ -1,0 +1,94 @@
+#pragma once
+// A started host on the headless harness (canvas, fonts, sizes), a recording painter, a chat
+// listener that logs what it is told, and speakers whose template ids the popup reads.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/RecordingPainter.h"
+#include "gfx/BitmapFont.h"
+#include "gfx/GraphicsContext.h"
+#include "host/Main.h"
+#include "support/Harness.h"
+#include "ui/BubbleManager.h"
+#include "ui/ChatBubble.h"
+#include "ui/ChatListener.h"
+#include "ui/ChatPopup.h"
+#include "ui/ChatSeam.h"
+#include "ui/GameCanvas.h"
+#include "ui/TextPopup.h"
+#include "world/WorldScreen.h"
+#include "world/objects/Char.h"
+#include "world/objects/EffectObject.h"
+
+namespace chattest {
+
+using Log = std::vector<std::string>;
+
+class RecordingChatListener : public ChatListener {
+public:
+    explicit RecordingChatListener(Log& log) : log(log) {}
+    void onChatFromMe(const std::string& text, const std::string& target) override {
+        log.push_back("chat " + text + " to " + target);
+    }
+    void onCancelChat() override { log.push_back("cancel"); }
+    Log& log;
+};
+
+class ChatTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = std::make_shared<Main>();
+        h.start(*host);
+        h.fixedStep(Main::kSetUpStep);
+        ASSERT_TRUE(GameCanvas::instance);
+        ASSERT_TRUE(BitmapFont::regular && BitmapFont::regularRed);
+        GameCanvas::currentDialog = nullptr;
+        GameCanvas::clearKeyPressed();
+        GameCanvas::clearKeyHold();
+        GameCanvas::clearPointerState();
+        listener = std::make_shared<RecordingChatListener>(log);
+        guide = std::make_shared<BubbleManager>();
+        WorldScreen::infoBubbles = guide;
+        GraphicsContext::setPainter(&painter);
+    }
+    void TearDown() override { GraphicsContext::setPainter(nullptr); }
+
+    static void sizeCanvas(int32_t w, int32_t h) {
+        GameCanvas::width = w;
+        GameCanvas::height = h;
+        GameCanvas::halfWidth = w / 2;
+        GameCanvas::halfHeight = h / 2;
+    }
+    // A speaker with a template id (5 is the guide).
+    static std::shared_ptr<Char> npc(int32_t id) {
+        auto c = std::make_shared<Char>();
+        c->charId = id;
+        return c;
+    }
+    static void updates(const std::shared_ptr<ChatPopup>& p, int n) {
+        for (int i = 0; i < n; ++i) p->update();
+    }
+    static bool inEffectList(const std::shared_ptr<ChatPopup>& p) {
+        return EffectObject::effectList.contains(std::static_pointer_cast<EffectObject>(p));
+    }
+    // Labels drawn (the fonts above zoom 1), in order.
+    std::vector<engine::PaintRecord> labels() const { return painter.of(engine::PaintRecord::Kind::Label); }
+    std::vector<std::string> labelTexts() const {
+        std::vector<std::string> out;
+        for (const engine::PaintRecord& r : labels()) out.push_back(r.text);
+        return out;
+    }
+
+    tsupport::EngineHarness h;
+    std::shared_ptr<Main> host;
+    engine::RecordingPainter painter{1024, 600};
+    Log log;
+    std::shared_ptr<RecordingChatListener> listener;
+    std::shared_ptr<BubbleManager> guide;   // the world screen's guide bubble
+};
+
+}  // namespace chattest

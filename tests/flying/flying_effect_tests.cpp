@@ -1,0 +1,429 @@
+// The flying effect: its speed and turn limits, homing, the hit and what it clears, the trail's
+// life and a paint that survives any template data.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "device/GameMath.h"
+#include "gfx/FrameTable.h"
+#include "gfx/GraphicsContext.h"
+#include "sound/SoundManager.h"
+#include "ui/FlyingEffect.h"
+#include "ui/GameCanvas.h"
+#include "world/WorldScreen.h"
+#include "world/WorldSeam.h"
+#include "world/objects/Char.h"
+
+namespace {
+
+struct IconDraw {
+    int32_t id, x, y, transform;
+    bool operator==(const IconDraw&) const = default;
+};
+
+class FlyingEffectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameMath::init();
+        GameCanvas::width = 240;
+        GameCanvas::gameTick = 0;
+        WorldScreen::camX = 0;
+        owner = std::make_shared<Char>();
+        tmpl = std::make_shared<FrameTable>();
+        tmpl->stepsPerTick = 1;
+        tmpl->speed = 1024;
+        WorldSeam::dartTemplates = {nullptr, tmpl};
+        WorldSeam::focusedMonster = [this](const Char&) { return monster; };
+        WorldSeam::focusedChar = [this](const Char&) { return character; };
+        WorldSeam::ownerState = [this](const Char& c) {
+            EXPECT_EQ(&c, owner.get());
+            return state;
+        };
+        WorldSeam::clearBlastAttack = [this](Char&) { log.push_back("clearBlast"); };
+        WorldSeam::clearSecondAttackFlag = [this](Char&) { log.push_back("clearSecond"); };
+        WorldSeam::focusedCharIsMyChar = [this](const Char&) { return targetIsHero; };
+        WorldSeam::applyMyCharPendingHp = [this] { log.push_back("setHp"); };
+        WorldSeam::doAttack = [this](Char&) { log.push_back("doAttack"); };
+        WorldSeam::endFlyingAttack = [this](Char&) { log.push_back("end"); };
+        WorldSeam::beginDrag = [this](int32_t x, int32_t y) {
+            log.push_back("drag " + std::to_string(x) + "," + std::to_string(y));
+        };
+        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
+            EXPECT_EQ(a, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
+            icons.push_back({id, x, y, t});
+        };
+        // far off, so nothing arrives unless a test says so; the owner stands left of everything
+        state.x = -1000000;
+        aimAt(100000, 0);
+    }
+    void TearDown() override {
+        WorldSeam::dartTemplates.clear();
+        WorldSeam::focusedMonster = nullptr;
+        WorldSeam::focusedChar = nullptr;
+        WorldSeam::ownerState = nullptr;
+        WorldSeam::clearBlastAttack = nullptr;
+        WorldSeam::clearSecondAttackFlag = nullptr;
+        WorldSeam::focusedCharIsMyChar = nullptr;
+        WorldSeam::applyMyCharPendingHp = nullptr;
+        WorldSeam::doAttack = nullptr;
+        WorldSeam::endFlyingAttack = nullptr;
+        WorldSeam::beginDrag = nullptr;
+        WorldSeam::drawIcon = nullptr;
+    }
+
+    // A focused monster whose aim point (10 px short of it, half its height up) is (ax, ay).
+    void aimAt(int32_t ax, int32_t ay) { monster = WorldSeam::TargetBox{ax + 10, ay + 20, 16, 40}; }
+
+    FlyingEffect launch(int32_t x = 0, int32_t y = 0) { return FlyingEffect(owner, 1, nullptr, x, y); }
+
+    // Heads the effect a given way, as a launch toward something else would have.
+    static void head(FlyingEffect& e, int32_t angle) {
+        e.angle = angle;
+        e.velocityX = e.speed * GameMath::cosFixed(angle) >> 10;
+        e.velocityY = e.speed * GameMath::sinFixed(angle) >> 10;
+    }
+
+    static int32_t played() { return SoundManager::getInstance()->playCount; }
+
+    std::shared_ptr<Char> owner;
+    std::shared_ptr<FrameTable> tmpl;
+    std::optional<WorldSeam::TargetBox> monster, character;
+    WorldSeam::OwnerState state;
+    bool targetIsHero = false;
+    std::vector<std::string> log;
+    std::vector<IconDraw> icons;
+    GraphicsContext g;
+};
+
+TEST_F(FlyingEffectTest, LaunchTakesTheTemplateAndAimsAtTheTargetsFoot) {
+    monster = WorldSeam::TargetBox{0, 300, 16, 40};   // straight down
+    tmpl->speed = 2048;
+    const FlyingEffect e = launch();
+    EXPECT_EQ(e.template_, tmpl);
+    EXPECT_TRUE(e.isActive);
+    EXPECT_EQ(e.angle, 90);
+    EXPECT_EQ(e.speed, 2048);
+    EXPECT_EQ(e.velocityX, 0);
+    EXPECT_EQ(e.velocityY, 2048);
+}
+
+TEST_F(FlyingEffectTest, TemplateIndexOutsideTheTableThrows) {
+    for (const int32_t index : {-1, 0 /* an empty entry */, 2, 100000}) {
+        EXPECT_THROW(FlyingEffect(owner, index, nullptr, 0, 0), std::out_of_range) << index;
+    }
+}
+
+TEST_F(FlyingEffectTest, SpeedGrowsByOneStepPerSubStepUpToTheLimit) {
+    struct Case {
+        int32_t start, stepsPerTick;
+        bool noAcceleration;
+        std::vector<int32_t> perTick;
+    };
+    const std::vector<Case> cases = {
+        {1024, 3, false, {4096, 7168, 8192, 8192}},   // 8192 after the seventh sub-step
+        {8000, 1, false, {9024, 9024}},               // ends at the first value of 8192 or more
+        {1024, 1, true, {1024, 1024}},
+        {1024, 0, false, {1024}},                     // no sub-steps, no motion
+    };
+    for (const Case& c : cases) {
+        tmpl->speed = c.start;
+        tmpl->stepsPerTick = static_cast<int16_t>(c.stepsPerTick);
+        FlyingEffect e = launch();
+        e.noAcceleration = c.noAcceleration;
+        for (size_t t = 0; t < c.perTick.size(); ++t) {
+            e.update();
+            EXPECT_EQ(e.speed, c.perTick[t]) << c.start << " tick " << t + 1;
+        }
+        EXPECT_EQ(e.subSteps, c.stepsPerTick * static_cast<int32_t>(c.perTick.size()));
+    }
+}
+
+TEST_F(FlyingEffectTest, MotionIsTheVelocityPlusThePixelDistanceShifted) {
+    aimAt(1000, 0);
+    tmpl->speed = 7168;   // one sub-step: 8192, straight right
+    FlyingEffect e = launch();
+    e.update();
+    EXPECT_EQ(e.velocityX, 8192);
+    EXPECT_EQ(e.x, (8192 + 1000) >> 10);   // 8: the 1000 pixels still count
+    EXPECT_EQ(e.y, 0);
+}
+
+TEST_F(FlyingEffectTest, TurnsAtMostFifteenDegreesTheShorterWayRound) {
+    struct Case {
+        int32_t heading;
+        int32_t aimX, aimY;   // far: the 64-pixel rule does not hold the turn
+        int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {180, 5000, 0, 165},   // a difference of -180 turns down
+        {0, -5000, 0, 345},    // +180 also turns down
+        {300, 0, 5000, 315},   // -210: round through 0
+        {270, 0, 5000, 255},
+        {350, 5000, 0, 5},     // -350: +15, past the aim
+        {70, 0, 5000, 85},     // 20 off: one step
+        {80, 0, 5000, 90},     // 10 off: straight onto the aim
+        {76, 0, 5000, 90},     // 14 off
+        {75, 0, 5000, 90},     // 15 off: one full step lands on it
+    };
+    for (const Case& c : cases) {
+        aimAt(c.aimX, c.aimY);
+        FlyingEffect e = launch();
+        head(e, c.heading);
+        e.update();
+        EXPECT_EQ(e.angle, c.expected) << c.heading << " toward " << c.aimX << "," << c.aimY;
+    }
+}
+
+TEST_F(FlyingEffectTest, MissileLaunchedAwayComesRoundInFifteenDegreeSteps) {
+    aimAt(100000, 0);
+    FlyingEffect e = launch();
+    head(e, 180);
+    for (int32_t k = 1; k <= 12; ++k) {
+        e.update();
+        ASSERT_EQ(e.angle, 180 - 15 * k) << k;
+    }
+    e.update();
+    EXPECT_EQ(e.angle, 0);
+}
+
+TEST_F(FlyingEffectTest, PassedTargetWithinSixtyFourPixelsFliesStraightUntilOutside) {
+    aimAt(40, 0);
+    FlyingEffect e = launch();
+    e.noAcceleration = true;
+    head(e, 180);   // one pixel a sub-step away from the aim
+    // distances 40 .. 64 hold the heading; 65 is outside the circle
+    for (int32_t k = 1; k <= 25; ++k) {
+        e.update();
+        ASSERT_EQ(e.angle, 180) << k;
+        ASSERT_EQ(e.x, -k);
+    }
+    e.update();
+    EXPECT_EQ(e.angle, 165);
+    // and it comes round and hits
+    e.noAcceleration = false;
+    for (int32_t k = 0; k < 1000 && e.isActive; ++k) e.update();
+    EXPECT_FALSE(e.isActive);
+    EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
+}
+
+TEST_F(FlyingEffectTest, CloseTargetAheadStillTurns) {
+    aimAt(40, 0);
+    FlyingEffect e = launch();
+    head(e, 60);
+    e.update();
+    EXPECT_EQ(e.angle, 45);
+}
+
+TEST_F(FlyingEffectTest, HomesOntoAMovingTargetAndHitsWithinTwentyPixels) {
+    tmpl->stepsPerTick = 2;
+    aimAt(300, 200);
+    FlyingEffect e = launch(0, 0);
+    int32_t ticks = 0;
+    for (; ticks < 200 && e.isActive; ++ticks) {
+        if (ticks == 5) aimAt(-200, 260);   // the target moves behind the missile
+        e.update();
+    }
+    ASSERT_FALSE(e.isActive) << "no hit in 200 ticks";
+    EXPECT_LE(GameMath::abs(e.dx), 19);
+    EXPECT_LE(GameMath::abs(e.dy), 19);
+    EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
+    e.update();   // spent: nothing more
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(FlyingEffectTest, ArrivalSideDependsOnWhereTheOwnerStands) {
+    // the aim lies 10 px short of the target on the owner's side: for a target at 25 and a
+    // missile at 0 that is 15 (arrived) with the owner left of it, 35 (not yet) right of it
+    for (const auto& [ownerX, hits] : std::vector<std::pair<int32_t, bool>>{{-100, true}, {100, false}}) {
+        state.x = ownerX;
+        monster = WorldSeam::TargetBox{25, 20, 16, 40};
+        log.clear();
+        FlyingEffect e = launch();
+        e.update();
+        EXPECT_EQ(!e.isActive, hits) << ownerX;
+    }
+}
+
+TEST_F(FlyingEffectTest, WithoutATargetItHitsAtOnce) {
+    FlyingEffect e = launch();
+    monster.reset();
+    e.update();
+    EXPECT_FALSE(e.isActive);
+    EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
+}
+
+TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
+    monster.reset();
+    character = WorldSeam::TargetBox{10, 20, 16, 40};   // aim (0, 0): arrived at once
+    for (const bool hero : {false, true}) {
+        targetIsHero = hero;
+        log.clear();
+        FlyingEffect e = launch();
+        e.update();
+        const std::vector<std::string> plain = {"doAttack", "end"};
+        const std::vector<std::string> onHero = {"setHp", "doAttack", "end"};
+        EXPECT_EQ(log, hero ? onHero : plain);
+    }
+    // a target that vanished is no arrival: no hit points
+    targetIsHero = true;
+    log.clear();
+    FlyingEffect e = launch();
+    character.reset();
+    e.update();
+    EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
+}
+
+TEST_F(FlyingEffectTest, HitPlaysInViewOrBlastsAndClearsTheOwnersFlags) {
+    struct Case {
+        int32_t x;                 // the effect's x at the hit; the camera is at 100, canvas 240 wide
+        WorldSeam::OwnerState owner;
+        bool sound;
+        std::vector<std::string> log;
+    };
+    const auto st = [](bool blast, bool mine, bool second, int32_t status) {
+        WorldSeam::OwnerState s;
+        s.isBlastAttack = blast;
+        s.isMyChar = mine;
+        s.secondAttackFlag = second;
+        s.status = status;
+        return s;
+    };
+    const std::vector<Case> cases = {
+        {100, st(false, false, false, 0), true, {"doAttack", "end"}},
+        {340, st(false, false, false, 0), true, {"doAttack", "end"}},
+        {99, st(false, false, false, 0), false, {"doAttack", "end"}},
+        {341, st(false, false, false, 0), false, {"doAttack", "end"}},
+        {150, st(true, true, true, 0), false, {"doAttack", "clearBlast", "clearSecond", "drag 150,7", "end"}},
+        {150, st(true, true, true, 14), false, {"doAttack", "clearBlast", "drag 150,7", "end"}},
+        {150, st(true, true, true, 5), false, {"doAttack", "clearBlast", "drag 150,7", "end"}},
+        {150, st(true, false, true, 0), false, {"doAttack", "clearBlast", "drag 150,7", "end"}},
+        {150, st(true, true, false, 0), false, {"doAttack", "clearBlast", "drag 150,7", "end"}},
+    };
+    WorldScreen::camX = 100;
+    for (const Case& c : cases) {
+        state = c.owner;
+        log.clear();
+        FlyingEffect e = launch(c.x, 7);
+        const int32_t before = played();
+        e.onHit();
+        EXPECT_EQ(played() - before, c.sound ? 1 : 0) << c.x;
+        EXPECT_EQ(log, c.log) << c.x;
+        EXPECT_FALSE(e.isActive);
+    }
+}
+
+TEST_F(FlyingEffectTest, TrailPointLivesAsManyTicksAsTheTailHasFrames) {
+    tmpl->tailFrames = {300, 301, 302};
+    FlyingEffect e = launch(5, 6);
+    e.update();
+    ASSERT_EQ(e.trail.size(), 1u);
+    EXPECT_EQ(e.trail[0].x, 5);   // where the missile was before it moved
+    EXPECT_EQ(e.trail[0].y, 6);
+    EXPECT_EQ(e.trail[0].age, 1);
+    e.update();
+    ASSERT_EQ(e.trail.size(), 2u);
+    EXPECT_EQ(e.trail[0].x, 5);
+    e.update();   // the third tick of the first point ends it
+    ASSERT_EQ(e.trail.size(), 2u);
+    EXPECT_NE(e.trail[0].x, 5);
+    EXPECT_EQ(e.trail[0].age, 2);
+    EXPECT_EQ(e.trail[1].age, 1);
+}
+
+TEST_F(FlyingEffectTest, WithoutTrailImagesNoTrailAndNoSparks) {
+    tmpl->sparkChance = 100;
+    tmpl->sparkFramesEven = {500, 501, 502};
+    tmpl->sparkFramesOdd = {600, 601, 602};
+    FlyingEffect e = launch();
+    for (int i = 0; i < 5; ++i) e.update();
+    EXPECT_TRUE(e.trail.empty());
+    e.paint(g);
+    EXPECT_TRUE(icons.empty());
+}
+
+class FlyingPaintTest : public FlyingEffectTest {
+protected:
+    void SetUp() override {
+        FlyingEffectTest::SetUp();
+        tmpl->headFrames = {{100, 101, 102}, {110, 111, 112}};
+        tmpl->headOverlayFrames = {{200, 201, 202}};
+        tmpl->tailFrames = {300, 301, 302};
+        tmpl->tailUnderFrames = {400, 401, 402};
+        tmpl->sparkFramesEven = {500, 501, 502};
+        tmpl->sparkFramesOdd = {600, 601, 602};
+        tmpl->sparkChance = 100;
+    }
+    FlyingEffect withTrail(std::vector<int32_t> ages) {
+        FlyingEffect e = launch(50, 60);
+        for (size_t i = 0; i < ages.size(); ++i) {
+            GridPoint p(static_cast<int32_t>(i) + 1, static_cast<int32_t>(i) + 1);
+            p.age = ages[i];
+            e.trail.push_back(p);
+        }
+        return e;
+    }
+};
+
+TEST_F(FlyingPaintTest, LayersInOrderWithTheHeadRowOfTheTick) {
+    FlyingEffect e = withTrail({0, 1, 2});
+    GameCanvas::gameTick = 2;   // row 0, even sparks
+    e.paint(g);
+    EXPECT_EQ(icons, (std::vector<IconDraw>{
+                         {401, 2, 2, 0}, {402, 3, 3, 0},                  // newer half under the head
+                         {100, 50, 60, 0},                                // head, heading 0
+                         {300, 1, 1, 0}, {301, 2, 2, 0}, {302, 3, 3, 0},  // trail
+                         {200, 50, 60, 0},                                // head overlay
+                         {500, 1, 1, 0}, {501, 2, 2, 0}, {502, 3, 3, 0},  // sparks
+                     }));
+
+    // row 1 has no overlay row: that layer alone is skipped; odd ticks take the odd sparks
+    icons.clear();
+    GameCanvas::gameTick = 1;
+    e.paint(g);
+    EXPECT_EQ(icons, (std::vector<IconDraw>{{401, 2, 2, 0}, {402, 3, 3, 0}, {110, 50, 60, 0}, {300, 1, 1, 0},
+                                            {301, 2, 2, 0}, {302, 3, 3, 0}, {600, 1, 1, 0}, {601, 2, 2, 0},
+                                            {602, 3, 3, 0}}));
+}
+
+TEST_F(FlyingPaintTest, HeadingPicksTheSectorsFrameAndTransform) {
+    FlyingEffect e = withTrail({});
+    head(e, 45);   // 315 with y up: sector 14, frame 2, transform 5
+    e.paint(g);
+    EXPECT_EQ(icons, (std::vector<IconDraw>{{102, 50, 60, 5}, {202, 50, 60, 5}}));
+}
+
+TEST_F(FlyingPaintTest, DataOutsideTheTablesSkipsThoseDraws) {
+    // ages past every list, a head row too short for the frame, lists shorter than the trail
+    tmpl->headFrames = {{100, 101}};
+    tmpl->headOverlayFrames = {};
+    tmpl->tailUnderFrames = {400};
+    tmpl->sparkFramesEven = {500, 501};
+    FlyingEffect e = withTrail({0, 1, 7, -1});
+    head(e, 45);   // frame 2
+    e.paint(g);
+    EXPECT_EQ(icons, (std::vector<IconDraw>{{300, 1, 1, 0}, {301, 2, 2, 0}, {500, 1, 1, 0}, {501, 2, 2, 0}}));
+
+    // an empty template draws nothing at all, and never divides by its row count
+    icons.clear();
+    *tmpl = FrameTable();
+    tmpl->sparkChance = 100;
+    e.paint(g);
+    EXPECT_TRUE(icons.empty());
+}
+
+TEST_F(FlyingPaintTest, SparkChanceZeroNeverSparksAndASpentEffectPaintsNothing) {
+    tmpl->sparkChance = 0;
+    FlyingEffect e = withTrail({0});
+    e.paint(g);
+    EXPECT_EQ(icons.size(), 4u);   // under, head, trail, overlay: a lone point is the newer half
+    icons.clear();
+    e.isActive = false;
+    e.paint(g);
+    EXPECT_TRUE(icons.empty());
+}
+
+}  // namespace
