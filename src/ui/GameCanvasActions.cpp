@@ -27,6 +27,7 @@
 #include "screens/LogoScreen.h"
 #include "screens/ServerListScreen.h"
 #include "sound/SoundManager.h"
+#include "ui/BubbleManager.h"
 #include "ui/CanvasSeam.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
@@ -35,11 +36,13 @@
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
+#include "ui/HintArrow.h"
 #include "ui/InputDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/WorldScreen.h"
 #include "world/objects/Char.h"
 
 namespace {
@@ -539,6 +542,12 @@ void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
         GameMessageHandler::holdMessages = false;
         // The world screen, tile map, panel and effect state that is not the canvas's own.
         if (CanvasSeam::resetWorld) CanvasSeam::resetWorld();
+        if (WorldScreen::infoBubbles) WorldScreen::infoBubbles->clear();
+        if (WorldScreen::chatBubbles) {
+            WorldScreen::chatBubbles->clear();
+            WorldScreen::chatBubbles->replyCommand = nullptr;
+        }
+        HintArrow::setVisible(false);
         panel2 = nullptr;
         if (menu) menu->showing = false;
         if (panel) {

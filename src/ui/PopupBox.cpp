@@ -9,6 +9,7 @@
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
+#include "ui/HintArrow.h"
 #include "world/WorldScreen.h"
 #include "world/objects/Char.h"
 #include "world/objects/TaskInfo.h"
@@ -30,7 +31,7 @@ std::function<PopupBox::WorldView()> PopupBox::worldView = [] {
     v.cameraY = WorldScreen::camY;
     return v;
 };
-std::function<void(bool)> PopupBox::setHintArrowVisible = [](bool) {};
+std::function<void(bool)> PopupBox::setHintArrowVisible = [](bool on) { HintArrow::setVisible(on); };
 
 void PopupBox::loadImages() {
     if (!cornerImage) cornerImage = GameCanvas::loadImage("/mainImage/myTexture2dbd3.png");
