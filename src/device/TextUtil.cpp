@@ -145,3 +145,23 @@ std::string TextUtil::substring(const std::string& text, int32_t begin, int32_t 
 std::string TextUtil::substring(const std::string& text, int32_t begin) {
     return substring(text, begin, utf16Length(text));
 }
+
+std::optional<int32_t> TextUtil::parseInt(const std::string& text) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) return std::nullopt;
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > 2147483648LL) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > 2147483647LL) return std::nullopt;
+    return static_cast<int32_t>(value);
+}

@@ -2,6 +2,7 @@
 // Text helpers that count in UTF-16 units: text is UTF-8 in memory, but lengths, indices and
 // substrings follow the UTF-16 counting the game's texts and protocol were built around.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TextUtil {
@@ -25,4 +26,8 @@ public:
     // A surrogate pair cut in half leaves U+FFFD in its place.
     static std::string substring(const std::string& text, int32_t begin, int32_t end);
     static std::string substring(const std::string& text, int32_t begin);
+
+    // A whole decimal int with an optional sign that fits 32 bits, or none: server texts may
+    // put anything where a number is expected.
+    static std::optional<int32_t> parseInt(const std::string& text);
 };

@@ -18,25 +18,6 @@ bool isBlank(const std::u16string& units) {
     return std::all_of(units.begin(), units.end(), [](char16_t u) { return u <= u' '; });
 }
 
-// A whole decimal int with an optional sign, or none: a server text may put anything there.
-std::optional<int32_t> parseInt(const std::string& s) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        negative = s[i] == '-';
-        ++i;
-    }
-    if (i == s.size()) return std::nullopt;
-    int64_t v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return std::nullopt;
-        v = v * 10 + (s[i] - '0');
-        if (v > 2147483648LL) return std::nullopt;
-    }
-    if (negative) v = -v;
-    if (v > 2147483647LL) return std::nullopt;
-    return static_cast<int32_t>(v);
-}
 
 }  // namespace
 
@@ -153,11 +134,11 @@ BitmapFont::LineMarkup BitmapFont::readLineMarkup(const std::string& line) {
         return m;
     }
     const std::vector<std::string> parts = GameMath::split(line, "|", 0);
-    m.code = parseInt(parts[1]);
+    m.code = TextUtil::parseInt(parts[1]);
     if (parts.size() == 3) {
         m.text = parts[2];
     } else if (parts.size() == 4) {
-        m.number = parseInt(parts[2]);
+        m.number = TextUtil::parseInt(parts[2]);
         m.text = parts[3];
     } else {
         m.text = line;

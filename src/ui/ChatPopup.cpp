@@ -45,25 +45,6 @@ int64_t ChatPopup::lastCountdownTime = 0;
 
 namespace {
 
-// A whole decimal int with an optional sign, or none: server text may hold anything there.
-std::optional<int32_t> parseInt(const std::string& s) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        negative = s[i] == '-';
-        ++i;
-    }
-    if (i == s.size()) return std::nullopt;
-    int64_t v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return std::nullopt;
-        v = v * 10 + (s[i] - '0');
-        if (v > 2147483648LL) return std::nullopt;
-    }
-    if (negative) v = -v;
-    if (v > 2147483647LL) return std::nullopt;
-    return static_cast<int32_t>(v);
-}
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -425,7 +406,7 @@ void ChatPopup::drawCountdownLine(GraphicsContext& g, const std::string& line, c
                                   int32_t ty) {
     const size_t close = line.find('>');
     const std::optional<int32_t> start =
-        close == std::string::npos ? std::nullopt : parseInt(line.substr(1, close - 1));
+        close == std::string::npos ? std::nullopt : TextUtil::parseInt(line.substr(1, close - 1));
     std::string shown = line;   // not a countdown after all: the line as it stands
     if (start) {
         if (countdown == 0) {

@@ -60,28 +60,6 @@ public:
 std::shared_ptr<GameCanvas::SessionPort> mainPort;
 std::shared_ptr<GameCanvas::SessionPort> auxPort;
 
-// Text to int the way the server's numbers are typed: an optional sign and decimal digits
-// that fit 32 bits; anything else is no integer.
-std::optional<int32_t> parseInt(const std::string& text) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i == text.size()) return std::nullopt;
-    int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min())
-        return std::nullopt;
-    return static_cast<int32_t>(value);
-}
 
 // Leading and trailing blanks and control characters off.
 std::string trimmed(const std::string& text) {
@@ -377,7 +355,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
         case 88837: {
             const std::string text = trimmed(inputText());
             endDialog();
-            if (const std::optional<int32_t> value = parseInt(text)) {
+            if (const std::optional<int32_t> value = TextUtil::parseInt(text)) {
                 CanvasSeam::send("sendRequestInt", {*value});
             } else {
                 NoOpHooks::logTrace("Loi tai 88837 ");
@@ -389,7 +367,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             endDialog();
             if (TextUtil::utf16Length(code) < kPrivateCodeLength) {
                 showMessageDialog(UiText::passwordMustBe6);
-            } else if (!parseInt(code)) {
+            } else if (!TextUtil::parseInt(code)) {
                 showMessageDialog(UiText::enterNumberForPrivate);
             } else {
                 showYesNoDialogIds(UiText::doWantToCancel, kActionPrivateCodeCancelYes, std::any(code),
@@ -402,7 +380,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             endDialog();
             if (TextUtil::utf16Length(code) < kPrivateCodeLength) {
                 showMessageDialog(UiText::passwordMustBe6);
-            } else if (const std::optional<int32_t> value = parseInt(code)) {
+            } else if (const std::optional<int32_t> value = TextUtil::parseInt(code)) {
                 CanvasSeam::send("sendRequestIntD", {*value});
             } else {
                 showMessageDialog(UiText::enterNumberForPrivate);
@@ -412,7 +390,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
         case kActionPrivateCodeCancelYes: {
             const std::string code = textOf(param);
             endDialog();
-            if (const std::optional<int32_t> value = parseInt(code)) CanvasSeam::send("sendRequestIntB", {*value});
+            if (const std::optional<int32_t> value = TextUtil::parseInt(code)) CanvasSeam::send("sendRequestIntB", {*value});
             break;
         }
         case 888392:

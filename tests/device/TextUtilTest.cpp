@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +50,20 @@ TEST(TextUtilTest, ConversionsReplaceWhatCannotBeEncoded) {
     const std::u16string lone{u'a', static_cast<char16_t>(0xDC00), static_cast<char16_t>(0xD800)};
     EXPECT_EQ(TextUtil::toUtf8(lone), "a" + kReplacement + kReplacement);
     EXPECT_EQ(TextUtil::validUtf8("ok\xFF"), "ok" + kReplacement);
+}
+
+TEST(TextUtilTest, ParseIntTakesOnlyWholeNumbersThatFit) {
+    const struct {
+        const char* text;
+        std::optional<int32_t> value;
+    } cases[] = {
+        {"0", 0},           {"42", 42},        {"-7", -7},          {"+5", 5},
+        {"2147483647", 2147483647},            {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},          {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
+        {"12a", std::nullopt}, {" 1", std::nullopt}, {"1.5", std::nullopt}, {"abc", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextUtil::parseInt(c.text), c.value) << c.text;
 }
 
 }  // namespace
