@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Resources.h"
+#include "gfx/BitmapFont.h"
 #include "gfx/CachedImage.h"
 #include "gfx/FrameStrip.h"
 #include "gfx/GraphicsContext.h"
@@ -12,6 +13,7 @@
 #include "gfx/ImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "ui/GameCanvas.h"
+#include "world/WorldScreen.h"
 
 int32_t SysUtil::distributor = 4;
 int8_t SysUtil::serverFlag = 0;
@@ -45,8 +47,14 @@ void SysUtil::fillArcBox(GraphicsContext& g, int32_t x, int32_t y, int32_t w, in
     g.fillRectAlpha(x, y, w + 10, h, 0, 90);
 }
 
-void SysUtil::paintQuickSlots(GraphicsContext& /*g*/) {
-    // Seam: the world screen's floating-text slots and the bitmap fonts fill this in.
+void SysUtil::paintQuickSlots(GraphicsContext& g) {
+    for (int32_t i = 0; i < WorldScreen::kFlyTextSlots; ++i) {
+        const size_t s = static_cast<size_t>(i);
+        if (WorldScreen::flyTextAge[s] == -1) continue;
+        if (!GameCanvas::isInWorldView(WorldScreen::flyTextX[s], WorldScreen::flyTextY[s])) continue;
+        BitmapFont::drawFlyText(g, WorldScreen::flyTextColor[s], WorldScreen::flyTexts[s], WorldScreen::flyTextX[s],
+                                WorldScreen::flyTextY[s]);
+    }
 }
 
 void SysUtil::openHomePage() {

@@ -32,5 +32,4 @@ public:
     virtual void scrollBy(int32_t /*amount*/) {}
     virtual void goBack() {}
     // Closes the panel (sliding out); comes with the panel.
-    void openTopList() {}
 };

@@ -167,7 +167,7 @@ void SoundManager::buildOptionMenu() {
 
 void SoundManager::logoutToLogin() {
     Session_ME::getInstance()->close();
-    if (GameCanvas::panel) GameCanvas::panel->openTopList();
+    if (GameCanvas::panel) GameCanvas::panel->goBack();
     if (!GameCanvas::loginScreen) return;
     GameCanvas::loginScreen->onBack();
     GameCanvas::loginScreen->switchToMe();

@@ -52,8 +52,8 @@ ChatInput::ChatInput() : forwarder_(std::make_shared<Forwarder>(this)) {
 ChatInput::~ChatInput() { forwarder_->input = nullptr; }
 
 void ChatInput::applyPlatformOptions() {
-    if (Main::typeClient == Main::WINDOWSPHONE) textField->windowsPhoneOption = false;
-    if (Main::typeClient == Main::IP_APPSTORE) textField->iphoneOption = false;
+    if (Main::isWindowsPhone) textField->windowsPhoneOption = false;
+    if (Main::IphoneVersionApp) textField->iphoneOption = false;
 }
 
 void ChatInput::initCommands() {
@@ -156,8 +156,8 @@ void ChatInput::update() {
 
 void ChatInput::paint(GraphicsContext& g) {
     // The iPhone application's platform keyboard shows the text itself.
-    if (!isShown || Main::typeClient == Main::IP_APPSTORE) return;
-    if (Main::typeClient == Main::WINDOWSPHONE) {
+    if (!isShown || Main::IphoneVersionApp) return;
+    if (Main::isWindowsPhone) {
         PopupBox::paintFrame(g, 0, textField->y - 5, GameCanvas::width, h, -1, true);
     } else {
         PopupBox::paintFrame(g, x, y, w, h, -1, true);

@@ -19,13 +19,17 @@ std::shared_ptr<Image> PopupBox::cornerImage;
 std::shared_ptr<Image> PopupBox::stripImage;
 std::shared_ptr<Image> PopupBox::stripImageHighlighted;
 
-// Until the world classes carry the task step, the hero's x, the map width and the backdrop
-// offset, those read as 0.
+// Until the tile map and the backdrop carry the map width and the backdrop offset, those
+// read as 0.
 std::function<PopupBox::WorldView()> PopupBox::worldView = [] {
     WorldView v;
-    if (Char::myChar && Char::myChar->task) {
-        v.hasTask = true;
-        v.taskId = Char::myChar->task->id;
+    if (Char::myChar) {
+        v.heroX = Char::myChar->x;
+        if (Char::myChar->task) {
+            v.hasTask = true;
+            v.taskId = Char::myChar->task->id;
+            v.taskStep = Char::myChar->task->stepIndex;
+        }
     }
     v.cameraX = WorldScreen::camX;
     v.cameraY = WorldScreen::camY;

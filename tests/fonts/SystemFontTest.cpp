@@ -1,7 +1,9 @@
 // Above zoom level 1: styles drawn as engine labels and measured with the engine fonts.
 #include "FontTestSupport.h"
 
+#include "device/SysUtil.h"
 #include "device/TextUtil.h"
+#include "world/WorldScreen.h"
 
 namespace fonttest {
 namespace {
@@ -169,6 +171,37 @@ TEST_F(SystemFontTest, FloatingTextKinds) {
         EXPECT_EQ(labels().size(), c.labels) << c.kind;
         for (const auto& r : labels()) EXPECT_EQ(r.style.alignment, engine::TextAnchor::UpperCenter);
     }
+}
+
+TEST_F(SystemFontTest, QuickSlotsDrawTheFloatingTextsInViewOnly) {
+    WorldScreen::camX = 0;
+    WorldScreen::camY = 0;
+    WorldScreen::viewWidth = 240;
+    WorldScreen::viewHeight = 320;
+    WorldScreen::flyTextAge.fill(-1);
+    const struct {
+        const char* text;
+        int32_t kind, x, y, age;
+    } slots[] = {
+        {"in view", BitmapFont::FLY_RED, 50, 60, 0},
+        {"free slot", BitmapFont::FLY_RED, 50, 60, -1},
+        {"out of view", BitmapFont::FLY_RED, 500, 60, 3},
+        {"unknown kind", 99, 50, 60, 3},
+        {"edged", BitmapFont::FLY_WHITE_EDGED, 80, 90, 1},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        WorldScreen::flyTexts[i] = slots[i].text;
+        WorldScreen::flyTextColor[i] = slots[i].kind;
+        WorldScreen::flyTextX[i] = slots[i].x;
+        WorldScreen::flyTextY[i] = slots[i].y;
+        WorldScreen::flyTextAge[i] = slots[i].age;
+    }
+    GraphicsContext g;
+    SysUtil::paintQuickSlots(g);
+    std::vector<std::string> drawn;
+    for (const auto& r : rec.of(Kind::Label))
+        if (drawn.empty() || drawn.back() != r.text) drawn.push_back(r.text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"in view", "edged"}));
 }
 
 }  // namespace

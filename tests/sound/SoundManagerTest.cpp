@@ -46,7 +46,7 @@ TEST_F(SoundManagerTest, SingletonIsSharedAndLoadsOnce) {
     EXPECT_FALSE(sm->isBusy());
 }
 
-TEST_F(SoundManagerTest, EventSoundsPlayAtTheirVolumesAndCountAsSpecified) {
+TEST_F(SoundManagerTest, EventSoundsPlayAtTheirVolumesAndCountTheirPlays) {
     struct Case {
         const char* name;
         Op op;
