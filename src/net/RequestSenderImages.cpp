@@ -3,11 +3,15 @@
 
 #include "gfx/ImageSource.h"
 #include "net/RequestSender.h"
+#include "ui/GameCanvas.h"
 
 void RequestSender::requestIcon(int32_t id) {
-    // Seam: GameCanvas::connectToServer goes first here once the canvas has it; the request
-    // does not wait for that connect.
-    request(Route::resource, -67, [id](ByteWriter& w) { w.writeInt(id); });
+    request(Route::resource, -67, [id](ByteWriter& w) {
+        // An icon can be missed after the main connection dropped: start it again, without
+        // waiting for it (the request is queued meanwhile).
+        GameCanvas::connectToServer();
+        w.writeInt(id);
+    });
 }
 
 void RequestSender::requestImageByName(const std::string& name) {

@@ -3,7 +3,6 @@
 #include <any>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>

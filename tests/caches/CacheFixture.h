@@ -47,6 +47,15 @@ public:
     std::vector<Sent> sent;
 };
 
+// The canvas's view of a session: connected, so no test ever dials out.
+class IdleCanvasSession : public GameCanvas::SessionPort {
+public:
+    bool isConnected() override { return true; }
+    void connect(const std::string&, int32_t) override {}
+    void close() override {}
+    void processMessages() override {}
+};
+
 inline Bytes operator+(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -93,6 +102,7 @@ protected:
         GraphicsContext::zoomLevel = 1;
         GraphicsContext::setPainter(&painter);
         RequestSender::getInstance()->useSessions(main, aux);
+        GameCanvas::useSessions(std::make_shared<IdleCanvasSession>(), std::make_shared<IdleCanvasSession>());
         AuxSession::connected = false;
         AuxSession::connecting = false;
         GameCanvas::gameTick = 1;
@@ -113,6 +123,8 @@ protected:
     }
 
     void TearDown() override {
+        GameCanvas::useSessions(nullptr, nullptr);
+        RequestSender::getInstance()->useSessions(nullptr, nullptr);
         GraphicsContext::setPainter(nullptr);
         engine::Resources::setRoot(savedRoot_);
         RecordFixture::TearDown();

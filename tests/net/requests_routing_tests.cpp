@@ -9,6 +9,8 @@
 #include "net/ISession.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
+#include "ui/GameApp.h"
+#include "ui/GameCanvas.h"
 
 namespace {
 
@@ -103,6 +105,45 @@ TEST_F(Routing, AFailingBuildSendsNothingAndLeavesTheMainSessionInPlace) {
     sender_.useSessions(nullptr, nullptr);
     EXPECT_NO_THROW(sender_.ordinary(-38));
     EXPECT_NO_THROW(sender_.resource(-67));
+}
+
+// The canvas's view of a session: records the connects it is asked for.
+class CanvasPort : public GameCanvas::SessionPort {
+public:
+    bool isConnected() override { return up; }
+    void connect(const std::string& host, int32_t port) override { connects.emplace_back(host, port); }
+    void close() override {}
+    void processMessages() override {}
+    bool up = false;
+    std::vector<std::pair<std::string, int32_t>> connects;
+};
+
+TEST_F(Routing, IconRequestStartsTheMainConnectFirstAndIsRoutedWithoutWaiting) {
+    auto mainPort = std::make_shared<CanvasPort>();
+    auto auxPort = std::make_shared<CanvasPort>();
+    GameCanvas::useSessions(mainPort, auxPort);
+    GameApp::serverHost = "10.1.2.3";
+    GameApp::serverPort = 14447;
+    struct Case {
+        bool mainUp, secondUsable;
+        size_t connects;
+    } cases[] = {{false, false, 1}, {false, true, 1}, {true, false, 0}, {true, true, 0}};
+    for (const Case& c : cases) {
+        mainPort->up = c.mainUp;
+        mainPort->connects.clear();
+        main_->sent.clear();
+        aux_->sent.clear();
+        setSecond(c.secondUsable, false);
+        sender_.requestIcon(300);
+        ASSERT_EQ(mainPort->connects.size(), c.connects) << c.mainUp << c.secondUsable;
+        if (c.connects > 0) {
+            EXPECT_EQ(mainPort->connects[0], (std::pair<std::string, int32_t>{"10.1.2.3", 14447}));
+        }
+        EXPECT_TRUE(auxPort->connects.empty());
+        EXPECT_EQ(main_->sent, c.secondUsable ? std::vector<int>{} : std::vector<int>{-67});
+        EXPECT_EQ(aux_->sent, c.secondUsable ? std::vector<int>{-67} : std::vector<int>{});
+    }
+    GameCanvas::useSessions(nullptr, nullptr);
 }
 
 TEST(RequestFamilies, SubCommandIsTheFirstPayloadByte) {
