@@ -34,8 +34,7 @@ public:
 
     void put(const K& key, V value) {
         hashmap_detail::checkKey(key);
-        table_.erase(key);
-        table_.emplace(key, std::move(value));
+        table_.insert_or_assign(key, std::move(value));
     }
 
     template <class Q>

@@ -90,10 +90,13 @@ std::string TextUtil::validUtf8(const std::string& text) {
 }
 
 std::u16string TextUtil::toUtf16(const std::string& text) {
-    const std::string valid = validUtf8(text);
+    // Converted where it lies when valid (fonts convert on every draw); copied only to mend it.
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (!isValidUtf8(first, last)) return toUtf16(withReplacements(first, last));
     std::u16string out;
-    out.reserve(valid.size());
-    utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(out));
+    out.reserve(text.size());
+    utf8::unchecked::utf8to16(first, last, std::back_inserter(out));
     return out;
 }
 
@@ -121,11 +124,16 @@ std::string TextUtil::toUtf8(const std::u16string& text) {
 }
 
 int32_t TextUtil::utf16Length(const std::string& text) {
-    // Count without building the UTF-16 copy: one unit per code point, two above U+FFFF.
-    const std::string valid = validUtf8(text);
+    // Counted in place (widths are measured every paint): in well-formed UTF-8 every byte that
+    // is not a continuation starts a code point, and a four-byte lead one above U+FFFF.
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (!isValidUtf8(first, last)) return utf16Length(withReplacements(first, last));
     int64_t units = 0;
-    auto it = valid.begin();
-    while (it != valid.end()) units += utf8::unchecked::next(it) > 0xFFFF ? 2 : 1;
+    for (const char* p = first; p != last; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
+    }
     return static_cast<int32_t>(units);
 }
 

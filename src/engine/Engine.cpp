@@ -315,7 +315,7 @@ int Engine::run(Host& host, int maxSteps) {
         if (quitRequested_) break;
         frame();
     }
-    finishRun();
+    quitHost();
     return 0;
 }
 
@@ -342,11 +342,9 @@ int Engine::runPaced(Host& host, int maxSteps, LoopClock& clock) {
         if (nextFrame < after - period) nextFrame = after;   // too far behind: no burst of frames
         if (more()) clock.sleepUntil(nextFrame);
     }
-    finishRun();
+    quitHost();
     return 0;
 }
-
-void Engine::finishRun() { quitHost(); }
 
 void Engine::start(Host& host) {
     host_ = &host;

@@ -137,7 +137,6 @@ public:
 
 private:
     void applyWindowSize(int w, int h, bool fullScreen);
-    void finishRun();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -127,7 +127,10 @@ void BitmapFont::setColorIndex(int32_t index) { color = styleColor(index); }
 
 BitmapFont::BitmapFont(const std::string& order, const std::string& path, const std::string& tablePath,
                        int32_t space)
-    : spacing(space), glyphOrder(order), imagePath(path), isBitmap_(true), glyphUnits_(TextUtil::toUtf16(order)) {
+    : spacing(space), glyphOrder(order), imagePath(path), isBitmap_(true) {
+    const std::u16string units = TextUtil::toUtf16(order);
+    // emplace keeps the first place of a repeated unit, as a search from the start finds it
+    for (size_t i = 0; i < units.size(); ++i) glyphIndex_.emplace(units[i], i);
     loadImage();
     readGlyphTable(tablePath);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "device/Vector.h"
@@ -127,7 +128,8 @@ public:
 private:
     bool isBitmap_ = false;      // which realisation this object is
     int32_t fontSize_ = 0;       // engine font size of the style (system path)
-    std::u16string glyphUnits_;  // glyphOrder as UTF-16 units, for the lookup
+    // Each unit of glyphOrder to its first place there, built once: every drawn glyph looks it up.
+    std::unordered_map<char16_t, size_t> glyphIndex_;
 
     // The glyph of a unit, or none when the table did not provide it.
     const std::array<int32_t, 4>* glyphOf(char16_t unit) const;

@@ -29,8 +29,8 @@ engine::LabelStyle BitmapFont::plainStyle() const {
 }
 
 const std::array<int32_t, 4>* BitmapFont::glyphOf(char16_t unit) const {
-    size_t index = glyphUnits_.find(unit);
-    if (index == std::u16string::npos) index = 0;
+    const auto found = glyphIndex_.find(unit);
+    const size_t index = found != glyphIndex_.end() ? found->second : 0;
     if (index >= glyphRects.size()) return nullptr;
     return &glyphRects[index];
 }

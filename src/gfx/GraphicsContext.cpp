@@ -60,8 +60,9 @@ void GraphicsContext::setColor(int32_t rgb, float a) {
 }
 
 std::shared_ptr<engine::Texture> GraphicsContext::fillTexture() const {
-    std::string key = "fr11";
-    key.reserve(4 + 32);
+    // Every fill looks its colour up: one buffer (main thread only) spares an allocation each time.
+    static std::string key;
+    key.assign("fr11");
     appendBits(key, red);
     appendBits(key, green);
     appendBits(key, blue);
@@ -70,8 +71,8 @@ std::shared_ptr<engine::Texture> GraphicsContext::fillTexture() const {
 }
 
 std::shared_ptr<engine::Texture> GraphicsContext::lineTexture() const {
-    std::string key = "dl";
-    key.reserve(2 + 24);
+    static std::string key;
+    key.assign("dl");
     appendBits(key, red);
     appendBits(key, green);
     appendBits(key, blue);

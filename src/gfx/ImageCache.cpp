@@ -18,11 +18,8 @@ int64_t ImageCache::nowSeconds() { return GameCanvas::coarseTime / 1000; }
 std::shared_ptr<CachedImage> ImageCache::getImage(const std::string& name, Map& map) {
     std::shared_ptr<CachedImage> entry = map.get(name);
     if (!entry) {
-        entry = std::make_shared<CachedImage>();
-        if (std::shared_ptr<CachedImage> stored = loadStored(name)) {
-            entry->image = stored->image;
-            entry->sizeCode = stored->sizeCode;
-        }
+        entry = loadStored(name);
+        if (!entry) entry = std::make_shared<CachedImage>();
         map.put(name, entry);
     }
     entry->lastUseSeconds = nowSeconds();

@@ -25,8 +25,6 @@ public:
     ByteReader& reader();
     // The payload writer of a message to send; std::logic_error on a received message.
     ByteWriter& writer();
-    bool hasReader() const { return reader_.has_value(); }
-    bool hasWriter() const { return writer_.has_value(); }
 
     // The bytes written so far; empty when nothing was written (framed as length 0).
     Bytes getData() const;

@@ -25,31 +25,18 @@ void RequestSender::useSessions(std::shared_ptr<ISession> mainSession, std::shar
     session = mainSession_;
 }
 
-std::shared_ptr<NetMessage> RequestSender::newMessageNeg30(int8_t subCommand) {
-    auto message = std::make_shared<NetMessage>(-30);
-    message->writer().writeByte(subCommand);
-    return message;
-}
+std::shared_ptr<NetMessage> RequestSender::newMessageNeg30(int8_t subCommand) { return newFamilyMessage(-30, subCommand); }
 
-std::shared_ptr<NetMessage> RequestSender::newMessageNeg28(int8_t subCommand) {
-    auto message = std::make_shared<NetMessage>(-28);
-    message->writer().writeByte(subCommand);
-    return message;
-}
+std::shared_ptr<NetMessage> RequestSender::newMessageNeg28(int8_t subCommand) { return newFamilyMessage(-28, subCommand); }
 
-std::shared_ptr<NetMessage> RequestSender::newMessageNeg29(int8_t subCommand) {
-    auto message = std::make_shared<NetMessage>(-29);
-    message->writer().writeByte(subCommand);
-    return message;
-}
+std::shared_ptr<NetMessage> RequestSender::newMessageNeg29(int8_t subCommand) { return newFamilyMessage(-29, subCommand); }
 
 std::shared_ptr<NetMessage> RequestSender::newFamilyMessage(int32_t family, int8_t subCommand) {
-    switch (family) {
-        case -30: return newMessageNeg30(subCommand);
-        case -29: return newMessageNeg29(subCommand);
-        case -28: return newMessageNeg28(subCommand);
-        default: throw std::logic_error("no sub-command family " + std::to_string(family));
-    }
+    if (family != -30 && family != -29 && family != -28)
+        throw std::logic_error("no sub-command family " + std::to_string(family));
+    auto message = std::make_shared<NetMessage>(family);
+    message->writer().writeByte(subCommand);
+    return message;
 }
 
 void RequestSender::handOver(const std::shared_ptr<NetMessage>& message, Route route) {

@@ -22,8 +22,8 @@ constexpr int64_t kLostAfterMs = 500;   // a connection that dies sooner counts 
 constexpr int8_t kKeyExchange = -27;
 
 bool onMainThread() {
-    const std::string& mainName = Main::mainThreadName.empty() ? std::string("Main") : Main::mainThreadName;
-    return engine::currentThreadName() == mainName;
+    const std::string name = engine::currentThreadName();
+    return Main::mainThreadName.empty() ? name == "Main" : name == Main::mainThreadName;
 }
 
 }  // namespace

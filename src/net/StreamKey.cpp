@@ -29,11 +29,6 @@ void StreamKey::clear() {
     recv_.pos = 0;
 }
 
-size_t StreamKey::keyLength() const {
-    std::lock_guard<std::mutex> lock(keyMutex_);
-    return key_ ? key_->size() : 0;
-}
-
 void StreamKey::apply(Direction& d, uint8_t* bytes, size_t n) {
     const uint64_t version = version_.load(std::memory_order_acquire);
     if (version != d.version) {

@@ -35,7 +35,6 @@ public:
 
     int32_t sendKeyPos() const { return send_.pos.load(std::memory_order_relaxed); }
     int32_t recvKeyPos() const { return recv_.pos.load(std::memory_order_relaxed); }
-    size_t keyLength() const;
 
 private:
     // One direction, used by one thread at a time (the frame writer, the reader). It keeps its
@@ -53,7 +52,7 @@ private:
     void apply(Direction& d, uint8_t* bytes, size_t n);
 
     // The key is replaced on the reading thread while the sending thread uses it.
-    mutable std::mutex keyMutex_;
+    std::mutex keyMutex_;
     std::shared_ptr<const Bytes> key_;
     std::atomic<uint64_t> version_{0};
     std::atomic<bool> keyReceived_{false};

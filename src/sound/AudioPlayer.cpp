@@ -99,7 +99,7 @@ void AudioPlayer::stopNow(int32_t slot) {
 
 void AudioPlayer::stopAll() {
     for (int32_t i = 0; i < static_cast<int32_t>(clips.size()); ++i) stop(i);
-    for (int32_t i = 0; i < musicCount; ++i) stopMusic();
+    if (musicCount > 0) stopMusic();   // one source plays every music
 }
 
 void AudioPlayer::stopMusic() {

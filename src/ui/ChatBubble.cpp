@@ -105,6 +105,17 @@ void ChatBubble::layout() {
             n = static_cast<int32_t>(lines.size());
         }
     }
+    // Server texts carry the line codes; a line the reader cannot take apart shows as it came.
+    painted_.clear();
+    chatWrapped_.clear();
+    int32_t code = -1;
+    for (const std::string& line : lines) {
+        std::string text = BitmapFont::readLineMarkup(line, code).text;
+        painted_.push_back({std::move(text), code});
+    }
+    if (withSpeaker && !painted_.empty() && BitmapFont::regularWhite) {
+        chatWrapped_ = BitmapFont::regularWhite->splitToWidth(painted_.front().text, 120);
+    }
     textTop = 7;
     boxX = -(wrapWidth / 2) - 1;
     boxY = -kLineHeight * n - 23;
@@ -143,14 +154,12 @@ void ChatBubble::paint(GraphicsContext& g, int32_t x, int32_t y, int32_t directi
                      direction == 1 ? -18 : 17, -11, GraphicsContext::TOP | GraphicsContext::HCENTER);
     }
 
-    // Server texts carry the line codes; a line the reader cannot take apart shows as it came.
-    int32_t code = -1;
-    const int32_t n = static_cast<int32_t>(lines.size());
+    const int32_t n = static_cast<int32_t>(painted_.size());
     for (int32_t i = 0; i < n; ++i) {
-        const BitmapFont::LineMarkup line = BitmapFont::readLineMarkup(lines[static_cast<size_t>(i)], code);
+        const PaintedLine& line = painted_[static_cast<size_t>(i)];
         if (entry->speaker) {
             paintChatLine(g, line.text, a);
-        } else if (const std::shared_ptr<BitmapFont> font = BitmapFont::fontForCode(code)) {
+        } else if (const std::shared_ptr<BitmapFont> font = BitmapFont::fontForCode(line.code)) {
             font->drawString(g, line.text, 0, kLineHeight * (i - n) - 17, BitmapFont::CENTER);
         }
     }
@@ -182,9 +191,8 @@ void ChatBubble::paintChatLine(GraphicsContext& g, const std::string& text, int3
     if (zoomOne) {
         BubbleSeam::paintLine(g, text, boxX + 14, boxY + boxH / 2 + 2, boxW - 16, textFont);
     } else if (textFont) {
-        const std::vector<std::string> wrapped = textFont->splitToWidth(text, 120);
-        for (size_t k = 0; k < wrapped.size(); ++k) {
-            textFont->drawString(g, wrapped[k], boxX + 12, boxY + 9 + kLineHeight * static_cast<int32_t>(k),
+        for (size_t k = 0; k < chatWrapped_.size(); ++k) {
+            textFont->drawString(g, chatWrapped_[k], boxX + 12, boxY + 9 + kLineHeight * static_cast<int32_t>(k),
                                  BitmapFont::LEFT);
         }
     }

@@ -69,5 +69,14 @@ public:
     static bool isTimed(const TextPopup& entry);
 
 private:
+    // What paint draws of current, read once by layout rather than every frame: each line's
+    // text and colour code, and a chat line wrapped as zoom levels above 1 show it.
+    struct PaintedLine {
+        std::string text;
+        int32_t code = -1;
+    };
+    std::vector<PaintedLine> painted_;
+    std::vector<std::string> chatWrapped_;
+
     void paintChatLine(GraphicsContext& g, const std::string& text, int32_t a);
 };

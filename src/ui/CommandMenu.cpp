@@ -339,13 +339,13 @@ void CommandMenu::paint(GraphicsContext& g) {
         g.drawImage(isSelected ? buttonSelectedImage : buttonImage, buttonX + 1, top, 0);
         const std::shared_ptr<BitmapFont>& font = isSelected ? BitmapFont::boldGreen2 : BitmapFont::boldBrown;
         if (!font) continue;
-        const std::vector<std::string> lines =
-            c->wrappedCaption.empty() ? std::vector<std::string>{c->caption} : c->wrappedCaption;
-        const int32_t count = static_cast<int32_t>(lines.size());
+        // An unwrapped caption is its own single line.
+        const std::vector<std::string>& wrapped = c->wrappedCaption;
+        const int32_t count = wrapped.empty() ? 1 : static_cast<int32_t>(wrapped.size());
         const int32_t first = top + (kItemSize - kCaptionLineHeight * count) / 2 + 1;
         for (int32_t i = 0; i < count; ++i)
-            font->drawString(g, lines[static_cast<size_t>(i)], buttonX + kItemSize / 2, first + kCaptionLineHeight * i,
-                             BitmapFont::CENTER);
+            font->drawString(g, wrapped.empty() ? c->caption : wrapped[static_cast<size_t>(i)], buttonX + kItemSize / 2,
+                             first + kCaptionLineHeight * i, BitmapFont::CENTER);
     }
     g.translate(-g.getTranslateX(), -g.getTranslateY());
 }

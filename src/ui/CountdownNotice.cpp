@@ -20,9 +20,9 @@ void paintLine(GraphicsContext& g, const std::string& text, int32_t x, int32_t y
     if (!font) return;
     g.setClip(x, y, w, h);
     if (w < font->getWidth(text)) {
-        font->drawString(g, text, x, y, 0);
+        font->drawString(g, text, x, y, BitmapFont::LEFT);
     } else {
-        font->drawString(g, text, x + w / 2, y, 2);
+        font->drawString(g, text, x + w / 2, y, BitmapFont::CENTER);
     }
     GameCanvas::resetClip(g);
 }
@@ -90,6 +90,6 @@ void CountdownNotice::paint(GraphicsContext& g) {
     acceptCommand->paint(g);
     if (BitmapFont::boldYellow) {
         BitmapFont::boldYellow->drawString(g, std::to_string(secondsLeft), acceptCommand->x + acceptCommand->w / 2,
-                                           acceptCommand->y + acceptCommand->h + 5, 2);
+                                           acceptCommand->y + acceptCommand->h + 5, BitmapFont::CENTER);
     }
 }

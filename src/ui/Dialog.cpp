@@ -1,6 +1,5 @@
 #include "ui/Dialog.h"
 
-#include "gfx/GraphicsContext.h"
 #include "host/Main.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
@@ -30,8 +29,7 @@ void fire(const std::shared_ptr<Command>& command, int32_t keyIndex, bool tapTes
 }  // namespace
 
 void Dialog::paint(GraphicsContext& g) {
-    g.translate(-g.getTranslateX(), -g.getTranslateY());
-    g.setClip(0, 0, GameCanvas::width, GameCanvas::height);
+    GameCanvas::resetClip(g);
     if (const std::shared_ptr<SoftKeyBar> bar = GameCanvas::softKeyBar) {
         bar->paintNothing();
         bar->paintCommands(g, left, center, right);

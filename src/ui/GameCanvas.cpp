@@ -197,7 +197,6 @@ void GameCanvas::init() {
     Command::frameRightFocused = loadImage("/mainImage/btn1right.png");
 
     serverListScreen = std::make_shared<ServerListScreen>();
-    ageBadge = loadImage("/mainImage/12+.png");
     for (int32_t i = 0; i < 7; ++i) {
         blueEffectImages[i] = loadImage("/effectdata/blue/" + std::to_string(i) + ".png");
         violetEffectImages[i] = loadImage("/effectdata/violet/" + std::to_string(i) + ".png");

@@ -1,7 +1,7 @@
 // The canvas's frame: the layers over the current screen in their fixed order.
 #include <exception>
-#include <vector>
 
+#include "device/Vector.h"
 #include "engine/Log.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/DrawConstants.h"
@@ -67,12 +67,13 @@ void GameCanvas::paintLayers(GraphicsContext& g) {
     if (speech) speech->paint(g);
     HintArrow::paint(g);
     if (notice) notice->paint(g);
-    // A copy: a popup may leave the list while the others paint.
-    const std::vector<std::shared_ptr<EffectObject>> effects(EffectObject::effectList.begin(),
-                                                             EffectObject::effectList.end());
-    for (const std::shared_ptr<EffectObject>& effect : effects) {
-        const std::shared_ptr<ChatPopup> popup = std::dynamic_pointer_cast<ChatPopup>(effect);
-        if (popup && popup != speech && popup != notice) popup->paint(g);
+    // Painting leaves the list as it is (popups leave it in their update), so no per-frame copy;
+    // the index is checked against the live size all the same.
+    const Vector<std::shared_ptr<EffectObject>>& effects = EffectObject::effectList;
+    for (int32_t i = 0; i < effects.size(); ++i) {
+        const std::shared_ptr<EffectObject> effect = effects.elementAt(i);
+        auto* popup = dynamic_cast<ChatPopup*>(effect.get());
+        if (popup && popup != speech.get() && popup != notice.get()) popup->paint(g);
     }
 
     if (Char::isLoading || LoginScreen::isWaiting || ServerListScreen::isLoading || ServerListScreen::isBusy) {

@@ -58,8 +58,6 @@ void MessageDialog::showPleaseWait() {
 
 void MessageDialog::show() { makeCurrent(); }
 
-void MessageDialog::update() { Dialog::update(); }
-
 void MessageDialog::paint(GraphicsContext& g) {
     g.setClip(0, 0, GameCanvas::width, GameCanvas::height);
     const int32_t top = GameCanvas::height - boxHeight - 38;

@@ -30,7 +30,6 @@ public:
     void showPleaseWait();
 
     void paint(GraphicsContext& g) override;
-    void update() override;
     void show() override;
 
     // Width the text is wrapped to.

@@ -54,8 +54,8 @@ void PopupBox::updateAll() {
 }
 
 void PopupBox::paintAll(GraphicsContext& g) {
-    const Vector<std::shared_ptr<PopupBox>> all = boxes;
-    for (const std::shared_ptr<PopupBox>& box : all) {
+    // Painting changes no list, so the live one serves: no copy every frame.
+    for (const std::shared_ptr<PopupBox>& box : boxes) {
         if (box) box->paint(g);
     }
 }

@@ -18,7 +18,7 @@
 #include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
-#include "support/Harness.h"
+#include "support/HostFixture.h"
 #include "ui/ActionListener.h"
 #include "ui/CanvasSeam.h"
 #include "ui/GameApp.h"
@@ -96,13 +96,10 @@ inline std::string describe(const std::string& operation, const std::vector<std:
     return out;
 }
 
-class ActionsTest : public ::testing::Test {
+class ActionsTest : public tsupport::HostTest {
 protected:
     void SetUp() override {
-        host = std::make_shared<Main>();
-        h.start(*host);
-        h.fixedStep(Main::kSetUpStep);
-        ASSERT_TRUE(GameCanvas::instance);
+        ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
         UiText::setLanguage(UiText::langEnglish);
 
         mainSession = std::make_shared<FakeSession>(log, "main");
@@ -156,8 +153,6 @@ protected:
         return n;
     }
 
-    tsupport::EngineHarness h;
-    std::shared_ptr<Main> host;
     Log log;
     std::vector<std::string> requests;
     std::shared_ptr<FakeSession> mainSession, auxSession;

@@ -15,7 +15,8 @@
 #include "gfx/Image.h"
 #include "host/Main.h"
 #include "panel/GamePanel.h"
-#include "support/Harness.h"
+#include "support/HostFixture.h"
+#include "ui/BubbleManager.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/Char.h"
@@ -31,14 +32,10 @@ struct Draw {
     int32_t angle;   // the turn clockwise: 0, 90, 180 or 270, a flip on both axes counted as 180
 };
 
-class BubbleTest : public ::testing::Test {
+class BubbleTest : public tsupport::PaintedHostTest {
 protected:
     void SetUp() override {
-        host = std::make_shared<Main>();
-        h.start(*host);
-        h.fixedStep(Main::kSetUpStep);
-        ASSERT_TRUE(GameCanvas::instance);
-        GraphicsContext::setPainter(&painter);
+        ASSERT_NO_FATAL_FAILURE(PaintedHostTest::SetUp());
         sizeCanvas(240, 320);
         WorldScreen::camX = WorldScreen::camY = 0;
         WorldScreen::viewWidth = 240;
@@ -50,20 +47,6 @@ protected:
         Char::myChar = nullptr;
         hero = Char::getMyChar();
     }
-    void TearDown() override { GraphicsContext::setPainter(nullptr); }
-
-    static void sizeCanvas(int32_t w, int32_t hgt) {
-        GameCanvas::width = w;
-        GameCanvas::height = hgt;
-        GameCanvas::halfWidth = w / 2;
-        GameCanvas::halfHeight = hgt / 2;
-    }
-
-    // An image of w x h logical pixels.
-    static std::shared_ptr<Image> image(int32_t w, int32_t hgt) {
-        const int32_t z = GraphicsContext::zoomLevel;
-        return Image::createImage(w * z, hgt * z);
-    }
 
     std::vector<Draw> drawsOf(const std::shared_ptr<Image>& img) const {
         return img ? drawsOfTexture(img->texture->id()) : std::vector<Draw>{};
@@ -73,15 +56,7 @@ protected:
         std::vector<Draw> out;
         for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Texture)) {
             if (r.textureId != id) continue;
-            engine::Rect s = r.screen;
-            if (s.w < 0) {
-                s.x += s.w;
-                s.w = -s.w;
-            }
-            if (s.h < 0) {
-                s.y += s.h;
-                s.h = -s.h;
-            }
+            const engine::Rect s = tsupport::coveredRect(r.screen);
             const bool both = r.flipX() && r.flipY();
             int32_t angle = (static_cast<int32_t>(r.angle + (r.angle < 0 ? -0.5f : 0.5f)) + (both ? 180 : 0)) % 360;
             if (angle < 0) angle += 360;
@@ -97,29 +72,26 @@ protected:
     std::vector<Draw> fillsOf(int32_t rgb) const {
         std::vector<Draw> out;
         for (const auto& [key, tex] : GraphicsContext::textureCache) {
-            const engine::Rgba8 p = tex->getPixel(0, 0);
-            const int32_t c = (p.r << 16) | (p.g << 8) | p.b;
-            bool same = true;
-            for (const int shift : {16, 8, 0}) {
-                const int32_t a = (c >> shift) & 0xFF, b = (rgb >> shift) & 0xFF;
-                if (a - b > 1 || b - a > 1) same = false;
-            }
-            if (!same) continue;
+            if (!tsupport::nearRgb(tsupport::fillRgb(*tex), rgb)) continue;
             for (const Draw& d : drawsOfTexture(tex->id())) out.push_back(d);
         }
         return out;
     }
     // Texts drawn as engine labels (the fonts above zoom 1), in order.
-    std::vector<std::string> labels() const {
-        std::vector<std::string> out;
-        for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Label)) out.push_back(r.text);
-        return out;
+    std::vector<std::string> labels() const { return labelTexts(); }
+
+    // Two fresh managers as the world screen's guide and chat bubbles, and a speaker.
+    void installManagers() {
+        guide = std::make_shared<BubbleManager>();
+        chat = std::make_shared<BubbleManager>();
+        WorldScreen::infoBubbles = guide;
+        WorldScreen::chatBubbles = chat;
+        speaker = std::make_shared<Char>();
     }
 
-    tsupport::EngineHarness h;
-    std::shared_ptr<Main> host;
-    engine::RecordingPainter painter{1024, 600};
     std::shared_ptr<Char> hero;
+    std::shared_ptr<BubbleManager> guide, chat;
+    std::shared_ptr<Char> speaker;
 };
 
 }  // namespace bubbletest

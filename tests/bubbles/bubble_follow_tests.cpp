@@ -14,11 +14,7 @@ class FollowTest : public BubbleTest {
 protected:
     void SetUp() override {
         BubbleTest::SetUp();
-        guide = std::make_shared<BubbleManager>();
-        chat = std::make_shared<BubbleManager>();
-        WorldScreen::infoBubbles = guide;
-        WorldScreen::chatBubbles = chat;
-        speaker = std::make_shared<Char>();
+        installManagers();
         speaker->charId = 9;
     }
     void TearDown() override {
@@ -31,8 +27,6 @@ protected:
         m.update();
     }
 
-    std::shared_ptr<BubbleManager> guide, chat;
-    std::shared_ptr<Char> speaker;
 };
 
 TEST_F(FollowTest, AFirstEntryStartsAtTheTopBehindTheHero) {

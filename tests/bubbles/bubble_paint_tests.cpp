@@ -22,13 +22,9 @@ protected:
         BubbleTest::SetUp();
         ASSERT_GE(GraphicsContext::zoomLevel, 2) << "labels carry the texts above zoom 1";
         ASSERT_TRUE(BitmapFont::regular && BitmapFont::regularRed && BitmapFont::regularWhite);
-        guide = std::make_shared<BubbleManager>();
-        chat = std::make_shared<BubbleManager>();
-        WorldScreen::infoBubbles = guide;
-        WorldScreen::chatBubbles = chat;
+        installManagers();
         ChatBubble::tailImage = image(9, 8);
         ChatBubble::tailLoaded = true;
-        speaker = std::make_shared<Char>();
         speaker->name = "Kael";
     }
     void TearDown() override {
@@ -38,8 +34,6 @@ protected:
     }
     std::vector<engine::PaintRecord> labelRecords() const { return painter.of(engine::PaintRecord::Kind::Label); }
 
-    std::shared_ptr<BubbleManager> guide, chat;
-    std::shared_ptr<Char> speaker;
 };
 
 TEST_F(PaintTest, MarkupThatIsNotWellFormedIsDrawnAsTextOnEveryPaint) {

@@ -19,11 +19,7 @@ class QueueTest : public BubbleTest {
 protected:
     void SetUp() override {
         BubbleTest::SetUp();
-        guide = std::make_shared<BubbleManager>();
-        chat = std::make_shared<BubbleManager>();
-        WorldScreen::infoBubbles = guide;
-        WorldScreen::chatBubbles = chat;
-        speaker = std::make_shared<Char>();
+        installManagers();
         speaker->charId = 77;
         speaker->name = "Kael";
     }
@@ -48,8 +44,6 @@ protected:
         return -1;
     }
 
-    std::shared_ptr<BubbleManager> guide, chat;
-    std::shared_ptr<Char> speaker;
 };
 
 TEST_F(QueueTest, TheSameTextTwiceInARowIsKeptOnceByManagerAndBubble) {

@@ -23,12 +23,17 @@
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
 #include "support/Harness.h"
+#include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 
 namespace cachetest {
 
-using Bytes = std::vector<int8_t>;
+using tsupport::Bytes;
+using tsupport::int16;
+using tsupport::int32;
+using tsupport::operator+;
+using tsupport::utf;
 
 struct Sent {
     int command;
@@ -55,21 +60,6 @@ public:
     void close() override {}
     void processMessages() override {}
 };
-
-inline Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-inline Bytes utf(const std::string& s) {
-    Bytes out{static_cast<int8_t>(s.size() >> 8), static_cast<int8_t>(s.size() & 0xFF)};
-    for (char ch : s) out.push_back(static_cast<int8_t>(ch));
-    return out;
-}
-inline Bytes int32(int32_t v) {
-    return {static_cast<int8_t>(v >> 24), static_cast<int8_t>(v >> 16), static_cast<int8_t>(v >> 8),
-            static_cast<int8_t>(v)};
-}
-inline Bytes int16(int32_t v) { return {static_cast<int8_t>(v >> 8), static_cast<int8_t>(v)}; }
 
 // PNG bytes of a w x h opaque image of one colour.
 inline Bytes pngBytes(int w, int h, engine::Rgba8 colour = {10, 20, 30, 255}) {

@@ -12,7 +12,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "host/Main.h"
-#include "support/Harness.h"
+#include "support/HostFixture.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatBubble.h"
 #include "ui/ChatListener.h"
@@ -38,31 +38,17 @@ public:
     Log& log;
 };
 
-class ChatTest : public ::testing::Test {
+class ChatTest : public tsupport::PaintedHostTest {
 protected:
     void SetUp() override {
-        host = std::make_shared<Main>();
-        h.start(*host);
-        h.fixedStep(Main::kSetUpStep);
-        ASSERT_TRUE(GameCanvas::instance);
+        ASSERT_NO_FATAL_FAILURE(PaintedHostTest::SetUp());
         ASSERT_TRUE(BitmapFont::regular && BitmapFont::regularRed);
-        GameCanvas::currentDialog = nullptr;
-        GameCanvas::clearKeyPressed();
-        GameCanvas::clearKeyHold();
-        GameCanvas::clearPointerState();
+        clearDialogAndInput();
         listener = std::make_shared<RecordingChatListener>(log);
         guide = std::make_shared<BubbleManager>();
         WorldScreen::infoBubbles = guide;
-        GraphicsContext::setPainter(&painter);
     }
-    void TearDown() override { GraphicsContext::setPainter(nullptr); }
 
-    static void sizeCanvas(int32_t w, int32_t h) {
-        GameCanvas::width = w;
-        GameCanvas::height = h;
-        GameCanvas::halfWidth = w / 2;
-        GameCanvas::halfHeight = h / 2;
-    }
     // A speaker with a template id (5 is the guide).
     static std::shared_ptr<Char> npc(int32_t id) {
         auto c = std::make_shared<Char>();
@@ -77,15 +63,7 @@ protected:
     }
     // Labels drawn (the fonts above zoom 1), in order.
     std::vector<engine::PaintRecord> labels() const { return painter.of(engine::PaintRecord::Kind::Label); }
-    std::vector<std::string> labelTexts() const {
-        std::vector<std::string> out;
-        for (const engine::PaintRecord& r : labels()) out.push_back(r.text);
-        return out;
-    }
 
-    tsupport::EngineHarness h;
-    std::shared_ptr<Main> host;
-    engine::RecordingPainter painter{1024, 600};
     Log log;
     std::shared_ptr<RecordingChatListener> listener;
     std::shared_ptr<BubbleManager> guide;   // the world screen's guide bubble

@@ -14,7 +14,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "host/Main.h"
-#include "support/Harness.h"
+#include "support/HostFixture.h"
 #include "ui/ActionListener.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
@@ -23,13 +23,7 @@
 namespace dialogtest {
 
 using Log = std::vector<std::string>;
-
-class RecordingListener : public ActionListener {
-public:
-    explicit RecordingListener(Log& log) : log(log) {}
-    void perform(int32_t actionId, const std::any&) override { log.push_back("perform " + std::to_string(actionId)); }
-    Log& log;
-};
+using tsupport::RecordingListener;
 
 // One draw of the recording painter in logical pixels: which texture, where, how big.
 struct Draw {
@@ -38,29 +32,13 @@ struct Draw {
     int32_t sourceY;   // top of the source region in logical pixels (top-down)
 };
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public tsupport::PaintedHostTest {
 protected:
     void SetUp() override {
-        host = std::make_shared<Main>();
-        h.start(*host);
-        h.fixedStep(Main::kSetUpStep);
-        ASSERT_TRUE(GameCanvas::instance);
+        ASSERT_NO_FATAL_FAILURE(PaintedHostTest::SetUp());
         ASSERT_TRUE(BitmapFont::boldLarge && BitmapFont::boldBrown);
         listener = std::make_shared<RecordingListener>(log);
-        GameCanvas::currentDialog = nullptr;
-        GameCanvas::clearKeyPressed();
-        GameCanvas::clearKeyHold();
-        GameCanvas::clearPointerState();
-        GraphicsContext::setPainter(&painter);
-    }
-    void TearDown() override { GraphicsContext::setPainter(nullptr); }
-
-    // The canvas size the dialogs built after this see.
-    static void sizeCanvas(int32_t w, int32_t h) {
-        GameCanvas::width = w;
-        GameCanvas::height = h;
-        GameCanvas::halfWidth = w / 2;
-        GameCanvas::halfHeight = h / 2;
+        clearDialogAndInput();
     }
 
     // A tap: pressed and released at one point.
@@ -73,12 +51,6 @@ protected:
         return std::make_shared<Command>(caption, listener, id, std::any());
     }
 
-    // An image of w x h logical pixels.
-    static std::shared_ptr<Image> image(int32_t w, int32_t h) {
-        const int32_t z = GraphicsContext::zoomLevel;
-        return Image::createImage(w * z, h * z);
-    }
-
     // Texture draws in logical pixels, in order.
     std::vector<Draw> draws() const {
         const float z = static_cast<float>(GraphicsContext::zoomLevel);
@@ -86,16 +58,7 @@ protected:
         for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Texture)) {
             const float texH = static_cast<float>(r.textureHeight) / z;
             const int32_t sourceY = static_cast<int32_t>(texH - texH * (r.uv.y + r.uv.h) + 0.5f);
-            // A flipped draw has a negative size: report its covered rectangle.
-            engine::Rect s = r.screen;
-            if (s.w < 0) {
-                s.x += s.w;
-                s.w = -s.w;
-            }
-            if (s.h < 0) {
-                s.y += s.h;
-                s.h = -s.h;
-            }
+            const engine::Rect s = tsupport::coveredRect(r.screen);
             out.push_back({r.textureId, static_cast<int32_t>(s.x / z), static_cast<int32_t>(s.y / z),
                            static_cast<int32_t>(s.w / z), static_cast<int32_t>(s.h / z), sourceY});
         }
@@ -110,21 +73,14 @@ protected:
     // The colour of a fill draw (fills are one-pixel textures of the graphics context), or none.
     static std::optional<int32_t> fillColour(const Draw& d) {
         for (const auto& [key, tex] : GraphicsContext::textureCache) {
-            if (tex->id() != d.texture) continue;
-            const engine::Rgba8 p = tex->getPixel(0, 0);
-            return (p.r << 16) | (p.g << 8) | p.b;
+            if (tex->id() == d.texture) return tsupport::fillRgb(*tex);
         }
         return std::nullopt;
     }
-    // A fill of the colour 0xRRGGBB: channels go through byte / 256, so allow one step.
+    // A fill of the colour 0xRRGGBB, one step of rounding allowed.
     static bool isColour(const Draw& d, int32_t rgb) {
         const std::optional<int32_t> c = fillColour(d);
-        if (!c) return false;
-        for (const int shift : {16, 8, 0}) {
-            const int32_t a = (*c >> shift) & 0xFF, b = (rgb >> shift) & 0xFF;
-            if (a - b > 1 || b - a > 1) return false;
-        }
-        return true;
+        return c && tsupport::nearRgb(*c, rgb);
     }
     // Fill draws (any one-pixel texture) in order.
     std::vector<Draw> fills() const {
@@ -134,15 +90,8 @@ protected:
         return out;
     }
     // Texts drawn as labels (the fonts above zoom 1), in order.
-    std::vector<std::string> labels() const {
-        std::vector<std::string> out;
-        for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Label)) out.push_back(r.text);
-        return out;
-    }
+    std::vector<std::string> labels() const { return labelTexts(); }
 
-    tsupport::EngineHarness h;
-    std::shared_ptr<Main> host;
-    engine::RecordingPainter painter{1024, 600};
     Log log;
     std::shared_ptr<RecordingListener> listener;
 };

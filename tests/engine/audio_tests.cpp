@@ -4,9 +4,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Audio.h"
+#include "support/AudioFixture.h"
 #include "support/Harness.h"
 
 namespace {
@@ -16,39 +16,10 @@ using engine::AudioSource;
 using engine::SceneObject;
 namespace audio = engine::audio;
 
-// A WAV file of silence: 8-bit mono PCM.
-void writeWav(const std::string& path, int seconds) {
-    const uint32_t rate = 8000, samples = rate * static_cast<uint32_t>(seconds);
-    std::vector<uint8_t> out;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](uint16_t v) {
-        out.push_back(static_cast<uint8_t>(v));
-        out.push_back(static_cast<uint8_t>(v >> 8));
-    };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
-    tag("RIFF");
-    u32(36 + samples);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);      // PCM
-    u16(1);      // mono
-    u32(rate);
-    u32(rate);   // bytes per second
-    u16(1);      // block align
-    u16(8);      // bits per sample
-    tag("data");
-    u32(samples);
-    out.insert(out.end(), samples, 128);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), out.size());
-}
-
 struct AudioTest : ::testing::Test {
     tsupport::TempDir tmp{"audio"};
     std::string longClip = tmp.file("long.wav");
-    void SetUp() override { writeWav(longClip, 30); }
+    void SetUp() override { tsupport::writeSilentWav(longClip, 30000); }
     void TearDown() override { audio::close(); }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/OffscreenPainter.h"
+#include "support/PaintFixture.h"
 
 namespace {
 
@@ -19,18 +20,7 @@ constexpr Color kBack{0.2f, 0.2f, 0.2f, 1};
 constexpr Rgba8 kBackBytes{51, 51, 51, 255};
 constexpr Rgba8 kRed{255, 0, 0, 255};
 
-// Texture from rows given top row first.
-std::shared_ptr<Texture> texture(int w, int h, const std::vector<Rgba8>& topDown,
-                                 FilterMode filter = FilterMode::Point) {
-    auto t = Texture::create(w, h);
-    std::vector<Rgba8> bottomFirst;
-    for (int y = h - 1; y >= 0; --y)
-        bottomFirst.insert(bottomFirst.end(), topDown.begin() + y * w, topDown.begin() + (y + 1) * w);
-    t->setPixels(bottomFirst);
-    t->setFilterMode(filter);
-    t->apply();
-    return t;
-}
+using tsupport::texture;
 
 // Texel (x, y) from the top left of the checker: every texel its own colour.
 Rgba8 cell(int x, int y) {

@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/RecordingPainter.h"
+#include "support/PaintFixture.h"
 
 namespace {
 
 using namespace engine;
 using Kind = PaintRecord::Kind;
 
-std::shared_ptr<Font> dejaVu() {
-    const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return std::make_shared<Font>(path, std::move(data));
-}
+using tsupport::dejaVu;
 
 void expectNear(const Vec2& a, const Vec2& b) {
     EXPECT_NEAR(a.x, b.x, 1e-3);

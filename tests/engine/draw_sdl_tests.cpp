@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/OffscreenPainter.h"
+#include "support/PaintFixture.h"
 
 namespace {
 
@@ -21,17 +20,7 @@ constexpr Rgba8 kGreen{0, 255, 0, 255};
 constexpr Rgba8 kBlue{0, 0, 255, 255};
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 
-// Texture from rows given top row first.
-std::shared_ptr<Texture> texture(int w, int h, const std::vector<Rgba8>& topDown) {
-    auto t = Texture::create(w, h);
-    std::vector<Rgba8> bottomFirst;
-    for (int y = h - 1; y >= 0; --y)
-        bottomFirst.insert(bottomFirst.end(), topDown.begin() + y * w, topDown.begin() + (y + 1) * w);
-    t->setPixels(bottomFirst);
-    t->setFilterMode(FilterMode::Point);
-    t->apply();
-    return t;
-}
+using tsupport::texture;
 
 // 4 x 4 texture whose texel (column x, row y from the top) has r = 60x, g = 60y.
 std::shared_ptr<Texture> grid() {
@@ -43,12 +32,7 @@ std::shared_ptr<Texture> grid() {
 
 Rgba8 cell(int x, int y) { return {static_cast<uint8_t>(60 * x), static_cast<uint8_t>(60 * y), 100, 255}; }
 
-std::shared_ptr<Font> dejaVu() {
-    const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return std::make_shared<Font>(path, std::move(data));
-}
+using tsupport::dejaVu;
 
 struct SdlDrawTest : ::testing::Test {
     std::unique_ptr<Painter> p = makeOffscreenPainter(64, 64);

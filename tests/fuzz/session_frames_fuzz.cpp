@@ -3,24 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 
 #include "handler/GameMessageHandler.h"
-#include "net/MessageListener.h"
 #include "net/NetMessage.h"
 #include "net/SessionReader.h"
 #include "net/StreamKey.h"
 
 namespace {
-
-void deliver(const std::shared_ptr<NetMessage>& message) {
-    if constexpr (std::is_base_of_v<MessageListener, GameMessageHandler>) {
-        GameMessageHandler::getInstance()->onMessage(message);
-    } else {
-        // No dispatcher yet: read the payload to its end as a handler would.
-        while (message->reader().available() > 0) message->reader().readByte();
-    }
-}
 
 void readStream(const uint8_t* data, size_t size, bool mainSession) {
     StreamKey key;
@@ -31,7 +20,7 @@ void readStream(const uint8_t* data, size_t size, bool mainSession) {
             if (!reader.readKeyMessage(*message).usable) return;
             continue;
         }
-        deliver(message);
+        GameMessageHandler::getInstance()->onMessage(message);
     }
 }
 

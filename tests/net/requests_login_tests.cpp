@@ -23,11 +23,15 @@
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"
 #include "support/Harness.h"
+#include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
 
 namespace {
 
-using Bytes = std::vector<int8_t>;
+using tsupport::Bytes;
+using tsupport::int32;
+using tsupport::operator+;
+using tsupport::utf;
 
 // Stands in for a session: keeps what it is handed, or refuses it.
 class RecordingSession : public ISession {
@@ -44,21 +48,6 @@ public:
     bool refuse = false;
     std::vector<std::shared_ptr<NetMessage>> sent;
 };
-
-// Expected payloads, written out byte by byte.
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-Bytes utf(const std::string& s) {
-    Bytes out{static_cast<int8_t>(s.size() >> 8), static_cast<int8_t>(s.size() & 0xFF)};
-    for (char ch : s) out.push_back(static_cast<int8_t>(ch));
-    return out;
-}
-Bytes int32(int32_t v) {
-    return {static_cast<int8_t>(v >> 24), static_cast<int8_t>(v >> 16), static_cast<int8_t>(v >> 8),
-            static_cast<int8_t>(v)};
-}
 
 class Requests : public ::testing::Test {
 protected:

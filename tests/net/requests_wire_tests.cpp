@@ -13,22 +13,15 @@
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"
 #include "support/FakeGameServer.h"
+#include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
 
 namespace {
 
-using Bytes = std::vector<int8_t>;
+using tsupport::Bytes;
 using tsupport::FakeGameServer;
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-Bytes utf(const std::string& s) {
-    Bytes out{static_cast<int8_t>(s.size() >> 8), static_cast<int8_t>(s.size() & 0xFF)};
-    for (char ch : s) out.push_back(static_cast<int8_t>(ch));
-    return out;
-}
+using tsupport::operator+;
+using tsupport::utf;
 
 const Bytes kClientInfoTail =
     Bytes{1, 0, 0, 0, 0x01, 0x40, 0, 0, 0, static_cast<int8_t>(0xF0), 1, 1} + utf("Pc platform xxx|1.0.2");

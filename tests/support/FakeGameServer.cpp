@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "device/ByteWriter.h"
+#include "net/FrameWriter.h"
 #include "net/NetMessage.h"
 #include "net/SessionReader.h"
 #include "net/StreamKey.h"
@@ -76,18 +77,19 @@ bool FakeGameServer::waitUntil(const std::function<bool()>& pred, int timeoutMs)
 
 std::vector<uint8_t> FakeGameServer::encodeServerFrame(StreamKey& key, bool mainSession, int8_t command,
                                                        const Bytes& payload) {
-    std::vector<uint8_t> frame;
-    const auto length = static_cast<uint32_t>(payload.size());
-    frame.push_back(static_cast<uint8_t>(command));
-    if (SessionReader::isLargeCommand(command, mainSession)) {
-        if (length > 0xFFFFFF) throw std::length_error("fake server: frame too long");
-        // Low byte first; each digit d travels as the signed byte d - 128.
-        for (int shift = 0; shift < 24; shift += 8) frame.push_back(static_cast<uint8_t>(((length >> shift) & 0xFF) ^ 0x80));
-    } else {
-        if (length > 0xFFFF) throw std::length_error("fake server: frame too long");
-        frame.push_back(static_cast<uint8_t>(length >> 8));
-        frame.push_back(static_cast<uint8_t>(length));
+    if (!SessionReader::isLargeCommand(command, mainSession)) {
+        // The 2-byte form is the client's own frame.
+        NetMessage message(command);
+        message.writer().write(payload, 0, static_cast<int32_t>(payload.size()));
+        return FrameWriter::encode(key, message);
     }
+    const auto length = static_cast<uint32_t>(payload.size());
+    if (payload.size() > 0xFFFFFF) throw std::length_error("fake server: frame too long");
+    std::vector<uint8_t> frame;
+    frame.reserve(4 + payload.size());
+    frame.push_back(static_cast<uint8_t>(command));
+    // Low byte first; each digit d travels as the signed byte d - 128.
+    for (int shift = 0; shift < 24; shift += 8) frame.push_back(static_cast<uint8_t>(((length >> shift) & 0xFF) ^ 0x80));
     for (int8_t b : payload) frame.push_back(static_cast<uint8_t>(b));
     key.writeKey(frame.data(), frame.size());
     return frame;

@@ -9,7 +9,7 @@
 #include "device/TextUtil.h"
 #include "engine/Device.h"
 #include "host/Main.h"
-#include "support/Harness.h"
+#include "support/HostFixture.h"
 #include "ui/GameCanvas.h"
 #include "ui/KeyboardInput.h"
 #include "ui/NativeKeyboard.h"
@@ -34,13 +34,10 @@ public:
     void setActive(bool a) override { active_ = a; }
 };
 
-class FieldTest : public ::testing::Test {
+class FieldTest : public tsupport::HostTest {
 protected:
     void SetUp() override {
-        host = std::make_shared<Main>();
-        h.start(*host);
-        h.fixedStep(Main::kSetUpStep);
-        ASSERT_TRUE(GameCanvas::instance);
+        ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
         field = std::make_shared<TextField>();
         field->x = 20;
         field->y = 100;
@@ -67,8 +64,6 @@ protected:
         };
     }
 
-    tsupport::EngineHarness h;
-    std::shared_ptr<Main> host;
     std::shared_ptr<TextField> field;
     std::shared_ptr<FakeKeyboard> lastKeyboard;
 };

@@ -18,7 +18,7 @@
 #include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "support/Harness.h"
-#include "ui/ActionListener.h"
+#include "support/HostFixture.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
@@ -112,20 +112,12 @@ public:
     int32_t id;
 };
 
-class RecordingListener : public ActionListener {
-public:
-    explicit RecordingListener(Log& log) : log(log) {}
-    void perform(int32_t actionId, const std::any&) override { log.push_back("perform " + std::to_string(actionId)); }
-    Log& log;
-};
+using tsupport::RecordingListener;
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public tsupport::HostTest {
 protected:
     void SetUp() override {
-        host = std::make_shared<Main>();
-        h.start(*host);
-        h.fixedStep(Main::kSetUpStep);
-        ASSERT_TRUE(GameCanvas::instance);
+        ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
         screen = std::make_shared<RecordingScreen>(log);
         GameCanvas::currentScreen = screen;
         log.clear();
@@ -146,9 +138,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    tsupport::EngineHarness h;
     tsupport::TempDir logDir{"tessera-log"};
-    std::shared_ptr<Main> host;
     Log log;
     std::shared_ptr<RecordingScreen> screen;
 };

@@ -10,7 +10,7 @@ CharEffectPainter::CharEffectPainter(std::shared_ptr<Image> image_, int32_t id_)
 
 void CharEffectPainter::markUse() {
     // Marks fall on sweep ticks only, in the frame painted after the sweep.
-    if (GameCanvas::gameTick % 1000 == 0) {
+    if (GameCanvas::gameTick % SmallImageCache::kSweepTicks == 0) {
         useMark += 1;
         ageMark = useMark;
     }
