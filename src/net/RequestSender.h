@@ -74,6 +74,20 @@ public:
     void requestImageByName(const std::string& name);
     // The names of the image sources to fetch (-111), routed; versions are not sent.
     void requestImageSources(const Vector<std::shared_ptr<ImageSource>>& sources);
+    // The effect data of a monster template (11), on the main session.
+    void requestCommand11(int32_t templateId);
+    // The frames of a clan emblem (-62), on the main session.
+    void requestCommandNeg62(int32_t id);
+
+    // --- movement, combat and skills ------------------------------------------------------
+
+    // --- items, bag, shop, trade and consignment ------------------------------------------
+
+    // --- chat, clan, friends, enemies and challenges --------------------------------------
+
+    // --- dialogs, menus, NPCs and screens -------------------------------------------------
+
+    // --- resources, images and data versions ----------------------------------------------
 
 protected:
     enum class Route {

@@ -27,3 +27,11 @@ void RequestSender::requestImageSources(const Vector<std::shared_ptr<ImageSource
         }
     });
 }
+
+void RequestSender::requestCommand11(int32_t templateId) {
+    request(Route::main, 11, [templateId](ByteWriter& w) { w.writeByte(templateId); });
+}
+
+void RequestSender::requestCommandNeg62(int32_t id) {
+    request(Route::main, -62, [id](ByteWriter& w) { w.writeByte(id); });
+}
