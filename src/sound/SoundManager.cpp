@@ -131,11 +131,11 @@ void SoundManager::emptySoundHook() {}
 void SoundManager::toggleSound() {
     GameCanvas::isSoundOn = !GameCanvas::isSoundOn;
     if (!GameCanvas::isSoundOn) {
-        if (!GamePanel::soundMenuTexts.empty()) GamePanel::soundMenuTexts[0] = UiText::turnOnSound;
+        if (!GamePanel::optionsList.empty()) GamePanel::optionsList[0] = UiText::turnOnSound;
         AudioPlayer::stopAll();
         RecordStore::saveByte(kSoundRecord, 0);
     } else {
-        if (!GamePanel::soundMenuTexts.empty()) GamePanel::soundMenuTexts[0] = UiText::turnOffSound;
+        if (!GamePanel::optionsList.empty()) GamePanel::optionsList[0] = UiText::turnOffSound;
         loadSounds(0);
         RecordStore::saveByte(kSoundRecord, 1);
     }
@@ -147,7 +147,7 @@ void SoundManager::buildSoundMenu() {
         second = GraphicsContext::zoomLevel < 2 ? UiText::bigScreen : UiText::smallScreen;
     else
         second = WorldScreen::isAnalog ? UiText::turnOffAnalog : UiText::turnOnAnalog;
-    GamePanel::soundMenuTexts = {GameCanvas::isSoundOn ? UiText::turnOffSound : UiText::turnOnSound, second};
+    GamePanel::optionsList = {GameCanvas::isSoundOn ? UiText::turnOffSound : UiText::turnOnSound, second};
 }
 
 void SoundManager::buildOptionMenu() {
@@ -162,7 +162,7 @@ void SoundManager::buildOptionMenu() {
                  UiText::worldChat, UiText::account, UiText::option, UiText::changeAccount};
     }
     if (hero->discipleMenuFlag) texts.insert(texts.begin() + (guestWithTask ? 1 : 2), UiText::disciple);
-    GamePanel::optionTexts = std::move(texts);
+    GamePanel::functionTabRows = std::move(texts);
 }
 
 void SoundManager::logoutToLogin() {

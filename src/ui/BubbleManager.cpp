@@ -7,7 +7,6 @@
 #include "gfx/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "screens/ButtonPanelScreen.h"
-#include "ui/BubbleSeam.h"
 #include "ui/ChatBubble.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
@@ -80,7 +79,12 @@ void BubbleManager::update() {
     if (!entry) return;
 
     if (!isLeaving) {
-        if (openDelay > 0 && --openDelay == 0) BubbleSeam::showChatList();
+        if (openDelay > 0 && --openDelay == 0) {
+            if (const std::shared_ptr<GamePanel> panel = GameCanvas::panel) {
+                panel->openType8();
+                panel->show();
+            }
+        }
         if (GameCanvas::gameTick % 3 == 0) {
             const int32_t w = GameCanvas::width;
             const int32_t halfWrap = bubble->wrapWidth / 2;

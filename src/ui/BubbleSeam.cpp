@@ -3,9 +3,6 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 
-std::function<bool()> BubbleSeam::viewChat;
-std::function<void(const std::shared_ptr<TextPopup>&)> BubbleSeam::addLogLineAt;
-std::function<void()> BubbleSeam::openChatList;
 std::function<void(GraphicsContext&, const std::string&, int32_t, int32_t, int32_t, const std::shared_ptr<BitmapFont>&)>
     BubbleSeam::paintMarquee;
 

@@ -6,6 +6,7 @@
 #include "device/TextUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
+#include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/BubbleSeam.h"
 #include "ui/ChatInput.h"
@@ -60,11 +61,12 @@ void ChatBubble::showChat(const std::string& text, int32_t newType, const std::s
     }
 
     const std::shared_ptr<BubbleManager> chatManager = WorldScreen::chatBubbles;
-    const bool shown = !speaker || BubbleSeam::isChatShown();
+    const std::shared_ptr<GamePanel> panel = GameCanvas::panel;
+    const bool shown = !speaker || !panel || panel->showWorldChat;
     if (speaker) {
         entry->speaker = speaker;
         entry->isPrivate = isPrivate;
-        BubbleSeam::logLine(entry);
+        if (panel) panel->addLogLineAt(entry);
         if (shown) {
             queue.addElement(entry);
             if (chatManager) {

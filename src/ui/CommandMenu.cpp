@@ -181,17 +181,15 @@ void CommandMenu::update() {
             } else {
                 performOnClose = true;
                 closing = true;
-                if (const std::shared_ptr<GamePanel> panel = GameCanvas::panel; panel && MenuSeam::dropPanelPopup)
-                    MenuSeam::dropPanelPopup(*panel);
+                if (const std::shared_ptr<GamePanel> panel = GameCanvas::panel) panel->detailPopup = nullptr;
             }
         }
     }
 }
 
 void CommandMenu::dropPanelPopups() {
-    if (!MenuSeam::dropPanelPopup) return;
-    if (const std::shared_ptr<GamePanel> panel = GameCanvas::panel) MenuSeam::dropPanelPopup(*panel);
-    if (const std::shared_ptr<GamePanel> panel = GameCanvas::panel2) MenuSeam::dropPanelPopup(*panel);
+    if (const std::shared_ptr<GamePanel> panel = GameCanvas::panel) panel->detailPopup = nullptr;
+    if (const std::shared_ptr<GamePanel> panel = GameCanvas::panel2) panel->detailPopup = nullptr;
 }
 
 void CommandMenu::close() {

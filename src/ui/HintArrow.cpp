@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gfx/GraphicsContext.h"
+#include "panel/GamePanel.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
@@ -37,6 +38,12 @@ bool menuShowing() { return GameCanvas::menu && GameCanvas::menu->showing; }
 
 bool menuSliding() { return GameCanvas::menu && GameCanvas::menu->slideStep != 0; }
 
+// The main panel while it is up, else none.
+std::shared_ptr<GamePanel> shownPanel() {
+    std::shared_ptr<GamePanel> panel = GameCanvas::panel;
+    return panel && panel->isShown ? panel : nullptr;
+}
+
 bool worldIsCurrent() {
     const std::shared_ptr<GameScreen> screen = GameCanvas::currentScreen;
     return screen && screen == std::static_pointer_cast<GameScreen>(WorldScreen::instance);
@@ -50,7 +57,7 @@ bool HintArrow::isTaskStep(int32_t taskId, int32_t step) {
 }
 
 void HintArrow::pointAtTarget() {
-    if (HintSeam::panelView().isShowing) visible = false;
+    if (shownPanel()) visible = false;
     const std::shared_ptr<Char> npc = WorldScreen::findItemInList();
     if (!npc) return;
     x = npc->x;
@@ -62,7 +69,7 @@ void HintArrow::pointAtTarget() {
 
 void HintArrow::show() {
     kind = 1;
-    if (HintSeam::panelView().isShowing) visible = false;
+    if (shownPanel()) visible = false;
     const std::vector<HintSeam::MonsterView> monsters = HintSeam::monsterViews();
     for (size_t i = 0; i < monsters.size(); ++i) {
         const HintSeam::MonsterView& m = monsters[i];
@@ -83,7 +90,7 @@ void HintArrow::show() {
 }
 
 void HintArrow::pointAtPopupBox(int32_t n) {
-    if (HintSeam::panelView().isShowing) return;
+    if (shownPanel()) return;
     const std::shared_ptr<PopupBox> box = PopupBox::boxes.elementAt(n);
     if (!box) return;
     x = box->x + box->w / 2;
@@ -95,7 +102,7 @@ void HintArrow::pointAtPopupBox(int32_t n) {
 }
 
 bool HintArrow::pointAtMapItem() {
-    if (HintSeam::panelView().isShowing) visible = false;
+    if (shownPanel()) visible = false;
     const int32_t owner = Char::getMyChar()->charId;
     for (const HintSeam::MapItemView& item : HintSeam::mapItemViews()) {
         if (item.ownerId == owner && item.templateId == kMapItemTemplate) {
@@ -175,29 +182,28 @@ void HintArrow::targetTaskZero(int32_t step) {
         case 2:
         case 5: pointAtTarget(); break;
         case 3: {
-            const HintSeam::PanelView panel = HintSeam::panelView();
-            if (!panel.isShowing) {
+            const std::shared_ptr<GamePanel> panel = shownPanel();
+            if (!panel) {
                 pointAtTarget();
-            } else if (panel.currentTab == 1) {
-                x = panel.tabsX + 10;
+            } else if (panel->currentTab == 1) {
+                x = panel->tabStartX + 10;
                 y = 65;
-            } else if (panel.currentTab == 0) {
-                if (!panel.hasItemDetail) {
-                    x = panel.listX + panel.listW / 2;
-                    y = panel.listY + 20;
+            } else if (panel->currentTab == 0) {
+                if (!panel->detailPopup) {
+                    x = panel->contentX + panel->contentWidth / 2;
+                    y = panel->contentY + 20;
                 } else if (menuSliding()) {
-                    x = panel.listX + 25;
-                    y = panel.listY + 60;
+                    x = panel->contentX + 25;
+                    y = panel->contentY + 60;
                 }
             }
             break;
         }
         case 4: {
-            const HintSeam::PanelView panel = HintSeam::panelView();
-            if (panel.isShowing) {
-                if (panel.closeButton) {
-                    x = panel.closeButton->x + 5;
-                    y = panel.closeButton->y + 5;
+            if (const std::shared_ptr<GamePanel> panel = shownPanel()) {
+                if (panel->closeCommand) {
+                    x = panel->closeCommand->x + 5;
+                    y = panel->closeCommand->y + 5;
                 }
             } else if (menuShowing()) {
                 x = GameCanvas::width / 2;
@@ -230,21 +236,20 @@ void HintArrow::targetTaskOne(int32_t step) {
 
 void HintArrow::targetTaskTwoFirstStep() {
     if (!HintSeam::mapInList()) goToMap = true;
-    const HintSeam::PanelView panel = HintSeam::panelView();
-    if (panel.isShowing) {
+    if (const std::shared_ptr<GamePanel> panel = shownPanel()) {
         if (goToMap) {
             if (goToMapShown) {
                 visible = false;
-            } else if (panel.closeButton) {
-                x = panel.closeButton->x + 5;
-                y = panel.closeButton->y + 5;
+            } else if (panel->closeCommand) {
+                x = panel->closeCommand->x + 5;
+                y = panel->closeCommand->y + 5;
             }
-        } else if (panel.currentTab != 0) {
-            x = panel.tabsX + 10;
+        } else if (panel->currentTab != 0) {
+            x = panel->tabStartX + 10;
             y = 65;
         } else {
-            x = panel.listX + panel.listW / 2;
-            y = panel.listY + panel.listH - 15 + (GameCanvas::height < 301 ? 5 : 0);
+            x = panel->contentX + panel->contentWidth / 2;
+            y = panel->contentY + panel->contentHeight - 15 + (GameCanvas::height < 301 ? 5 : 0);
         }
     } else if (goToMap) {
         if (WorldScreen::getPlayerTableValueA() != TileMap::mapId) {
@@ -335,12 +340,11 @@ void HintArrow::paint(GraphicsContext& g) {
     if (ChatPopup::notice || Char::getMyChar()->inputLocked) return;
     paintEdgeArrow(g);
     if (menuSliding() || !visible || ChatPopup::noticeScroll || !worldIsCurrent()) return;
-    const HintSeam::PanelView panel = HintSeam::panelView();
-    if (panel.isShowing && panel.slideOffset != 0) return;
+    if (const std::shared_ptr<GamePanel> panel = shownPanel(); panel && panel->slideX != 0) return;
 
     const TranslationGuard restore(g);
     if (worldCoords) g.translate(-WorldScreen::camX, -WorldScreen::camY);
-    const std::shared_ptr<Image> hand = HintSeam::hand();
+    const std::shared_ptr<Image> hand = GamePanel::imgPointerHand;
     if (style == 0) {
         g.drawImage(hand, x - 15, y, GraphicsContext::TOP | GraphicsContext::LEFT);
     } else {
@@ -357,7 +361,7 @@ void HintArrow::paintEdgeArrow(GraphicsContext& g) {
     if (cx < x && x < cx + vw && cy < y && y < cy + vh) return;
     // Blinks: five ticks on, five off.
     if (GameCanvas::gameTick % 10 < 5) return;
-    if (ChatPopup::current || ChatPopup::notice || HintSeam::panelView().isShowing || !worldCoords) return;
+    if (ChatPopup::current || ChatPopup::notice || shownPanel() || !worldCoords) return;
 
     const std::shared_ptr<Char> hero = Char::getMyChar();
     const int64_t dx = static_cast<int64_t>(x) - hero->x;

@@ -3,5 +3,4 @@
 #include "ui/ChatSeam.h"
 
 std::function<bool()> MenuSeam::worldLoading;
-std::function<void(GamePanel&)> MenuSeam::dropPanelPopup;
 std::function<void()> MenuSeam::dropTalkingPopup = [] { ChatSeam::talkingPopup.reset(); };

@@ -2,7 +2,6 @@
 // targets near the screen's edges and for chat lines, the facing, the holds, the chat list.
 #include "bubble_fixture.h"
 #include "ui/BubbleManager.h"
-#include "ui/BubbleSeam.h"
 #include "ui/ChatBubble.h"
 #include "ui/CountdownNotice.h"
 #include "ui/TextPopup.h"
@@ -165,18 +164,26 @@ TEST_F(FollowTest, TheChatBubbleWaitsDuringTheCountdownAndAHiddenManagerDoesNoth
     EXPECT_EQ(guide->bubble->tickCount, ticks);
 }
 
+// A main panel that notes the chat list being opened and shown.
+class OpeningPanel : public GamePanel {
+public:
+    explicit OpeningPanel(std::vector<std::string>& log) : log(log) {}
+    void openType8() override { log.push_back("openType8"); }
+    void show() override { log.push_back("show"); }
+    std::vector<std::string>& log;
+};
+
 TEST_F(FollowTest, ATapOnTheChatBubbleOpensTheChatListTenTicksLater) {
-    int opened = 0;
-    BubbleSeam::openChatList = [&] { ++opened; };
+    std::vector<std::string> log;
+    GameCanvas::panel = std::make_shared<OpeningPanel>(log);
     chat->addCharChat("hello", speaker, false);
     chat->openDelay = BubbleManager::kOpenDelay;
     for (int i = 0; i < 9; ++i) chat->update();
-    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(log.empty());
     chat->update();
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"openType8", "show"}));
     for (int i = 0; i < 20; ++i) chat->update();
-    EXPECT_EQ(opened, 1);
-    BubbleSeam::openChatList = nullptr;
+    EXPECT_EQ(log.size(), 2u);
 }
 
 TEST_F(FollowTest, TheGuideFigureFlipsItsFrameEveryFiveTicks) {

@@ -5,7 +5,6 @@
 
 #include "bubble_fixture.h"
 #include "ui/BubbleManager.h"
-#include "ui/BubbleSeam.h"
 #include "ui/ChatBubble.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
@@ -192,26 +191,27 @@ TEST_F(QueueTest, APermanentMarkerHoldsTheManagerUntilItsLifeIsShortened) {
 }
 
 TEST_F(QueueTest, WithViewChatOffAChatLineOnlyReachesTheLog) {
-    std::vector<std::shared_ptr<TextPopup>> logged;
-    BubbleSeam::addLogLineAt = [&](const std::shared_ptr<TextPopup>& e) { logged.push_back(e); };
-    BubbleSeam::viewChat = [] { return false; };
+    const auto panel = std::make_shared<GamePanel>();
+    GameCanvas::panel = panel;
+    panel->showWorldChat = false;
     chat->addCharChat("psst", speaker, true);
     EXPECT_EQ(chat->bubble->queue.size(), 0);
     EXPECT_FALSE(chat->replyCommand);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0]->speaker, speaker);
-    EXPECT_TRUE(logged[0]->isPrivate);
-    EXPECT_EQ(logged[0]->text, "psst");
+    ASSERT_EQ(panel->logLines.size(), 1);
+    const std::shared_ptr<TextPopup> first = panel->logLines.elementAt(0);
+    EXPECT_EQ(first->speaker, speaker);
+    EXPECT_TRUE(first->isPrivate);
+    EXPECT_EQ(first->text, "psst");
 
-    BubbleSeam::viewChat = nullptr;   // the setting's default: shown
+    panel->showWorldChat = true;
     chat->addCharChat("hello all", speaker, false);
     EXPECT_EQ(chat->bubble->queue.size(), 1);
-    EXPECT_EQ(logged.size(), 2u);
+    ASSERT_EQ(panel->logLines.size(), 2);
+    EXPECT_EQ(panel->logLines.elementAt(1), first);   // newest first
     ASSERT_TRUE(chat->replyCommand);
     EXPECT_EQ(chat->replyCommand->actionId, ChatBubble::kReplyAction);
     EXPECT_EQ(chat->replyCommand->caption, UiText::chat);
     EXPECT_EQ(std::any_cast<std::shared_ptr<TextPopup>>(chat->replyCommand->param), chat->bubble->current);
-    BubbleSeam::addLogLineAt = nullptr;
 }
 
 TEST_F(QueueTest, TheReplyCommandSitsLeftOfTheBoxOnlyOnAWideCanvas) {

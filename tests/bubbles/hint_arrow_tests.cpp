@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bubble_fixture.h"
+#include "panel/GamePanel.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
@@ -54,14 +55,14 @@ protected:
             auto box = std::make_shared<PopupBox>("exit " + std::to_string(i), 300 + 100 * i, 400);
             PopupBox::add(box);
         }
-        HintSeam::panel = [this] { return panel; };
+        resetPanel();
         HintSeam::isCurrentMapInList = [this] { return listed; };
         HintSeam::firstWaypoint = [this] { return exit; };
         HintSeam::monsters = [this] { return monsters; };
         HintSeam::markMonster = [this](int32_t i, bool on) { monsters[static_cast<size_t>(i)].isHintTarget = on; };
         HintSeam::mapItems = [this] { return items; };
         hand = image(14, 16);
-        HintSeam::handImage = [this] { return hand; };
+        GamePanel::imgPointerHand = hand;
         WorldScreen::imgNpcArrow = image(13, 16);
 
         HintArrow::goToMap = HintArrow::goToMapShown = false;
@@ -73,13 +74,12 @@ protected:
         ChatPopup::notice = nullptr;
         ChatPopup::noticeScroll = nullptr;
         if (GameCanvas::menu) GameCanvas::menu->showing = false, GameCanvas::menu->slideStep = 0;
-        HintSeam::panel = nullptr;
         HintSeam::isCurrentMapInList = nullptr;
         HintSeam::firstWaypoint = nullptr;
         HintSeam::monsters = nullptr;
         HintSeam::markMonster = nullptr;
         HintSeam::mapItems = nullptr;
-        HintSeam::handImage = nullptr;
+        GamePanel::imgPointerHand = nullptr;
         BubbleTest::TearDown();
     }
     void setTask(int16_t id, int32_t step) {
@@ -91,13 +91,18 @@ protected:
         HintArrow::x = HintArrow::y = kUnset;
         HintArrow::updateTarget();
     }
+    // A fresh main panel, hidden.
+    void resetPanel() {
+        panel = std::make_shared<GamePanel>();
+        GameCanvas::panel = panel;
+    }
     static HintSeam::Point boxPoint(int32_t n) {
         const std::shared_ptr<PopupBox> b = PopupBox::boxes.elementAt(n);
         return {b->x + b->w / 2, b->y + 30};
     }
 
 public:   // the rows of the target table set these
-    HintSeam::PanelView panel;
+    std::shared_ptr<GamePanel> panel;
     bool listed = false;
     std::optional<HintSeam::Point> exit;
     std::vector<HintSeam::MonsterView> monsters;
@@ -122,15 +127,16 @@ TEST_F(HintTest, TheTargetFollowsTheTaskAndItsStep) {
     const auto none = [](HintTest&) {};
     const auto showPanel = [](int32_t tab, bool detail) {
         return [tab, detail](HintTest& t) {
-            t.panel.isShowing = true;
-            t.panel.currentTab = tab;
-            t.panel.tabsX = 30;
-            t.panel.listX = 10;
-            t.panel.listY = 40;
-            t.panel.listW = 160;
-            t.panel.listH = 200;
-            t.panel.closeButton = HintSeam::Point{150, 5};
-            t.panel.hasItemDetail = detail;
+            t.panel->isShown = true;
+            t.panel->currentTab = tab;
+            t.panel->tabStartX = 30;
+            t.panel->contentX = 10;
+            t.panel->contentY = 40;
+            t.panel->contentWidth = 160;
+            t.panel->contentHeight = 200;
+            t.panel->closeCommand->x = 150;
+            t.panel->closeCommand->y = 5;
+            t.panel->detailPopup = detail ? std::make_shared<ChatPopup>() : nullptr;
         };
     };
     const auto npcAt = [] { return at(700, 280); };
@@ -175,7 +181,7 @@ TEST_F(HintTest, TheTargetFollowsTheTaskAndItsStep) {
     };
     for (const TargetRow& r : rows) {
         SCOPED_TRACE(r.name);
-        panel = {};
+        resetPanel();
         listed = false;
         exit.reset();
         GameCanvas::menu->showing = false;
@@ -255,8 +261,9 @@ TEST_F(HintTest, TaskTwoSendsThePlayerToTheMapThenToItsItem) {
     EXPECT_EQ(std::make_pair(HintArrow::x, HintArrow::y), std::make_pair(800, 305));
 
     // The panel open: the close button until the hint was given, then no hand.
-    panel.isShowing = true;
-    panel.closeButton = HintSeam::Point{150, 5};
+    panel->isShown = true;
+    panel->closeCommand->x = 150;
+    panel->closeCommand->y = 5;
     HintArrow::goToMapShown = false;
     choose();
     EXPECT_EQ(std::make_pair(HintArrow::x, HintArrow::y), std::make_pair(155, 10));
@@ -274,16 +281,16 @@ TEST_F(HintTest, TaskTwoOnAListedMapPointsAtTheMenuOrThePanelsList) {
     EXPECT_EQ(std::make_pair(HintArrow::x, HintArrow::y), std::make_pair(0, 63));   // the menu button
     EXPECT_EQ(HintArrow::style, 1);
 
-    panel.isShowing = true;
-    panel.tabsX = 30;
-    panel.currentTab = 2;
+    panel->isShown = true;
+    panel->tabStartX = 30;
+    panel->currentTab = 2;
     choose();
     EXPECT_EQ(std::make_pair(HintArrow::x, HintArrow::y), std::make_pair(40, 65));
-    panel.currentTab = 0;
-    panel.listX = 10;
-    panel.listY = 40;
-    panel.listW = 160;
-    panel.listH = 200;
+    panel->currentTab = 0;
+    panel->contentX = 10;
+    panel->contentY = 40;
+    panel->contentWidth = 160;
+    panel->contentHeight = 200;
     for (const int32_t height : {320, 300}) {
         sizeCanvas(240, height);
         choose();
@@ -296,8 +303,9 @@ TEST_F(HintTest, TaskTwoWithNoEnergyLeftPointsAtTheBeanButtonWhateverElseApplies
     hero->mp = 0;
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open);
-        panel.isShowing = open;
-        panel.closeButton = HintSeam::Point{150, 5};
+        panel->isShown = open;
+        panel->closeCommand->x = 150;
+        panel->closeCommand->y = 5;
         choose();
         EXPECT_EQ(std::make_pair(HintArrow::x, HintArrow::y), std::make_pair(205, 263));
         EXPECT_FALSE(HintArrow::worldCoords);
@@ -415,9 +423,9 @@ TEST_F(HintTest, NoEdgeArrowForATargetInViewOrUnderAnOverlay) {
     EXPECT_FALSE(arrowShown());
     npc->x = 700;
     EXPECT_TRUE(arrowShown());
-    panel.isShowing = true;
+    panel->isShown = true;
     EXPECT_FALSE(arrowShown());
-    panel.isShowing = false;
+    panel->isShown = false;
     ChatPopup::current = std::make_shared<ChatPopup>();
     EXPECT_FALSE(arrowShown());
     ChatPopup::current = nullptr;
@@ -478,14 +486,14 @@ TEST_F(HintTest, TheHandWaitsForSlidesAndTheNotice) {
     ChatPopup::notice = std::make_shared<ChatPopup>();
     EXPECT_FALSE(handShown());
     ChatPopup::notice = nullptr;
-    panel.isShowing = true;   // pointAtTarget hides the hand under the open panel
+    panel->isShown = true;   // pointAtTarget hides the hand under the open panel
     EXPECT_FALSE(handShown());
 
     setTask(0, 3);   // the panel's tab row: shown once the panel has slid in
-    panel.currentTab = 1;
-    panel.slideOffset = 12;
+    panel->currentTab = 1;
+    panel->slideX = 12;
     EXPECT_FALSE(handShown());
-    panel.slideOffset = 0;
+    panel->slideX = 0;
     EXPECT_TRUE(handShown());
 }
 

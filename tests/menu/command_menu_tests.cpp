@@ -3,6 +3,7 @@
 #include "dialogs/dialog_fixture.h"
 #include "device/Vector.h"
 #include "panel/GamePanel.h"
+#include "ui/ChatPopup.h"
 #include "sound/SoundManager.h"
 #include "ui/CommandMenu.h"
 #include "ui/MenuSeam.h"
@@ -304,29 +305,34 @@ TEST_F(MenuTest, TapOnTheCloseButtonCancels) {
 TEST_F(MenuTest, CancelDropsTheTalkingPopupAndThePanelPopups) {
     Log dropped;
     MenuSeam::dropTalkingPopup = [&] { dropped.push_back("talking"); };
-    MenuSeam::dropPanelPopup = [&](GamePanel&) { dropped.push_back("panel"); };
-    GameCanvas::panel = std::make_shared<GamePanel>();
+    const auto main = std::make_shared<GamePanel>();
+    const auto second = std::make_shared<GamePanel>();
+    GameCanvas::panel = main;
     GameCanvas::panel2 = nullptr;
+    main->detailPopup = std::make_shared<ChatPopup>();
     openSettled(5);
     press(13);
     tick();
     ticksUntilClosed();
-    EXPECT_EQ(dropped, (Log{"panel", "talking"}));
+    EXPECT_FALSE(main->detailPopup);
+    EXPECT_EQ(dropped, (Log{"talking"}));
 
     // A confirmed choice drops the main panel's popup at once and both panels' at the close.
-    dropped.clear();
-    GameCanvas::panel2 = std::make_shared<GamePanel>();
+    GameCanvas::panel2 = second;
+    main->detailPopup = std::make_shared<ChatPopup>();
     menu->startMenu(items(5), 0);
     settle();
     press(key(25, 5));
     tick();
     tick();
     tick();
-    EXPECT_EQ(dropped, (Log{"panel"}));
+    EXPECT_FALSE(main->detailPopup);
+    second->detailPopup = std::make_shared<ChatPopup>();
+    main->detailPopup = std::make_shared<ChatPopup>();
     ticksUntilClosed();
-    EXPECT_EQ(dropped, (Log{"panel", "panel", "panel"}));
+    EXPECT_FALSE(main->detailPopup);
+    EXPECT_FALSE(second->detailPopup);
     MenuSeam::dropTalkingPopup = nullptr;
-    MenuSeam::dropPanelPopup = nullptr;
 }
 
 TEST_F(MenuTest, DragPastTheEndsFollowsAtHalfSpeedAndSpringsBack) {

@@ -205,7 +205,7 @@ TEST_F(SoundManagerTest, SoundMenuFollowsTheSwitchesAndThePlatform) {
         WorldScreen::isAnalog = c.analog;
         GraphicsContext::zoomLevel = c.zoom;
         sm->buildSoundMenu();
-        EXPECT_EQ(GamePanel::soundMenuTexts, (std::vector<std::string>{c.first, c.second}));
+        EXPECT_EQ(GamePanel::optionsList, (std::vector<std::string>{c.first, c.second}));
     }
     EXPECT_FALSE(UiText::bigScreen.empty());
 }
@@ -241,7 +241,7 @@ TEST_F(SoundManagerTest, OptionMenuForGuestsWithATaskAndTheDiscipleEntry) {
         }
         hero->discipleMenuFlag = c.disciple;
         sm->buildOptionMenu();
-        EXPECT_EQ(GamePanel::optionTexts, c.expected) << c.isGuest << " " << c.taskId << " " << c.disciple;
+        EXPECT_EQ(GamePanel::functionTabRows, c.expected) << c.isGuest << " " << c.taskId << " " << c.disciple;
     }
 }
 
@@ -259,15 +259,15 @@ TEST_F(SoundManagerTest, ToggleFlipsSavesAndRewritesTheMenuEntry) {
     sm->toggleSound();
     EXPECT_FALSE(GameCanvas::isSoundOn);
     EXPECT_EQ(RecordStore::loadByte("isPlaySound"), 0);
-    EXPECT_EQ(GamePanel::soundMenuTexts[0], "Turn on sound");
+    EXPECT_EQ(GamePanel::optionsList[0], "Turn on sound");
     sm->playSoundC();
     EXPECT_TRUE(plays.empty());
 
     sm->toggleSound();
     EXPECT_TRUE(GameCanvas::isSoundOn);
     EXPECT_EQ(RecordStore::loadByte("isPlaySound"), 1);
-    EXPECT_EQ(GamePanel::soundMenuTexts[0], "Turn off sound");
-    EXPECT_EQ(GamePanel::soundMenuTexts.size(), 2u);
+    EXPECT_EQ(GamePanel::optionsList[0], "Turn off sound");
+    EXPECT_EQ(GamePanel::optionsList.size(), 2u);
     sm->playSoundC();
     EXPECT_EQ(plays.size(), 1u);
 }

@@ -1,0 +1,11 @@
+// Operations the panel's later parts fill in; until then they do nothing.
+#include "panel/GamePanel.h"
+
+// The action handler: an id it does not know does nothing.
+void GamePanel::perform(int32_t /*actionId*/, const std::any& /*param*/) {}
+
+// The typed-text results, told apart by the input's title.
+void GamePanel::onChatSubmit(const std::string& /*text*/, const std::string& /*to*/) {}
+
+// The world-map drag anchors and the per-type last tabs.
+void GamePanel::init() {}
