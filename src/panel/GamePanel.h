@@ -7,6 +7,7 @@
 
 class ChatInput;
 class GraphicsContext;
+class ItemInstance;
 
 class GamePanel {
 public:
@@ -17,6 +18,7 @@ public:
 
     // The panel's static images; run once by the host's set-up.
     static void loadImages();
+    static int32_t itemStatus(ItemInstance* item);   // better/worse value; -1 none, 0 not usable
 
     // What the canvas ticks, feeds and paints; the panel's own behaviour comes with the panel.
     int32_t x = 0, y = 0, width = 0, height = 0;
