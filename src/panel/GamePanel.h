@@ -58,6 +58,7 @@ public:
 
     // Loads the panel images; a failed load leaves its field empty. Run once by the host's set-up.
     static void loadImages();
+    static int32_t itemStatus(ItemInstance* item);   // better/worse value; -1 none, 0 not usable
 
     // ---- geometry ----
     int32_t x = 0, y = 0, width = 0, height = 0;

@@ -53,7 +53,7 @@ bool worldIsCurrent() {
 
 bool HintArrow::isTaskStep(int32_t taskId, int32_t step) {
     const std::shared_ptr<TaskInfo> task = Char::getMyChar()->task;
-    return task && task->id == taskId && task->stepIndex == step;
+    return task && task->taskId == taskId && task->stepIndex == step;
 }
 
 void HintArrow::pointAtTarget() {
@@ -129,7 +129,7 @@ void HintArrow::updateTarget() {
     worldCoords = false;
     enabled = true;
     kind = 0;
-    const int32_t id = task->id;
+    const int32_t id = task->taskId;
     const int32_t step = task->stepIndex;
     if (id > 0 && menuShowing()) visible = false;
 

@@ -27,7 +27,7 @@ std::function<PopupBox::WorldView()> PopupBox::worldView = [] {
         v.heroX = Char::myChar->x;
         if (Char::myChar->task) {
             v.hasTask = true;
-            v.taskId = Char::myChar->task->id;
+            v.taskId = Char::myChar->task->taskId;
             v.taskStep = Char::myChar->task->stepIndex;
         }
     }

@@ -16,6 +16,9 @@ class Command;
 class CountdownNotice;
 class GraphicsContext;
 class Image;
+class ItemOptionTemplate;
+class NamedValue;
+class ServerRecordA;
 
 class WorldScreen : public GameScreen {
 public:
@@ -70,4 +73,11 @@ public:
     static int32_t getPlayerTableValueA();
     // npcTaskTable at the hero's task step as a signed byte; -1 without a task, 0 past the table.
     static int32_t getPlayerTableValueB();
+
+    // --- template tables (filled by the template caches) -----------------------------------------
+    static std::vector<std::shared_ptr<ServerRecordA>> charClasses;            // character classes by id
+    static std::vector<std::shared_ptr<ItemOptionTemplate>> itemOptionTemplates;   // by option template id
+    static std::vector<std::shared_ptr<NamedValue>> skillOptionTemplates;      // by id
+    static std::vector<int64_t> powerTable;   // power per level
+    // --- end of template tables -------------------------------------------------------------------
 };

@@ -83,7 +83,7 @@ protected:
         BubbleTest::TearDown();
     }
     void setTask(int16_t id, int32_t step) {
-        hero->task->id = id;
+        hero->task->taskId = id;
         hero->task->stepIndex = step;
     }
     // The target of one choice, starting from the unset point.

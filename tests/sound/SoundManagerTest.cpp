@@ -237,7 +237,7 @@ TEST_F(SoundManagerTest, OptionMenuForGuestsWithATaskAndTheDiscipleEntry) {
         hero->task = nullptr;
         if (c.taskId >= 0) {
             hero->task = std::make_shared<TaskInfo>();
-            hero->task->id = static_cast<int16_t>(c.taskId);
+            hero->task->taskId = static_cast<int16_t>(c.taskId);
         }
         hero->discipleMenuFlag = c.disciple;
         sm->buildOptionMenu();

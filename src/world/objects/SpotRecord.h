@@ -1,5 +1,6 @@
 #pragma once
-// A point with a frame counter; the canvas keeps its drag trail in these.
+// A point with a frame counter; the canvas keeps its drag trail in these, collection cards
+// their sparkles.
 #include <cstdint>
 
 class SpotRecord {
@@ -11,4 +12,5 @@ public:
 
     SpotRecord() = default;
     SpotRecord(int32_t x, int32_t y) : x(x), y(y) {}
+    SpotRecord(int32_t x, int32_t y, int32_t frame) : x(x), y(y), frame(frame) {}
 };

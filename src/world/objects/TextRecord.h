@@ -1,0 +1,17 @@
+#pragma once
+// An entry of a ranking list.
+#include <cstdint>
+#include <string>
+
+class TextRecord {
+public:
+    int32_t playerId = 0;
+    int16_t bodyPart = 0, legPart = 0;
+    std::string name;
+    std::string info;
+    int32_t value = 0;
+    int32_t rank = 0;
+    std::string info2;
+
+    TextRecord() = default;
+};
