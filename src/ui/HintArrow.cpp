@@ -14,7 +14,8 @@
 #include "ui/UiText.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/chars/Npc.h"
 #include "world/objects/MapItem.h"
 #include "world/objects/TaskInfo.h"
 
@@ -51,7 +52,7 @@ bool HintArrow::isTaskStep(int32_t taskId, int32_t step) {
 
 void HintArrow::pointAtTarget() {
     if (HintSeam::panelView().isShowing) visible = false;
-    const std::shared_ptr<Char> npc = WorldScreen::findItemInList();
+    const std::shared_ptr<Npc> npc = WorldScreen::findItemInList();
     if (!npc) return;
     x = npc->x;
     y = npc->y;
@@ -332,7 +333,7 @@ void HintArrow::nudge() {
 }
 
 void HintArrow::paint(GraphicsContext& g) {
-    if (ChatPopup::notice || Char::getMyChar()->inputLocked) return;
+    if (ChatPopup::notice || Char::inputLocked) return;
     paintEdgeArrow(g);
     if (menuSliding() || !visible || ChatPopup::noticeScroll || !worldIsCurrent()) return;
     const HintSeam::PanelView panel = HintSeam::panelView();

@@ -1,7 +1,4 @@
 #include "ui/MenuSeam.h"
 
-#include "ui/ChatSeam.h"
-
 std::function<bool()> MenuSeam::worldLoading;
 std::function<void(GamePanel&)> MenuSeam::dropPanelPopup;
-std::function<void()> MenuSeam::dropTalkingPopup = [] { ChatSeam::talkingPopup.reset(); };

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for what the command menu reaches of classes not built yet: the world screen's
-// loading flag (WorldScreen::getStateValue), the information popup each panel holds, and
-// Char::talkingPopup. When those classes carry them, these go and the menu calls the classes.
+// loading flag (WorldScreen::getStateValue) and the information popup each panel holds. When
+// those classes carry them, these go and the menu calls the classes.
 // Empty hooks: the world is not loading, there is no panel popup to drop.
 #include <functional>
 
@@ -11,8 +11,6 @@ struct MenuSeam {
     static std::function<bool()> worldLoading;
     // This panel's information popup becomes none.
     static std::function<void(GamePanel& panel)> dropPanelPopup;
-    // Char::talkingPopup becomes none.
-    static std::function<void()> dropTalkingPopup;
 
     static bool isWorldLoading() { return worldLoading && worldLoading(); }
 };

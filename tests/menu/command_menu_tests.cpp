@@ -4,11 +4,13 @@
 #include "device/Vector.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"
+#include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
 #include "ui/MenuSeam.h"
 #include "ui/SoftKeyBar.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/objects/chars/Char.h"
 
 namespace dialogtest {
 namespace {
@@ -303,7 +305,7 @@ TEST_F(MenuTest, TapOnTheCloseButtonCancels) {
 
 TEST_F(MenuTest, CancelDropsTheTalkingPopupAndThePanelPopups) {
     Log dropped;
-    MenuSeam::dropTalkingPopup = [&] { dropped.push_back("talking"); };
+    Char::npcSpeech = std::make_shared<ChatPopup>();
     MenuSeam::dropPanelPopup = [&](GamePanel&) { dropped.push_back("panel"); };
     GameCanvas::panel = std::make_shared<GamePanel>();
     GameCanvas::panel2 = nullptr;
@@ -311,10 +313,12 @@ TEST_F(MenuTest, CancelDropsTheTalkingPopupAndThePanelPopups) {
     press(13);
     tick();
     ticksUntilClosed();
-    EXPECT_EQ(dropped, (Log{"panel", "talking"}));
+    EXPECT_EQ(dropped, (Log{"panel"}));
+    EXPECT_FALSE(Char::npcSpeech);
 
     // A confirmed choice drops the main panel's popup at once and both panels' at the close.
     dropped.clear();
+    Char::npcSpeech = std::make_shared<ChatPopup>();
     GameCanvas::panel2 = std::make_shared<GamePanel>();
     menu->startMenu(items(5), 0);
     settle();
@@ -325,7 +329,8 @@ TEST_F(MenuTest, CancelDropsTheTalkingPopupAndThePanelPopups) {
     EXPECT_EQ(dropped, (Log{"panel"}));
     ticksUntilClosed();
     EXPECT_EQ(dropped, (Log{"panel", "panel", "panel"}));
-    MenuSeam::dropTalkingPopup = nullptr;
+    EXPECT_TRUE(Char::npcSpeech) << "only a cancel drops the speech popup";
+    Char::npcSpeech = nullptr;
     MenuSeam::dropPanelPopup = nullptr;
 }
 
