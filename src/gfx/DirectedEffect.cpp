@@ -5,6 +5,8 @@
 #include "gfx/GraphicsContext.h"
 #include "world/WorldSeam.h"
 #include "world/objects/CharEffect.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/monsters/Monster.h"
 
 DirectedEffect::DirectedEffect(const std::shared_ptr<Char>& owner, std::shared_ptr<EffectParams> params)
     : owner(owner), params(std::move(params)) {}
@@ -24,15 +26,16 @@ void DirectedEffect::approach(int32_t& pos, int32_t target, int32_t shift, int32
 
 void DirectedEffect::update() {
     const std::shared_ptr<Char> o = owner.lock();
-    std::optional<WorldSeam::TargetBox> target;
-    if (o && WorldSeam::focusedMonster) target = WorldSeam::focusedMonster(*o);
-    if (o && !target && WorldSeam::focusedChar) target = WorldSeam::focusedChar(*o);
+    // the focused monster wins over the focused character
+    std::shared_ptr<MapObject> target;
+    if (o) target = o->mobFocus ? std::shared_ptr<MapObject>(o->mobFocus) : std::shared_ptr<MapObject>(o->charFocus);
     if (!target) {
         onHit();
         return;
     }
-    targetX = target->x;
-    targetY = target->y - target->height / 4;
+    const int32_t targetW = target->getWidth(), targetH = target->getHeight();
+    targetX = target->getX();
+    targetY = target->getY() - targetH / 4;
 
     // a near target eases in with bigger steps
     const int32_t shift = (targetX - x) + (targetY - y) < 60 ? 3 : 4;
@@ -40,8 +43,7 @@ void DirectedEffect::update() {
     approach(y, targetY, shift, stepY, restY);
 
     if (life > 0) --life;
-    const bool inBox = GameMath::abs(x - targetX) <= target->width / 4 &&
-                       GameMath::abs(y - targetY) <= target->height / 4;
+    const bool inBox = GameMath::abs(x - targetX) <= targetW / 4 && GameMath::abs(y - targetY) <= targetH / 4;
     if (life == 0 || inBox) onHit();
 }
 

@@ -13,7 +13,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/TaskInfo.h"
 
 namespace {

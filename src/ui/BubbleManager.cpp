@@ -14,7 +14,7 @@
 #include "ui/TextPopup.h"
 #include "ui/TranslationGuard.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 std::shared_ptr<BubbleManager> BubbleManager::instance;
 

@@ -17,7 +17,7 @@
 #include "ui/TranslationGuard.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 std::shared_ptr<Image> ChatBubble::tailImage;
 bool ChatBubble::tailLoaded = false;

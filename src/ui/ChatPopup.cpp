@@ -27,7 +27,7 @@
 #include "ui/TextPopup.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 class ChatPopup::Actions : public ActionListener {
 public:
@@ -111,7 +111,7 @@ std::shared_ptr<ChatPopup> ChatPopup::createPage(const std::string& text, int32_
     }
     popup->npc = npc;
     popup->life = life;
-    ChatSeam::talkingPopup = popup;
+    Char::npcSpeech = popup;
     const int32_t lineCount = static_cast<int32_t>(popup->lines.size());
     popup->height = std::min(lineCount * kLineHeight - popup->textOffsetY + 25, GameCanvas::height - 80);
     EffectObject::effectList.addElement(popup);
@@ -135,7 +135,7 @@ std::shared_ptr<ChatPopup> ChatPopup::createPageWithIcon(const std::string& text
 
 void ChatPopup::showNpcSay(const std::string& text, int32_t life, const std::shared_ptr<Char>& npc) {
     const std::vector<std::string> split = GameMath::split(text, "\n", 0);
-    ChatSeam::isBusy = true;
+    Char::isBusy = true;
     std::shared_ptr<ChatPopup> popup = createPage(split.front(), life, npc);
     current = popup;
     popup->page = 0;
@@ -159,7 +159,7 @@ void ChatPopup::queueNpcSay(const std::string& text, const std::shared_ptr<Char>
 void ChatPopup::showNotice(const std::string& text, int32_t life, const std::shared_ptr<Char>& npc) {
     const std::shared_ptr<BubbleManager> guide = guideBubble();
     if (!isGuide(npc) && guide && guide->isLeaving) showGuide(false);
-    ChatSeam::isBusy = true;
+    Char::isBusy = true;
     std::shared_ptr<ChatPopup> popup = createPage(text, life, npc);
     notice = popup;
     popup->pages = {text};
@@ -222,10 +222,10 @@ void ChatPopup::nextPage() {
         current = popup;
         return;
     }
-    ChatSeam::talkingPopup = nullptr;
+    Char::npcSpeech = nullptr;
     current = nullptr;
     showGuide(true);
-    ChatSeam::isBusy = false;
+    Char::isBusy = false;
     if (pendingText) {
         const std::string text = *pendingText;
         const std::shared_ptr<Char> npc = pendingNpc;
@@ -239,10 +239,10 @@ void ChatPopup::nextPage() {
 
 void ChatPopup::closeNotice() {
     noticeScroll = nullptr;
-    ChatSeam::talkingPopup = nullptr;
+    Char::npcSpeech = nullptr;
     notice = nullptr;
     showGuide(true);
-    ChatSeam::isBusy = false;
+    Char::isBusy = false;
     if (guideTalking) expireGuide(false);
 }
 
@@ -277,7 +277,7 @@ void ChatPopup::update() {
     if (nextGuard > 0) --nextGuard;
     if (textOffsetY > 1) --textOffsetY;
 
-    const bool gone = npc ? (ChatSeam::talkingPopup.get() != this || life == 0) : life == 0;
+    const bool gone = npc ? (Char::npcSpeech.get() != this || life == 0) : life == 0;
     if (gone) leaveEffectLists();
 }
 
@@ -343,7 +343,7 @@ void ChatPopup::paint(GraphicsContext& g) {
     GameCanvas::resetClip(g);
     if (!isOnScreen()) return;
     PopupBox::paintFrame(g, x, y, width + 2, height, 0xFFFFFF, false);
-    if (npc) SmallImageCache::drawIcon(g, ChatSeam::avatarIdOf(*npc), x + 14, y, 0, DrawConstants::BOTTOM_LEFT);
+    if (npc) SmallImageCache::drawIcon(g, npc->avatarIcon, x + 14, y, 0, DrawConstants::BOTTOM_LEFT);
     if (iconId != 0) {
         SmallImageCache::drawIcon(g, iconId, x + (width + 2) / 2, y + height - 15, 0,
                                   DrawConstants::VCENTER_HCENTER);

@@ -13,6 +13,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
 #include "ui/MenuSeam.h"
+#include "world/objects/chars/Char.h"
 #include "ui/SoftKeyBar.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
@@ -198,7 +199,7 @@ void CommandMenu::close() {
     TopNotice::clearNotice();
     if (cancelled) {
         dropPanelPopups();
-        if (MenuSeam::dropTalkingPopup) MenuSeam::dropTalkingPopup();
+        Char::npcSpeech = nullptr;
     } else if (performOnClose) {
         dropPanelPopups();
         // The menu is closed first, so the command may open another one.

@@ -11,15 +11,15 @@
 #include "world/WorldScreen.h"
 #include "world/WorldSeam.h"
 #include "world/objects/CharEffect.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/monsters/Monster.h"
 
 namespace {
 
 // The owner's focused monster, else its focused character.
-std::optional<WorldSeam::TargetBox> targetOf(const Char& owner) {
-    std::optional<WorldSeam::TargetBox> target;
-    if (WorldSeam::focusedMonster) target = WorldSeam::focusedMonster(owner);
-    if (!target && WorldSeam::focusedChar) target = WorldSeam::focusedChar(owner);
-    return target;
+std::shared_ptr<MapObject> targetOf(const Char& owner) {
+    if (owner.mobFocus) return owner.mobFocus;
+    return owner.charFocus;
 }
 
 WorldSeam::OwnerState stateOf(const Char& owner) {
@@ -49,9 +49,9 @@ FlyingEffect::FlyingEffect(const std::shared_ptr<Char>& owner, int32_t templateI
     template_ = table[static_cast<size_t>(templateIndex)];
     speed = template_->speed;
     // callers launch only at a target; without one the missile starts heading right
-    std::optional<WorldSeam::TargetBox> target;
+    std::shared_ptr<MapObject> target;
     if (owner) target = targetOf(*owner);
-    angle = target ? GameMath::angle(target->x - x, target->y - y) : 0;
+    angle = target ? GameMath::angle(target->getX() - x, target->getY() - y) : 0;
     setVelocity();
 }
 
@@ -78,17 +78,18 @@ void FlyingEffect::update() {
         isActive = false;
         return;
     }
-    const std::optional<WorldSeam::TargetBox> target = targetOf(*o);
+    const std::shared_ptr<MapObject> target = targetOf(*o);
     if (!target) {
         onHit();
         return;
     }
-    const int32_t ownerX = stateOf(*o).x;
+    const int32_t ownerX = o->x;
+    const int32_t targetX = target->getX(), targetY = target->getY(), targetH = target->getHeight();
     bool arrived = false;
     for (int32_t i = 0; i < template_->stepsPerTick; ++i) {
         if (!template_->tailFrames.empty()) trail.emplace_back(x, y);
-        dx = wrap(static_cast<int64_t>(target->x) + (target->x < ownerX ? 10 : -10) - x);
-        dy = wrap(static_cast<int64_t>(target->y) - target->height / 2 - y);
+        dx = wrap(static_cast<int64_t>(targetX) + (targetX < ownerX ? 10 : -10) - x);
+        dy = wrap(static_cast<int64_t>(targetY) - targetH / 2 - y);
         ++subSteps;
         if (GameMath::abs(dx) <= kArrivalRange && GameMath::abs(dy) <= kArrivalRange) {
             arrived = true;
@@ -110,7 +111,7 @@ void FlyingEffect::update() {
         std::erase_if(trail, [life](const GridPoint& p) { return static_cast<size_t>(p.age) >= life; });
         return;
     }
-    if (WorldSeam::focusedCharIsMyChar && WorldSeam::focusedCharIsMyChar(*o) && WorldSeam::applyMyCharPendingHp) {
+    if (o->charFocus && o->charFocus->isMe && WorldSeam::applyMyCharPendingHp) {
         WorldSeam::applyMyCharPendingHp();
     }
     onHit();
@@ -130,7 +131,7 @@ void FlyingEffect::onHit() {
     if (WorldSeam::doAttack) WorldSeam::doAttack(*o);
     if (state.isBlastAttack) {
         if (WorldSeam::clearBlastAttack) WorldSeam::clearBlastAttack(*o);
-        if (state.isMyChar && state.secondAttackFlag && state.status != 14 && state.status != 5 &&
+        if (o->isMe && state.secondAttackFlag && o->status != Char::STATUS_DEAD && o->status != Char::STATUS_DYING &&
             WorldSeam::clearSecondAttackFlag) {
             WorldSeam::clearSecondAttackFlag(*o);
         }

@@ -37,7 +37,7 @@
 #include "ui/SoftKeyBar.h"
 #include "ui/TopNotice.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 std::shared_ptr<GameCanvas> GameCanvas::instance;
 int32_t GameCanvas::width = 0;
@@ -329,7 +329,7 @@ void GameCanvas::handleConnectionEvents() {
     }
 }
 
-bool GameCanvas::onPause() { return TopNotice::isShown || Char::isLoading || LoginScreen::isWaiting; }
+bool GameCanvas::onPause() { return TopNotice::isShown || Char::loadingMap || LoginScreen::isWaiting; }
 
 // --- images by name --------------------------------------------------------------------------------
 

@@ -42,7 +42,7 @@
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void GameCanvas::showWaitingDialog(const std::string& text) {
 
 void GameCanvas::showWaitingDialog() {
     dropKeyboard();
-    Char::isLoading = true;
+    Char::loadingMap = true;
 }
 
 void GameCanvas::showDialog(const std::string& text, int32_t id, const std::any& param) {
@@ -453,7 +453,7 @@ void GameCanvas::handleConnectFail(bool fromMain) {
 void GameCanvas::onDisconnected(bool fromMain) {
     GameMessageHandler::connectFailPending.clear();
     dropReceivedMessages();
-    Char::isLoading = false;
+    Char::loadingMap = false;
     if (fromMain) ServerListScreen::connectionState = 0;
     backToLoginPending = true;
     const bool onLoginFlow = isCurrent(serverListScreen) || isCurrent(loginScreen);
@@ -481,7 +481,7 @@ void GameCanvas::onConnectFailed(bool fromMain) {
     } else {
         showDialog(UiText::lostConnection + LoginScreen::serverName, kActionLostConnection, {});
     }
-    Char::isLoading = false;
+    Char::loadingMap = false;
     if (fromMain) ServerListScreen::connectionState = 0;
 }
 

@@ -25,7 +25,7 @@
 #include "ui/UiText.h"
 #include "world/MapTableScreen.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/EffectObject.h"
 
 void GameCanvas::paint(const std::shared_ptr<GraphicsContext>& /*g*/) {
@@ -76,7 +76,7 @@ void GameCanvas::paintLayers(GraphicsContext& g) {
         if (popup && popup != speech.get() && popup != notice.get()) popup->paint(g);
     }
 
-    if (Char::isLoading || LoginScreen::isWaiting || ServerListScreen::isLoading || ServerListScreen::isBusy) {
+    if (Char::loadingMap || LoginScreen::isWaiting || ServerListScreen::isLoading || ServerListScreen::isBusy) {
         paintLoading(g);
     }
     resetClip(g);

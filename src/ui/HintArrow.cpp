@@ -15,7 +15,8 @@
 #include "ui/UiText.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/chars/Npc.h"
 #include "world/objects/MapItem.h"
 #include "world/objects/TaskInfo.h"
 
@@ -58,7 +59,7 @@ bool HintArrow::isTaskStep(int32_t taskId, int32_t step) {
 
 void HintArrow::pointAtTarget() {
     if (shownPanel()) visible = false;
-    const std::shared_ptr<Char> npc = WorldScreen::findItemInList();
+    const std::shared_ptr<Npc> npc = WorldScreen::findItemInList();
     if (!npc) return;
     x = npc->x;
     y = npc->y;
@@ -337,7 +338,7 @@ void HintArrow::nudge() {
 }
 
 void HintArrow::paint(GraphicsContext& g) {
-    if (ChatPopup::notice || Char::getMyChar()->inputLocked) return;
+    if (ChatPopup::notice || Char::inputLocked) return;
     paintEdgeArrow(g);
     if (menuSliding() || !visible || ChatPopup::noticeScroll || !worldIsCurrent()) return;
     if (const std::shared_ptr<GamePanel> panel = shownPanel(); panel && panel->slideX != 0) return;

@@ -11,7 +11,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/HintArrow.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/TaskInfo.h"
 
 Vector<std::shared_ptr<PopupBox>> PopupBox::boxes;

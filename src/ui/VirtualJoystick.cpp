@@ -6,6 +6,7 @@
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/WorldSeam.h"
+#include "world/objects/chars/Char.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void VirtualJoystick::moveToRest() {
 }
 
 bool VirtualJoystick::fingerSteady() const {
-    if (WorldSeam::heroStatus == 3) return true;
+    if (Char::getMyChar()->status == Char::STATUS_JUMP) return true;
     const auto& t = GameCanvas::dragTrail;
     // a fast diagonal move between the samples: the finger is still travelling
     const auto moving = [](const auto& a, const auto& b) {

@@ -5,7 +5,10 @@
 #include "ui/CountdownNotice.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
-#include "world/objects/Char.h"
+#include "world/objects/MapItem.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/chars/Npc.h"
+#include "world/objects/monsters/Monster.h"
 #include "world/objects/TaskInfo.h"
 
 std::shared_ptr<WorldScreen> WorldScreen::instance;
@@ -34,7 +37,10 @@ void WorldScreen::loadImages() {
     imgNpcArrow = GameCanvas::loadImage("/mainImage/myTexture2darrow3.png");
 }
 
-Vector<std::shared_ptr<Char>> WorldScreen::npcList;
+Vector<std::shared_ptr<Char>> WorldScreen::charList;
+Vector<std::shared_ptr<Npc>> WorldScreen::npcList;
+Vector<std::shared_ptr<Monster>> WorldScreen::monsterList;
+Vector<std::shared_ptr<MapItem>> WorldScreen::itemList;
 std::vector<int32_t> WorldScreen::npcTaskTable;
 std::vector<int32_t> WorldScreen::taskValueTable;
 int32_t WorldScreen::beanButtonX = 0;
@@ -97,10 +103,10 @@ int32_t WorldScreen::getPlayerTableValueB() {
     return static_cast<int8_t>(npcTaskTable[static_cast<size_t>(step)]);
 }
 
-std::shared_ptr<Char> WorldScreen::findItemInList() {
+std::shared_ptr<Npc> WorldScreen::findItemInList() {
     const int32_t templateId = getPlayerTableValueB();
-    for (const std::shared_ptr<Char>& npc : npcList) {
-        if (npc && npc->charId == templateId) return npc;
+    for (const std::shared_ptr<Npc>& npc : npcList) {
+        if (npc && Npc::templateIdOf(*npc) == templateId) return npc;
     }
     return nullptr;
 }

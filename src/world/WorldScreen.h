@@ -19,6 +19,9 @@ class Image;
 class ItemOptionTemplate;
 class NamedValue;
 class ServerRecordA;
+class MapItem;
+class Monster;
+class Npc;
 
 class WorldScreen : public GameScreen {
 public:
@@ -46,8 +49,14 @@ public:
     // The world screen's static images (HUD, soft-key buttons, joystick); run once by the host's set-up.
     static void loadImages();
 
+    // --- the world lists of the current map, emptied when the server replaces it ------------
+    static Vector<std::shared_ptr<Char>> charList;         // the other characters (never the hero)
+    static Vector<std::shared_ptr<Npc>> npcList;           // non-player characters
+    static Vector<std::shared_ptr<Monster>> monsterList;   // monsters, summons included
+    static Vector<std::shared_ptr<MapItem>> itemList;      // items lying on the map
+    // --- end of the world lists -------------------------------------------------------------
+
     // --- what the hint arrow and the bubbles read ---------------------------------------------
-    static Vector<std::shared_ptr<Char>> npcList;   // the map's NPCs; an NPC's charId is its template id
     static std::vector<int32_t> npcTaskTable;       // per task step: the template id of the NPC to visit
     static std::vector<int32_t> taskValueTable;     // per task step: the map the step leads to
     static int32_t beanButtonX, beanButtonY;        // the HUD's bean button
@@ -68,7 +77,7 @@ public:
     // The duel maps while the hero is in a fight mode.
     static bool isInSpecialMap();
     // The first NPC of npcList whose template id is getPlayerTableValueB, or none.
-    static std::shared_ptr<Char> findItemInList();
+    static std::shared_ptr<Npc> findItemInList();
     // taskValueTable at the hero's task step; -1 without a task or past the table.
     static int32_t getPlayerTableValueA();
     // npcTaskTable at the hero's task step as a signed byte; -1 without a task, 0 past the table.

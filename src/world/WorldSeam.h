@@ -1,12 +1,11 @@
 #pragma once
-// Stand-ins for the character, icon-cache and world-screen state that the directed effect and
-// the joystick read (Char::mobFocus, Char::charFocus, Char::doAttack, the hero's status,
+// Stand-ins for the character attack state, icon-cache and world-screen state that the directed
+// and flying effects and the joystick read (Char::doAttack, the attack flags and records,
 // SmallImageCache::drawIcon, the joystick images of the world screen), until those classes carry
-// it; then these go and the readers use the classes. Empty hooks mean: no target, nothing drawn.
+// it; then these go and the readers use the classes. Empty hooks mean: nothing happens, nothing drawn.
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "device/RandomGen.h"
@@ -17,14 +16,6 @@ class GraphicsContext;
 class Image;
 
 struct WorldSeam {
-    // A focused target: its foot point and size in map pixels.
-    struct TargetBox {
-        int32_t x = 0, y = 0, width = 0, height = 0;
-    };
-
-    // The owner's focused monster / focused character, when it has one.
-    static std::function<std::optional<TargetBox>(const Char& owner)> focusedMonster;
-    static std::function<std::optional<TargetBox>(const Char& owner)> focusedChar;
     // A projectile of the owner arrived: drop Char::directedEffect, run Char::doAttack and, for the
     // own hero, Char::emptyHook.
     static std::function<void(Char& owner)> projectileHit;
@@ -33,22 +24,16 @@ struct WorldSeam {
                               int32_t anchor)>
         drawIcon;
 
-    static int32_t heroStatus;   // the own hero's Char::status
     static std::shared_ptr<Image> joystickImage, joystickKnobImage;   // WorldScreen's
 
     // --- the flying effect's owner (Char fields and operations of the same names) ---------------
     struct OwnerState {
-        int32_t x = 0;   // map pixels
-        bool isMyChar = false;
-        int32_t status = 0;
         bool isBlastAttack = false;
         bool secondAttackFlag = false;
     };
-    static std::function<OwnerState(const Char& owner)> ownerState;   // empty: all clear, x 0
+    static std::function<OwnerState(const Char& owner)> ownerState;   // empty: all clear
     static std::function<void(Char& owner)> clearBlastAttack;
     static std::function<void(Char& owner)> clearSecondAttackFlag;
-    // The owner's Char::charFocus is the own hero.
-    static std::function<bool(const Char& owner)> focusedCharIsMyChar;
     // Char::setHp(pendingHp, 0) on the own hero.
     static std::function<void()> applyMyCharPendingHp;
     // Char::doAttack of the owner and, for the own hero, Char::emptyHook.

@@ -13,7 +13,7 @@
 #include "ui/InputDialog.h"
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 using namespace actionstest;
 
@@ -50,9 +50,9 @@ TEST_F(ActionsTest, MessageAfterWaitingDialogDropsTheSpinnerAndSaysOk) {
     GameCanvas::showMessageDialog("Sent", 0);
     EXPECT_TRUE(GameCanvas::messageDialog->waiting);
     GameCanvas::currentDialog = nullptr;
-    Char::isLoading = false;
+    Char::loadingMap = false;
     GameCanvas::showWaitingDialog();
-    EXPECT_TRUE(Char::isLoading);
+    EXPECT_TRUE(Char::loadingMap);
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
 }
 
@@ -285,7 +285,7 @@ TEST_F(ActionsTest, ExitActionLeavesExceptOnKindSix) {
 TEST_F(ActionsTest, PauseEndsTheApplicationOnlyForItsThreeConditions) {
     GameCanvas::showMessageDialog(UiText::wait2);
     TopNotice::clearNotice();
-    Char::isLoading = false;
+    Char::loadingMap = false;
     LoginScreen::isWaiting = false;
     EXPECT_FALSE(GameCanvas::onPause());
     TopNotice::showNotice();

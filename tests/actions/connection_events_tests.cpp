@@ -15,7 +15,7 @@
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/TopNotice.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 using namespace actionstest;
 
@@ -72,7 +72,7 @@ TEST_F(ActionsTest, MainConnectWithASelectionOutsideTheTableKeepsTheAddressAndSt
 }
 
 TEST_F(ActionsTest, LostMainSessionEndsOnTheServerListWithItsDialog) {
-    Char::isLoading = true;
+    Char::loadingMap = true;
     ServerListScreen::connectionState = 2;
     GameMessageHandler::disconnectedPending.raise(true);
     GameMessageHandler::connectFailPending.raise(true);   // dropped by the lost session
@@ -81,7 +81,7 @@ TEST_F(ActionsTest, LostMainSessionEndsOnTheServerListWithItsDialog) {
     EXPECT_EQ(log, (Log{"main.processMessages", "aux.processMessages"}));
     EXPECT_EQ(dialogText(), "Connect fail, please try again");
     EXPECT_EQ(GameCanvas::messageDialog->center->actionId, GameCanvas::kActionCloseMessage);
-    EXPECT_FALSE(Char::isLoading);
+    EXPECT_FALSE(Char::loadingMap);
     EXPECT_EQ(ServerListScreen::connectionState, 0);
     EXPECT_TRUE(canvas().backToLoginPending);
     EXPECT_FALSE(GameMessageHandler::connectFailPending.load());
@@ -217,7 +217,7 @@ TEST_F(ActionsTest, LogoScreenFallbackGivesUpAtOnceWithoutAParsedTableAndSkipsMi
 TEST_F(ActionsTest, FailedMainConnectElsewhereShowsLostConnectionAndReturnsToLogin) {
     ServerListScreen::isBusy = true;
     LoginScreen::isWaiting = true;
-    Char::isLoading = true;
+    Char::loadingMap = true;
     ServerListScreen::connectionState = 2;
     GameCanvas::loginScreen = nullptr;
     GameMessageHandler::connectFailPending.raise(true);
@@ -226,7 +226,7 @@ TEST_F(ActionsTest, FailedMainConnectElsewhereShowsLostConnectionAndReturnsToLog
     EXPECT_EQ(log, (Log{"main.processMessages", "aux.processMessages"}));
     EXPECT_FALSE(ServerListScreen::isBusy);
     EXPECT_FALSE(LoginScreen::isWaiting);
-    EXPECT_FALSE(Char::isLoading);
+    EXPECT_FALSE(Char::loadingMap);
     EXPECT_EQ(ServerListScreen::connectionState, 0);
     EXPECT_EQ(LoginScreen::serverName, "Beta");
     EXPECT_EQ(dialogText(), "Lost connection Beta");

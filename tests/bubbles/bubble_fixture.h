@@ -19,7 +19,7 @@
 #include "ui/BubbleManager.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 namespace bubbletest {
 

@@ -17,6 +17,7 @@
 #include "world/TileMap.h"
 #include "world/objects/MapItem.h"
 #include "world/objects/TaskInfo.h"
+#include "world/objects/chars/Npc.h"
 
 namespace bubbletest {
 namespace {
@@ -32,10 +33,9 @@ protected:
         hero->mp = 50;
         hero->charId = 31;
         hero->task = std::make_shared<TaskInfo>();
-        npc = std::make_shared<Char>();
-        npc->charId = 12;
-        npc->x = 700;
-        npc->y = 280;
+        npc = std::make_shared<Npc>(-1, 0, 700, 280, 12, 0);
+        // the NPC of template 12; nothing else has a template
+        Npc::templateIdHook = [this](const Npc& n) { return &n == npc.get() ? 12 : -1; };
         WorldScreen::npcList.removeAllElements();
         WorldScreen::npcList.addElement(npc);
         WorldScreen::npcTaskTable.assign(10, 12);
@@ -76,6 +76,7 @@ protected:
         if (GameCanvas::menu) GameCanvas::menu->showing = false, GameCanvas::menu->slideStep = 0;
         HintSeam::isCurrentMapInList = nullptr;
         HintSeam::firstWaypoint = nullptr;
+        Npc::templateIdHook = nullptr;
         HintSeam::monsters = nullptr;
         HintSeam::markMonster = nullptr;
         HintSeam::mapItems = nullptr;
@@ -107,7 +108,7 @@ public:   // the rows of the target table set these
     std::optional<HintSeam::Point> exit;
     std::vector<HintSeam::MonsterView> monsters;
     std::vector<HintSeam::MapItemView> items;
-    std::shared_ptr<Char> npc;
+    std::shared_ptr<Npc> npc;
     std::shared_ptr<Image> hand;
 };
 
@@ -480,9 +481,9 @@ TEST_F(HintTest, TheHandWaitsForSlidesAndTheNotice) {
     ChatPopup::noticeScroll = std::make_shared<ScrollList>();
     EXPECT_FALSE(handShown());
     ChatPopup::noticeScroll = nullptr;
-    hero->inputLocked = true;
+    Char::inputLocked = true;
     EXPECT_FALSE(handShown());
-    hero->inputLocked = false;
+    Char::inputLocked = false;
     ChatPopup::notice = std::make_shared<ChatPopup>();
     EXPECT_FALSE(handShown());
     ChatPopup::notice = nullptr;

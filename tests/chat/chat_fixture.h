@@ -21,7 +21,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/TextPopup.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/EffectObject.h"
 
 namespace chattest {

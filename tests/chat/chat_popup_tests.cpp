@@ -66,8 +66,8 @@ TEST_F(ChatPopupTest, SpeechOfTwoPagesContinuesAfterTheGuardAndThenEnds) {
     ASSERT_TRUE(first->nextCommand);
     EXPECT_EQ(first->nextCommand->caption, UiText::continue2);
     EXPECT_EQ(std::make_pair(first->nextCommand->x, first->nextCommand->y), std::make_pair(120 - 35, 320 - 35));
-    EXPECT_TRUE(ChatSeam::isBusy);
-    EXPECT_EQ(ChatSeam::talkingPopup, first);
+    EXPECT_TRUE(Char::isBusy);
+    EXPECT_EQ(Char::npcSpeech, first);
     EXPECT_TRUE(inEffectList(first));
 
     first->nextCommand->perform();   // too early
@@ -90,8 +90,8 @@ TEST_F(ChatPopupTest, SpeechOfTwoPagesContinuesAfterTheGuardAndThenEnds) {
     updates(second, ChatPopup::kNextGuardTicks);
     second->nextCommand->perform();
     EXPECT_FALSE(ChatPopup::current);
-    EXPECT_FALSE(ChatSeam::isBusy);
-    EXPECT_FALSE(ChatSeam::talkingPopup);
+    EXPECT_FALSE(Char::isBusy);
+    EXPECT_FALSE(Char::npcSpeech);
     second->update();
     EXPECT_FALSE(inEffectList(second));
     EXPECT_EQ(guide->bubble->queue.size(), 0);   // no guide was involved
@@ -125,7 +125,7 @@ TEST_F(ChatPopupTest, QueuedSpeechWaitsForTheOpenOneAndALaterOneReplacesIt) {
     ASSERT_TRUE(ChatPopup::current);
     EXPECT_EQ(ChatPopup::current->lines, (std::vector<std::string>{"third"}));
     EXPECT_EQ(ChatPopup::current->npc, c);
-    EXPECT_TRUE(ChatSeam::isBusy);
+    EXPECT_TRUE(Char::isBusy);
     EXPECT_FALSE(ChatPopup::pendingText);
     EXPECT_FALSE(ChatPopup::pendingNpc);
 }
@@ -242,7 +242,7 @@ TEST_F(ChatPopupTest, UpdatePlacesTheBoxAboveTheCommandsOrTheMenuAndCountsDown) 
     auto q = ChatPopup::createPage("a longer text here", 100, npc(7));
     q->update();
     EXPECT_TRUE(inEffectList(q));
-    ChatSeam::talkingPopup = nullptr;
+    Char::npcSpeech = nullptr;
     q->update();
     EXPECT_FALSE(inEffectList(q));
 }
@@ -251,7 +251,7 @@ TEST_F(ChatPopupTest, NoticeScrollsByKeysWithinItsList) {
     std::string text;
     for (int i = 0; i < 40; ++i) text += "line " + std::to_string(i) + "\n";
     auto n = openNotice(text);
-    EXPECT_TRUE(ChatSeam::isBusy);
+    EXPECT_TRUE(Char::isBusy);
     const std::shared_ptr<ScrollList> scroll = ChatPopup::noticeScroll;
     ASSERT_TRUE(scroll);
     EXPECT_EQ(n->x, 120 - n->width / 2 - 1);
@@ -287,7 +287,7 @@ TEST_F(ChatPopupTest, NoticeScrollsByKeysWithinItsList) {
     n->updateKey();
     EXPECT_FALSE(ChatPopup::notice);
     EXPECT_FALSE(ChatPopup::noticeScroll);
-    EXPECT_FALSE(ChatSeam::isBusy);
+    EXPECT_FALSE(Char::isBusy);
     EXPECT_FALSE(GameCanvas::keysPressed[12]);
 }
 
@@ -316,7 +316,7 @@ TEST_F(ChatPopupTest, NoticeLinkOpensOnlyWebAddressesAndThenCloses) {
         EXPECT_EQ(opened, r.opens ? std::vector<std::string>{r.url} : std::vector<std::string>{});
         // On desktops the link also closes the notice.
         EXPECT_FALSE(ChatPopup::notice);
-        EXPECT_FALSE(ChatSeam::isBusy);
+        EXPECT_FALSE(Char::isBusy);
     }
     EXPECT_FALSE(h.engine().quitRequested());
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "device/GameMath.h"
@@ -9,7 +8,8 @@
 #include "gfx/EffectParams.h"
 #include "gfx/GraphicsContext.h"
 #include "world/WorldSeam.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/monsters/Monster.h"
 
 namespace {
 
@@ -24,8 +24,6 @@ protected:
         owner = std::make_shared<Char>();
         params = std::make_shared<EffectParams>();
         params->frameIcons = {100, 101, 102};
-        WorldSeam::focusedMonster = [this](const Char&) { return monster; };
-        WorldSeam::focusedChar = [this](const Char&) { return character; };
         WorldSeam::projectileHit = [this](Char& c) {
             EXPECT_EQ(&c, owner.get());
             ++hits;
@@ -35,8 +33,6 @@ protected:
         };
     }
     void TearDown() override {
-        WorldSeam::focusedMonster = nullptr;
-        WorldSeam::focusedChar = nullptr;
         WorldSeam::projectileHit = nullptr;
         WorldSeam::drawIcon = nullptr;
     }
@@ -49,9 +45,23 @@ protected:
         return e;
     }
 
+    // The owner's focused monster: its foot point and size.
+    void focusMonster(int32_t x, int32_t y, int32_t w, int32_t h) {
+        owner->mobFocus = std::make_shared<Monster>();
+        owner->mobFocus->x = x;
+        owner->mobFocus->y = y;
+        owner->mobFocus->w = w;
+        owner->mobFocus->h = h;
+    }
+    // The owner's focused character (24 x 32 as a map object).
+    void focusChar(int32_t x, int32_t y) {
+        owner->charFocus = std::make_shared<Char>();
+        owner->charFocus->x = x;
+        owner->charFocus->y = y;
+    }
+
     std::shared_ptr<Char> owner;
     std::shared_ptr<EffectParams> params;
-    std::optional<WorldSeam::TargetBox> monster, character;
     int hits = 0;
     std::vector<IconDraw> icons;
     GraphicsContext g;
@@ -66,7 +76,7 @@ TEST_F(DirectedEffectTest, WithoutATargetItHitsOnItsFirstUpdate) {
 }
 
 TEST_F(DirectedEffectTest, LifeOfTenHitsOnTheTenthUpdateFarFromTheTarget) {
-    character = WorldSeam::TargetBox{100000, 0, 20, 40};
+    focusChar(100000, 0);
     DirectedEffect e = make(0, 0, 10);
     for (int i = 1; i < 10; ++i) {
         e.update();
@@ -77,8 +87,8 @@ TEST_F(DirectedEffectTest, LifeOfTenHitsOnTheTenthUpdateFarFromTheTarget) {
 }
 
 TEST_F(DirectedEffectTest, MonsterFocusWinsAndTheAimIsAQuarterHeightUp) {
-    character = WorldSeam::TargetBox{500, 500, 20, 40};
-    monster = WorldSeam::TargetBox{200, 300, 20, 40};
+    focusChar(500, 500);
+    focusMonster(200, 300, 20, 40);
     DirectedEffect e = make(0, 0, 100);
     e.update();
     EXPECT_EQ(e.targetX, 200);
@@ -98,7 +108,7 @@ TEST_F(DirectedEffectTest, EasedApproachPositions) {
         {0, 100, {25, 43, 73, 86, 94, 97, 100}},
     };
     for (const auto& c : cases) {
-        character = WorldSeam::TargetBox{c.to, 0, 0, 0};   // a point target: only arriving hits
+        focusMonster(c.to, 0, 0, 0);   // a point target: only arriving hits
         DirectedEffect e = make(c.from, 0, 100);
         hits = 0;
         for (size_t i = 0; i < c.xs.size(); ++i) {
@@ -113,7 +123,7 @@ TEST_F(DirectedEffectTest, EasedApproachPositions) {
 }
 
 TEST_F(DirectedEffectTest, HitsInsideTheQuarterBoxOfTheTarget) {
-    character = WorldSeam::TargetBox{100, 40, 40, 0};   // box: x within 100 +- 10
+    focusMonster(100, 40, 40, 0);   // box: x within 100 +- 10
     DirectedEffect e = make(90, 40, 100);                // 10 off: inside, inclusive
     e.update();
     EXPECT_EQ(hits, 1);

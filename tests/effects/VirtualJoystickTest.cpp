@@ -7,8 +7,8 @@
 #include "ui/GameCanvas.h"
 #include "ui/VirtualJoystick.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/SpotRecord.h"
+#include "world/objects/chars/Char.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
         screen(240, 320);
         WorldScreen::isAnalog = true;
         Main::isPC = false;
-        WorldSeam::heroStatus = 0;
+        Char::getMyChar()->status = Char::STATUS_WAIT;
         GameCanvas::keysHeld.fill(false);
         GameCanvas::keysPressed.fill(false);
         GameCanvas::dragTrail.fill(SpotRecord());
@@ -172,7 +172,7 @@ TEST_F(JoystickTest, AMovingFingerSetsNoDirection) {
     EXPECT_EQ(held(), std::set<int32_t>{6});
 
     GameCanvas::dragTrail[1] = SpotRecord(3, 3);
-    WorldSeam::heroStatus = 3;   // the hero's status makes any finger steady
+    Char::getMyChar()->status = Char::STATUS_JUMP;   // a jumping hero makes any finger steady
     drag(j, 60, 160, 90, 160);
     EXPECT_EQ(held(), std::set<int32_t>{6});
 }

@@ -16,7 +16,8 @@
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/WorldSeam.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/monsters/Monster.h"
 
 namespace {
 
@@ -37,15 +38,12 @@ protected:
         tmpl->stepsPerTick = 1;
         tmpl->speed = 1024;
         WorldSeam::dartTemplates = {nullptr, tmpl};
-        WorldSeam::focusedMonster = [this](const Char&) { return monster; };
-        WorldSeam::focusedChar = [this](const Char&) { return character; };
         WorldSeam::ownerState = [this](const Char& c) {
             EXPECT_EQ(&c, owner.get());
             return state;
         };
         WorldSeam::clearBlastAttack = [this](Char&) { log.push_back("clearBlast"); };
         WorldSeam::clearSecondAttackFlag = [this](Char&) { log.push_back("clearSecond"); };
-        WorldSeam::focusedCharIsMyChar = [this](const Char&) { return targetIsHero; };
         WorldSeam::applyMyCharPendingHp = [this] { log.push_back("setHp"); };
         WorldSeam::doAttack = [this](Char&) { log.push_back("doAttack"); };
         WorldSeam::endFlyingAttack = [this](Char&) { log.push_back("end"); };
@@ -57,17 +55,14 @@ protected:
             icons.push_back({id, x, y, t});
         };
         // far off, so nothing arrives unless a test says so; the owner stands left of everything
-        state.x = -1000000;
+        owner->x = -1000000;
         aimAt(100000, 0);
     }
     void TearDown() override {
         WorldSeam::dartTemplates.clear();
-        WorldSeam::focusedMonster = nullptr;
-        WorldSeam::focusedChar = nullptr;
         WorldSeam::ownerState = nullptr;
         WorldSeam::clearBlastAttack = nullptr;
         WorldSeam::clearSecondAttackFlag = nullptr;
-        WorldSeam::focusedCharIsMyChar = nullptr;
         WorldSeam::applyMyCharPendingHp = nullptr;
         WorldSeam::doAttack = nullptr;
         WorldSeam::endFlyingAttack = nullptr;
@@ -75,8 +70,22 @@ protected:
         WorldSeam::drawIcon = nullptr;
     }
 
+    // The owner's focused monster: its foot point and size.
+    void focusMonster(int32_t x, int32_t y, int32_t w, int32_t h) {
+        if (!owner->mobFocus) owner->mobFocus = std::make_shared<Monster>();
+        owner->mobFocus->x = x;
+        owner->mobFocus->y = y;
+        owner->mobFocus->w = w;
+        owner->mobFocus->h = h;
+    }
     // A focused monster whose aim point (10 px short of it, half its height up) is (ax, ay).
-    void aimAt(int32_t ax, int32_t ay) { monster = WorldSeam::TargetBox{ax + 10, ay + 20, 16, 40}; }
+    void aimAt(int32_t ax, int32_t ay) { focusMonster(ax + 10, ay + 20, 16, 40); }
+    // The owner's focused character (24 x 32 as a map object).
+    void focusChar(int32_t x, int32_t y) {
+        owner->charFocus = std::make_shared<Char>();
+        owner->charFocus->x = x;
+        owner->charFocus->y = y;
+    }
 
     FlyingEffect launch(int32_t x = 0, int32_t y = 0) { return FlyingEffect(owner, 1, nullptr, x, y); }
 
@@ -91,16 +100,14 @@ protected:
 
     std::shared_ptr<Char> owner;
     std::shared_ptr<FrameTable> tmpl;
-    std::optional<WorldSeam::TargetBox> monster, character;
     WorldSeam::OwnerState state;
-    bool targetIsHero = false;
     std::vector<std::string> log;
     std::vector<IconDraw> icons;
     GraphicsContext g;
 };
 
 TEST_F(FlyingEffectTest, LaunchTakesTheTemplateAndAimsAtTheTargetsFoot) {
-    monster = WorldSeam::TargetBox{0, 300, 16, 40};   // straight down
+    focusMonster(0, 300, 16, 40);   // straight down
     tmpl->speed = 2048;
     const FlyingEffect e = launch();
     EXPECT_EQ(e.template_, tmpl);
@@ -239,8 +246,8 @@ TEST_F(FlyingEffectTest, ArrivalSideDependsOnWhereTheOwnerStands) {
     // the aim lies 10 px short of the target on the owner's side: for a target at 25 and a
     // missile at 0 that is 15 (arrived) with the owner left of it, 35 (not yet) right of it
     for (const auto& [ownerX, hits] : std::vector<std::pair<int32_t, bool>>{{-100, true}, {100, false}}) {
-        state.x = ownerX;
-        monster = WorldSeam::TargetBox{25, 20, 16, 40};
+        owner->x = ownerX;
+        focusMonster(25, 20, 16, 40);
         log.clear();
         FlyingEffect e = launch();
         e.update();
@@ -250,17 +257,17 @@ TEST_F(FlyingEffectTest, ArrivalSideDependsOnWhereTheOwnerStands) {
 
 TEST_F(FlyingEffectTest, WithoutATargetItHitsAtOnce) {
     FlyingEffect e = launch();
-    monster.reset();
+    owner->mobFocus = nullptr;
     e.update();
     EXPECT_FALSE(e.isActive);
     EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
 }
 
 TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
-    monster.reset();
-    character = WorldSeam::TargetBox{10, 20, 16, 40};   // aim (0, 0): arrived at once
+    owner->mobFocus = nullptr;
+    focusChar(10, 16);   // aim (0, 0): arrived at once
     for (const bool hero : {false, true}) {
-        targetIsHero = hero;
+        owner->charFocus->isMe = hero;
         log.clear();
         FlyingEffect e = launch();
         e.update();
@@ -269,10 +276,10 @@ TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
         EXPECT_EQ(log, hero ? onHero : plain);
     }
     // a target that vanished is no arrival: no hit points
-    targetIsHero = true;
+    owner->charFocus->isMe = true;
     log.clear();
     FlyingEffect e = launch();
-    character.reset();
+    owner->charFocus = nullptr;
     e.update();
     EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
 }
@@ -280,17 +287,15 @@ TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
 TEST_F(FlyingEffectTest, HitPlaysInViewOrBlastsAndClearsTheOwnersFlags) {
     struct Case {
         int32_t x;                 // the effect's x at the hit; the camera is at 100, canvas 240 wide
-        WorldSeam::OwnerState owner;
+        struct {
+            bool blast, mine, second;
+            int32_t status;
+        } owner;
         bool sound;
         std::vector<std::string> log;
     };
     const auto st = [](bool blast, bool mine, bool second, int32_t status) {
-        WorldSeam::OwnerState s;
-        s.isBlastAttack = blast;
-        s.isMyChar = mine;
-        s.secondAttackFlag = second;
-        s.status = status;
-        return s;
+        return decltype(Case::owner){blast, mine, second, status};
     };
     const std::vector<Case> cases = {
         {100, st(false, false, false, 0), true, {"doAttack", "end"}},
@@ -305,7 +310,10 @@ TEST_F(FlyingEffectTest, HitPlaysInViewOrBlastsAndClearsTheOwnersFlags) {
     };
     WorldScreen::camX = 100;
     for (const Case& c : cases) {
-        state = c.owner;
+        state.isBlastAttack = c.owner.blast;
+        state.secondAttackFlag = c.owner.second;
+        owner->isMe = c.owner.mine;
+        owner->status = c.owner.status;
         log.clear();
         FlyingEffect e = launch(c.x, 7);
         const int32_t before = played();

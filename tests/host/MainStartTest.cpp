@@ -15,7 +15,7 @@
 #include "screens/LoginScreen.h"
 #include "support/Harness.h"
 #include "ui/TopNotice.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 namespace {
 
@@ -169,9 +169,9 @@ TEST_P(MainPauseTest, PauseAndResume) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainPauseTest,
                          ::testing::Values(PauseRow{"resume", false, nullptr, true, false},
-                                           PauseRow{"resumeWhileLoading", false, &Char::isLoading, true, false},
+                                           PauseRow{"resumeWhileLoading", false, &Char::loadingMap, true, false},
                                            PauseRow{"plainPause", true, nullptr, false, false},
-                                           PauseRow{"pauseWhileLoading", true, &Char::isLoading, false, true},
+                                           PauseRow{"pauseWhileLoading", true, &Char::loadingMap, false, true},
                                            PauseRow{"pauseWithTopNotice", true, &TopNotice::isShown, false, true},
                                            PauseRow{"pauseWhileLoginWaits", true, &LoginScreen::isWaiting, false,
                                                     true}),
@@ -181,10 +181,10 @@ TEST(MainPause, QuitFlagStaysAndQuitsOnTheNextEvent) {
     tsupport::EngineHarness h;
     auto host = std::make_shared<Main>();
     h.start(*host);
-    Char::isLoading = true;
+    Char::loadingMap = true;
     h.engine().pause(true);
     ASSERT_TRUE(Main::isQuitApp);
-    Char::isLoading = false;
+    Char::loadingMap = false;
     h.engine().pause(false);
     EXPECT_TRUE(Main::isQuitApp);
     EXPECT_TRUE(Main::isResume);

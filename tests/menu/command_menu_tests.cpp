@@ -5,11 +5,13 @@
 #include "panel/GamePanel.h"
 #include "ui/ChatPopup.h"
 #include "sound/SoundManager.h"
+#include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
 #include "ui/MenuSeam.h"
 #include "ui/SoftKeyBar.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/objects/chars/Char.h"
 
 namespace dialogtest {
 namespace {
@@ -303,8 +305,7 @@ TEST_F(MenuTest, TapOnTheCloseButtonCancels) {
 }
 
 TEST_F(MenuTest, CancelDropsTheTalkingPopupAndThePanelPopups) {
-    Log dropped;
-    MenuSeam::dropTalkingPopup = [&] { dropped.push_back("talking"); };
+    Char::npcSpeech = std::make_shared<ChatPopup>();
     const auto main = std::make_shared<GamePanel>();
     const auto second = std::make_shared<GamePanel>();
     GameCanvas::panel = main;
@@ -315,9 +316,10 @@ TEST_F(MenuTest, CancelDropsTheTalkingPopupAndThePanelPopups) {
     tick();
     ticksUntilClosed();
     EXPECT_FALSE(main->detailPopup);
-    EXPECT_EQ(dropped, (Log{"talking"}));
+    EXPECT_FALSE(Char::npcSpeech);
 
     // A confirmed choice drops the main panel's popup at once and both panels' at the close.
+    Char::npcSpeech = std::make_shared<ChatPopup>();
     GameCanvas::panel2 = second;
     main->detailPopup = std::make_shared<ChatPopup>();
     menu->startMenu(items(5), 0);
@@ -332,7 +334,8 @@ TEST_F(MenuTest, CancelDropsTheTalkingPopupAndThePanelPopups) {
     ticksUntilClosed();
     EXPECT_FALSE(main->detailPopup);
     EXPECT_FALSE(second->detailPopup);
-    MenuSeam::dropTalkingPopup = nullptr;
+    EXPECT_TRUE(Char::npcSpeech) << "only a cancel drops the speech popup";
+    Char::npcSpeech = nullptr;
 }
 
 TEST_F(MenuTest, DragPastTheEndsFollowsAtHalfSpeedAndSpringsBack) {

@@ -13,7 +13,7 @@
 #include "support/Harness.h"
 #include "ui/UiText.h"
 #include "world/objects/ByteIntPair.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/CharEffectState.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/InfoRecord.h"

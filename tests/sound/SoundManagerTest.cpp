@@ -19,7 +19,7 @@
 #include "sound/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/TaskInfo.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "ui/UiText.h"
 #include "world/MapTableScreen.h"
 #include "world/WorldScreen.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/EffectObject.h"
 
 namespace canvastest {
@@ -71,14 +71,14 @@ TEST_F(PaintTest, LayersPaintInTheirFixedOrder) {
     EffectObject::effectList.addElement(notice);
     EffectObject::effectList.addElement(other);
     EffectObject::effectList.addElement(speech);
-    Char::isLoading = true;
+    Char::loadingMap = true;
 
     paint();
     EXPECT_EQ(marks(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, kCover}));
 
     // Without a dialog the menu takes its slot; without the cover nothing ends the list.
     GameCanvas::currentDialog = nullptr;
-    Char::isLoading = false;
+    Char::loadingMap = false;
     main->isShown = false;
     paint();
     EXPECT_EQ(marks(), (std::vector<int32_t>{1, 7, 8, 9, 10, 11}));

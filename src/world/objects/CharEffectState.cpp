@@ -1,7 +1,7 @@
 #include "world/objects/CharEffectState.h"
 
 #include "device/GameMath.h"
-#include "world/objects/Char.h"
+#include "world/objects/chars/Char.h"
 
 void CharEffectState::createChar() {
     char_ = std::make_shared<Char>();

@@ -1,0 +1,278 @@
+#pragma once
+// A character on the map: the own hero, other players, and (through Npc) the non-player
+// characters. Positions are the foot point in map pixels, y growing downwards.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/Vector.h"
+#include "world/objects/MapObject.h"
+
+class ChatBubble;
+class ChatPopup;
+class CharFollower;
+class Command;
+class DirectedEffect;
+class EffectCursor;
+class EffectDef;
+class EffectTemplate;
+class FlyingEffect;
+class GraphicsContext;
+class IconRecord;
+class InfoRecord;
+class ItemInstance;
+class MapItem;
+class Monster;
+class Npc;
+class ScreenRect;
+class ServerRecordA;
+class TaskInfo;
+class TimedEffectRecord;
+class TimedIcon;
+class WorldRecordA;
+
+class Char : public MapObject {
+public:
+    // Status codes; 7, 8, 9, 12 and 13 exist without behaviour, 11 does not exist.
+    static constexpr int8_t STATUS_STAND = 1;
+    static constexpr int8_t STATUS_RUN = 2;
+    static constexpr int8_t STATUS_JUMP = 3;
+    static constexpr int8_t STATUS_FALL = 4;
+    static constexpr int8_t STATUS_DYING = 5;
+    static constexpr int8_t STATUS_WAIT = 6;
+    static constexpr int8_t STATUS_7 = 7;
+    static constexpr int8_t STATUS_8 = 8;
+    static constexpr int8_t STATUS_9 = 9;
+    static constexpr int8_t STATUS_FLY = 10;
+    static constexpr int8_t STATUS_12 = 12;
+    static constexpr int8_t STATUS_13 = 13;
+    static constexpr int8_t STATUS_DEAD = 14;
+    static constexpr int8_t STATUS_HIDDEN = 15;
+    static constexpr int8_t STATUS_FLY_TO = 16;
+
+    Char();
+
+    // --- class-wide state ------------------------------------------------------------------
+    static std::shared_ptr<Char> myChar;       // the own hero, made by getMyChar
+    static std::shared_ptr<Char> staticChar;   // a shared non-hero character
+    static std::shared_ptr<ChatPopup> npcSpeech;   // speech popup of the focused NPC
+    static bool exitRequested;       // the hero asked for a map change through an exit
+    static bool inputLocked;         // world input locked (map change, rise from the bottom, server position)
+    static bool loadingMap;          // a map is being loaded; the canvas paints its loading cover
+    static bool keepFocusOnScreen;   // keep the current focus while it is on screen
+    static bool isBusy;              // the player is held from acting (speech pages, notices, waits)
+    static std::vector<std::vector<int32_t>> specialHeads;   // first entry of a row: a head with its own animation
+    static constexpr int16_t mountIdBase = 30000;            // first part id of named mounts
+    static Vector<std::shared_ptr<TimedIcon>> timedIcons;    // the hero's timed icons
+    static bool worldHidden;         // the map is being replaced: NPCs and background items not painted
+
+    // The own hero, created on first use with isMe and cameraFollows set.
+    static std::shared_ptr<Char> getMyChar();
+    // Whether head is the first entry of some row of specialHeads.
+    static bool isSpecialHead(int32_t head);
+
+    // --- map object ------------------------------------------------------------------------
+    int32_t getX() override { return x; }
+    int32_t getY() override { return y; }
+    int32_t getWidth() override { return 24; }
+    int32_t getHeight() override { return 32; }
+    void stopMoving() override {}
+    // A character stays tappable, also at zero hit points.
+    bool isDead() override { return false; }
+
+    // The per-tick update and the painter; nothing until the character's update and painting are built.
+    virtual void update() {}
+    virtual void paint(GraphicsContext& /*g*/) {}
+
+    // --- position and motion ---------------------------------------------------------------
+    int32_t teleportFromX = 0, teleportFromY = 0;   // after-image point of the last instant move
+    int32_t teleportTicks = 0;
+    int32_t x = 24, y = 24;   // foot point
+    int32_t vx = 0, vy = 0;   // pixels per tick; vy negative is upwards
+    int32_t statusTick = 0;
+    int32_t destX = 0, destY = 0;
+    int32_t status = 5;       // the constructor then sets STATUS_WAIT
+    int32_t dir = 1;          // 1 right, -1 left
+    int32_t dashBoost = 0;
+    int32_t speed = 4;
+    int32_t flightStartY = 0;
+    int32_t frame = 0;
+    int32_t tick100 = 0;
+    int32_t sentX = 0, sentY = 0;
+    Vector<std::shared_ptr<ScreenRect>> moveQueue;   // the server's queued move points
+    std::shared_ptr<ScreenRect> moveTarget;
+    int32_t hoverTicks = 0;
+    bool bobDown = false;
+    int32_t bobStep = 0, bobOffset = 0;
+    int32_t stillTicks = 0;
+    int32_t shadowX = 0, shadowY = 0;
+    int32_t prevStatus = 0;
+    std::vector<int16_t> pullPath;   // {counter, x, y} of a delayed reposition; empty: none
+    int16_t dieToX = 0, dieToY = 0;
+    bool risingFromBottom = false;
+    int32_t holdTicks = 0;
+    bool holding = false;
+    std::shared_ptr<Char> heldChar;
+    std::shared_ptr<Monster> heldMob;
+
+    // --- geometry --------------------------------------------------------------------------
+    int32_t width = 22;
+    int32_t height = 32;
+    int32_t halfWidth = 11;
+    int32_t halfHeight = 16;
+
+    // --- identity, looks and numbers -------------------------------------------------------
+    int64_t exp = 0;
+    int32_t topRank = 0;
+    int32_t charId = 0;   // negative for characters the client made itself
+    int32_t race = 0;     // 0, 1 or 2
+    int32_t damage = 0, defense = 0, critPercent = 0;
+    int32_t level = 0;
+    int32_t mp = 0, hp = 0;
+    int32_t hpRegen = 0, mpRegen = 0;
+    int32_t maxHp = 0, maxMp = 0;
+    int64_t levelPercent = 0;   // hundredths of a percent
+    int64_t potentialPoints = 0;
+    std::string name;
+    int32_t clanId = 0;
+    std::shared_ptr<InfoRecord> clan;
+    int8_t clanRole = 0;
+    std::shared_ptr<ServerRecordA> charClass;
+    int8_t pkType = 0;   // fight mode 0..5
+    int8_t cflag = 0;
+    int32_t cflagIcon = 0;
+    int32_t head = 0, leg = 0, body = 0, bag = 0;
+    int32_t headDefault = 0;
+    int32_t savedHead = -1, savedBody = -1, savedLeg = -1, savedBag = -1, savedExtra = -1;
+    bool isTransformed = false;
+    int8_t transform = 0;
+    bool hasSpecialEffect = false;
+    int32_t baseHp = 0, baseMp = 0, baseDamage = 0;
+    int8_t hpStep = 0, mpStep = 0, damageStep = 0;
+    int16_t upgradeCostFactor = 0;
+    int16_t baseDefense = 0;
+    int8_t baseCrit = 0;
+    int32_t shownHp = 0;
+    int32_t fightPartnerId = -9999, fightPartnerId2 = -9999;   // -9999: none
+    int32_t hpBarWidth = 100;
+
+    // --- own hero and camera ---------------------------------------------------------------
+    bool canMove = true;
+    bool cameraFollows = false;
+    bool isMe = false;
+    bool lockMove = false;
+    int32_t autoFocusDelay = 0;
+
+    // --- focus and companions --------------------------------------------------------------
+    std::shared_ptr<CharFollower> follower;
+    std::shared_ptr<ChatBubble> chatBubble;   // the character's own speech, made on first use
+    std::shared_ptr<Monster> mobFocus;
+    std::shared_ptr<Monster> pet;
+    int32_t petDelay = 0;
+    std::shared_ptr<Npc> npcFocus;
+    std::shared_ptr<Char> charFocus;
+    std::shared_ptr<MapItem> itemFocus;
+    std::shared_ptr<Command> tradeButton;
+    std::shared_ptr<Command> pendingCommand;
+
+    // --- skills and effects ----------------------------------------------------------------
+    std::shared_ptr<IconRecord> mySkill;
+    Vector<std::shared_ptr<TimedEffectRecord>> timedEffects;
+    std::shared_ptr<WorldRecordA> skillInUse, skillAnim;
+    int32_t skillAnimAlt = 0;
+    int32_t skillFrame = 0;
+    int32_t attackSkillId = 0;
+    std::vector<std::shared_ptr<EffectCursor>> targetCursors;   // one per target of the current attack
+    std::shared_ptr<EffectDef> overlayEffectA;
+    int32_t overlayEffectAFrame = -1;
+    std::shared_ptr<EffectDef> overlayEffectB;
+    int32_t overlayEffectBFrame = -1;
+    std::shared_ptr<EffectDef> castEffect1, castEffect2, castEffect3;
+    int32_t castEffect1Frame = 0, castEffect1X = 0, castEffect1Y = 0;
+    int32_t castEffect2Frame = 0, castEffect2X = 0, castEffect2Y = 0;
+    int32_t castEffect3Frame = 0, castEffect3X = 0, castEffect3Y = 0;
+    std::shared_ptr<DirectedEffect> directedEffect;
+    std::shared_ptr<FlyingEffect> flyingEffect;
+    Vector<std::shared_ptr<EffectTemplate>> effects{"vEff"};
+    std::shared_ptr<EffectTemplate> auraEffect;
+
+    // --- states and their counters ---------------------------------------------------------
+    bool inCutscene = false;
+    bool blockExits = false;
+    bool hasAura114 = false;
+    bool charging = false;
+    int32_t chargeTicks = 0;
+    bool recovering = false;
+    int32_t holdMs = 0;
+    int64_t stateStartMs = 0, stateCheckMs = 0;
+    int64_t chargeStepMs = 0;
+    int64_t countdownStepMs = 0, countdownCheckMs = 0;
+    bool meditating = false;
+    int32_t stateTicks = 0;
+    bool castRise = false, castHold = false, castDone = false, skipPaint = false;
+    int8_t hurtTicks = 0;
+    bool hpBarHold = false;
+    int32_t hpBarHoldTicks = 0;
+    int16_t countdown = 0;
+    int8_t blinkFrames = 0;
+    int32_t heldBySkill = 0;
+    bool skillState40 = false, skillState41 = false;
+    bool burstOnce = false;
+    bool hasAura33 = false;
+    bool blinkPending = false;
+    int32_t blinkTicks = 0;
+    int16_t blinkX = 0, blinkY = 0;
+    int8_t blinkKind = 0;
+    bool invisible = false;
+    int32_t invisibleTicks = 0;
+    bool actionsLocked = false;
+    bool frozen = false, paused = false;
+    bool trackShadow = true;
+    bool showName = true;
+    int32_t specialHeadTicks = 0;
+    bool soundOn = true;
+
+    // --- mount -----------------------------------------------------------------------------
+    bool hasMount = false;
+    int16_t mountPartId = 0;
+    bool mountKindA = false, mountKindB = false, mountKindC = false;
+    std::array<int8_t, 8> wingCycle{0, 0, 1, 1, 2, 2, 1, 1};
+    int32_t wingIndex = 0;
+    int32_t mountTicks = 0;
+    int32_t mountSide = 0;
+    int32_t mountRace = 0, mountCharId = 0;
+    int32_t mountX = 0, mountY = 0;
+    int32_t mountOffsetX = 0;
+    int32_t mountBodyOffsetY = 0;
+    int32_t takeoffX = 0, takeoffDistance = 0;
+    int32_t mountSpeed = 0;
+    bool mountArriving = false, mounted = false, mountLanded = false;
+    std::array<int32_t, 15> mountFrameTable{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2};
+    int32_t mountFrameIndex = 0, mountFrame = 0;
+    std::string mountImagePrefix = "mount_";
+
+    // --- face animation of head 934 --------------------------------------------------------
+    int32_t bobIndex = 0;
+    int64_t nextBlinkMs = 0;
+    std::vector<int32_t> bobTableA;   // 34 entries
+    std::vector<int32_t> bobTableB;   // 23 entries
+    std::vector<int32_t> bobTable;    // the sequence being played; -1: no frame
+
+    // --- lists the message handler fills and the panel shows -------------------------------
+    std::vector<std::shared_ptr<ItemInstance>> bagItems;
+    std::vector<std::shared_ptr<ItemInstance>> bodyItems;
+    std::vector<std::shared_ptr<ItemInstance>> boxItems;
+    std::shared_ptr<TaskInfo> task;   // the own character's current task, or none
+    int32_t avatarIcon = 0;           // small-image face a chat popup shows for this speaker
+    int32_t stage = 0;
+
+    bool discipleMenuFlag = true;     // the option menu offers the disciple entry
+
+    // Shows a text in the character's own bubble.
+    void showChat(const std::string& text);
+    // The face at (x, y), anchored right and vertically centred; nothing until the character
+    // painting brings the head images.
+    void paintHeadAt(GraphicsContext& /*g*/, int32_t /*x*/, int32_t /*y*/, bool /*mirrored*/) {}
+};

@@ -1,0 +1,3 @@
+#pragma once
+// A target cursor of an attack; will hold the effect-definition animation drawn on one target.
+class EffectCursor {};

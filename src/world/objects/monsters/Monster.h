@@ -1,0 +1,146 @@
+#pragma once
+// A monster on the map and the class-wide monster template table. The server drives the fights;
+// the monster animates them locally.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/Vector.h"
+#include "world/objects/MapObject.h"
+
+class Char;
+class EffectDataReader;
+class EffectDataRecord;
+class GraphicsContext;
+class Image;
+
+class Monster : public MapObject {
+public:
+    // Template move types.
+    static constexpr int8_t MOVE_NONE = 0;
+    static constexpr int8_t MOVE_WALK1 = 1;
+    static constexpr int8_t MOVE_WALK2 = 2;
+    static constexpr int8_t MOVE_WALK3 = 3;
+    static constexpr int8_t MOVE_FLY = 4;
+    static constexpr int8_t MOVE_FLY_LAND = 5;
+    // Statuses.
+    static constexpr int8_t STATUS_GONE = 0;
+    static constexpr int8_t STATUS_DYING = 1;
+    static constexpr int8_t STATUS_STAND = 2;
+    static constexpr int8_t STATUS_ATTACK = 3;
+    static constexpr int8_t STATUS_LANDED = 4;
+    static constexpr int8_t STATUS_MOVE = 5;
+    static constexpr int8_t STATUS_FALL = 6;
+    static constexpr int8_t STATUS_INJURE = 7;
+
+    // --- class-wide data -------------------------------------------------------------------
+    static std::vector<std::shared_ptr<EffectDataRecord>> templates;   // by template id
+    static Vector<std::string> loadedTemplateIds;   // decimal ids whose data was loaded or requested
+    static Vector<std::string> mapTemplateIds;      // decimal ids of the monsters built for the current map
+    static std::shared_ptr<Image> hpBarImage;       // "/mainImage/myTexture2dmobHP.png": ten 9 x 6 bars
+
+    // The defaults; the subclasses and the captcha's dummy monster start here.
+    Monster();
+    // flagA, flagC and extra are accepted and not used. Template 70 loads no data here (its data
+    // belongs to EffectMonster). A template id outside the table throws.
+    Monster(int32_t mobId, bool flagA, bool rooted, bool flagC, bool frozen, bool bound, int32_t templateId,
+            int32_t kind, int32_t hp, int8_t extra, int32_t maxHp, int16_t x, int16_t y, int8_t status,
+            int8_t levelBoss);
+
+    // The template entry of a server template id; throws when the id is outside the table.
+    static std::shared_ptr<EffectDataRecord> templateAt(int32_t id);
+    // Makes sure the template's effect data is there: packaged "/Mob/<id>" data, else asks the server.
+    void getData();
+    // With 10 or more templates holding their data, every template drops it.
+    static void trimTemplateData();
+    std::shared_ptr<EffectDataRecord> getTemplate() const { return templateAt(templateId); }
+    static bool indexOfName(const std::string& text);
+
+    // --- finders over WorldScreen::monsterList ---------------------------------------------
+    static std::shared_ptr<Monster> findVariantB(int32_t index);
+    static std::shared_ptr<Monster> findBigMonster();
+    static std::shared_ptr<Monster> findVariantC();
+    static std::shared_ptr<Monster> findEffectMonster();
+    // One of the four subclasses with their own handling.
+    bool isSpecialKind() const;
+    static bool isSpecialKind(const std::shared_ptr<Monster>& m) { return m && m->isSpecialKind(); }
+
+    // --- setters of the message handler ----------------------------------------------------
+    void setMark(int16_t imageId) {
+        markImageId = imageId;
+        hasMark = true;
+    }
+    void clearMark() { hasMark = false; }
+    void clearFlagA() { holdEffectId = 0; }
+    void clearFlagC() { effect40 = false; }
+    void clearFlagD() { effect41 = false; }
+    // Attacks, hits and death; nothing until the monster's fights are built.
+    void setAttackTargetChar(const std::shared_ptr<Char>& /*target*/) {}
+    void setAttackTargetMonster(const std::shared_ptr<Monster>& /*target*/) {}
+    void startLive() {}
+    void injure() {}
+
+    // --- map object ------------------------------------------------------------------------
+    int32_t getX() override { return x; }
+    int32_t getY() override { return y; }
+    int32_t getWidth() override { return w; }
+    int32_t getHeight() override { return h; }
+    // A moving monster stops for 50 ticks when the player focuses it.
+    void stopMoving() override;
+    bool isDead() override { return status == STATUS_GONE || status == STATUS_DYING; }
+
+    // The per-tick update and the painter; nothing until the monster's update and painting are built.
+    virtual void update() {}
+    virtual void paint(GraphicsContext& /*g*/) {}
+
+    // --- instance fields -------------------------------------------------------------------
+    bool hasMark = false;
+    int16_t markImageId = 0;
+    int32_t holdEffectId = 0;
+    int32_t hp = 0;
+    int32_t maxHp = 0;
+    int32_t x = 0, y = 0;
+    int32_t dir = 1;
+    int32_t dirY = 1;   // 1 down, -1 up
+    int32_t status = 0;
+    int32_t p1 = 0, p2 = 0, p3 = 0;
+    int32_t xFirst = 0, yFirst = 0;   // home point
+    int32_t w = 0, h = 0;             // body size from the template's effect data
+    int32_t timer = 0;
+    int32_t mobId = 0;
+    bool rooted = false;
+    bool frozen = false;
+    bool bound = false;
+    bool deathDone = false;
+    int32_t templateId = 0;
+    std::shared_ptr<Char> charTarget;
+    int32_t damage = 0, mpDamage = 0;
+    int32_t kind = 0;
+    int8_t levelBoss = 0;
+    bool isBoss = false;
+    bool isSummoned = false;
+    int32_t xShadow = 0, yShadow = 0;
+    bool groundSearch = false;
+    int32_t groundSearchSteps = 0;
+    int32_t frameIndex = 0;
+    int32_t frame = 0;
+    int32_t auraType = 0;
+    bool hitPending = true;
+    std::vector<int32_t> standFrames;
+    std::vector<int32_t> moveFrames;
+    std::vector<int32_t> moveFramesSmall;
+    std::vector<int32_t> attackFrames;
+    std::vector<int32_t> attackFramesFar;
+    std::shared_ptr<Char> injurer;
+    bool isKilled = false;
+    std::shared_ptr<Monster> monsterTarget;
+    int32_t standTimer = 0;
+    bool effect40 = false;
+    bool effect41 = false;
+
+private:
+    // The template's effect data slot (checked id).
+    static std::shared_ptr<EffectDataReader>& templateData(int32_t id);
+    void useFrameRow(int32_t templateId);
+};
