@@ -5,6 +5,8 @@
 #include "gfx/CacheSeam.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "world/TileMap.h"
+#include "world/objects/effects/EffectData.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ std::optional<std::vector<int8_t>> ImageExport::encodePng(const std::shared_ptr<
 
 std::shared_ptr<Image> ImageExport::blendLayer(const std::shared_ptr<Image>& image, int32_t layer, int32_t id) {
     std::shared_ptr<Image> result = image;
-    if (const std::optional<Tint> tint = tintFor(CacheSeam::tileId, layer))
+    if (const std::optional<Tint> tint = tintFor(TileMap::tileSetId, layer))
         result = GraphicsContext::blendImage(image, tint->factor, tint->colour);
     // The record only saves the tint next time: without it the image is still good.
     if (const std::optional<std::vector<int8_t>> bytes = encodePng(result)) {
@@ -68,16 +70,15 @@ std::shared_ptr<Image> ImageExport::blendLayer(const std::shared_ptr<Image>& ima
 }
 
 void ImageExport::prepareBlends(int16_t id, const std::shared_ptr<Image>& image) {
-    if (!CacheSeam::mapEffects) return;
     auto& imageMap = CacheSeam::effectImages;
-    for (const CacheSeam::BackgroundItem& e : CacheSeam::mapEffects()) {
-        if (e.id != id || e.skipImages || e.layer == 2 || e.layer == 4) continue;
-        const std::string key = blendKey(id, e.layer);
+    for (const std::shared_ptr<EffectData>& e : TileMap::effects) {
+        if (!e || e->imageId != id || e->shouldSkipImages() || e->layer == 2 || e->layer == 4) continue;
+        const std::string key = blendKey(id, e->layer);
         if (imageMap.containsKey(key)) continue;
-        const std::optional<RecordStore::Bytes> data = RecordStore::loadData(blendRecordName(id, e.layer));
+        const std::optional<RecordStore::Bytes> data = RecordStore::loadData(blendRecordName(id, e->layer));
         if (data)
             imageMap.put(key, Image::createImage(*data, 0, static_cast<int32_t>(data->size())));
         else
-            imageMap.put(key, blendLayer(image, e.layer, id));
+            imageMap.put(key, blendLayer(image, e->layer, id));
     }
 }

@@ -25,7 +25,9 @@
 #include "support/Harness.h"
 #include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
+#include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/objects/effects/EffectData.h"
 
 namespace cachetest {
 
@@ -107,8 +109,9 @@ protected:
         SmallImageCache::slotCount = 0;
         SmallImageCache::makePlaceholder();
         CacheSeam::heroUsesPartImage = nullptr;
-        CacheSeam::tileId = 0;
-        CacheSeam::mapEffects = nullptr;
+        TileMap::tileSetId = 0;
+        TileMap::mapId = 0;
+        TileMap::effects.removeAllElements();
         CacheSeam::effectImages.clear();
     }
 
@@ -130,6 +133,14 @@ protected:
     void packagedImage(const std::string& name, int w, int h) {
         tsupport::writePng(resources.path(), "res/x" + std::to_string(GraphicsContext::zoomLevel) + name, w, h,
                            std::vector<engine::Rgba8>(static_cast<size_t>(w) * h, engine::Rgba8{1, 2, 3, 255}));
+    }
+
+    // A background item of the current map showing image imageId in layer.
+    static void placeItem(int16_t imageId, int8_t layer) {
+        auto e = std::make_shared<EffectData>();
+        e->imageId = imageId;
+        e->layer = layer;
+        TileMap::effects.addElement(e);
     }
 
     std::vector<engine::PaintRecord> draws() const { return painter.of(engine::PaintRecord::Kind::Texture); }

@@ -43,7 +43,7 @@ TEST_F(ImageExportTest, BlendIsStoredAsPngUnderItsKey) {
     GraphicsContext::zoomLevel = 2;
     const auto base = coloured(4, 4, {200, 100, 50, 255});
 
-    CacheSeam::tileId = 8;   // no tint: the image itself is stored
+    TileMap::tileSetId = 8;   // no tint: the image itself is stored
     const auto plain = ImageExport::blendLayer(base, 1, 57);
     EXPECT_EQ(plain, base);
     const auto stored = RecordStore::loadData("x2blend57layer1");
@@ -53,7 +53,7 @@ TEST_F(ImageExportTest, BlendIsStoredAsPngUnderItsKey) {
     EXPECT_EQ(back->width, 4);
     EXPECT_EQ(pixel(back), pixel(base));
 
-    CacheSeam::tileId = 11;
+    TileMap::tileSetId = 11;
     const auto tinted = ImageExport::blendLayer(base, 1, 57);
     ASSERT_NE(tinted, base);
     EXPECT_EQ(pixel(tinted), pixel(GraphicsContext::blendImage(base, 0.2f, 0xE3F0C8)));
@@ -66,7 +66,7 @@ TEST_F(ImageExportTest, ImageThatCannotBeEncodedIsReturnedAndNotStored) {
     EXPECT_FALSE(ImageExport::encodePng(nullptr));
     for (int32_t tileSet : {8, 11}) {
         SCOPED_TRACE(tileSet);
-        CacheSeam::tileId = tileSet;
+        TileMap::tileSetId = tileSet;
         std::shared_ptr<Image> out;
         EXPECT_NO_THROW(out = ImageExport::blendLayer(empty, 1, 9));
         EXPECT_TRUE(out);
@@ -74,19 +74,17 @@ TEST_F(ImageExportTest, ImageThatCannotBeEncodedIsReturnedAndNotStored) {
     }
 
     // The item still gets its image.
-    CacheSeam::mapEffects = [] { return std::vector<CacheSeam::BackgroundItem>{{9, 1, false}}; };
+    GraphicsContext::zoomLevel = 2;
+    placeItem(9, 1);
     EXPECT_NO_THROW(ImageExport::prepareBlends(9, empty));
     EXPECT_TRUE(CacheSeam::effectImages.get(std::string("9blend1")));
 }
 
 TEST_F(ImageExportTest, PrepareBlendsForTheItemsShowingTheImage) {
     GraphicsContext::zoomLevel = 2;
-    CacheSeam::tileId = 20;
-    CacheSeam::mapEffects = [] {
-        return std::vector<CacheSeam::BackgroundItem>{
-            {57, 1, false}, {57, 2, false}, {57, 4, false}, {57, 3, true}, {58, 1, false}, {57, 5, false},
-        };
-    };
+    TileMap::tileSetId = 20;
+    for (auto [imageId, layer] : {std::pair{57, 1}, {57, 2}, {57, 4}, {58, 1}, {57, 5}})
+        placeItem(static_cast<int16_t>(imageId), static_cast<int8_t>(layer));
     const auto base = coloured(4, 4, {200, 100, 50, 255});
     // Layer 5 has a record already: decoded, not blended again.
     RecordStore::saveData("x2blend57layer5", pngBytes(3, 3));
@@ -102,10 +100,34 @@ TEST_F(ImageExportTest, PrepareBlendsForTheItemsShowingTheImage) {
     EXPECT_TRUE(RecordStore::loadData("x2blend57layer1"));
     ASSERT_TRUE(map.get(std::string("57blend5")));
     EXPECT_EQ(map.get(std::string("57blend5"))->width, 3);
-    for (const char* none : {"57blend2", "57blend4", "57blend3", "58blend1"})
+    for (const char* none : {"57blend2", "57blend4", "58blend1"})
         EXPECT_FALSE(map.containsKey(std::string(none))) << none;
     EXPECT_EQ(map.get(std::string("57blend0")), kept);
     EXPECT_EQ(map.size(), 3);
+}
+
+TEST_F(ImageExportTest, ItemsThatUseThePlainImageGetNoBlend) {
+    struct Row {
+        const char* why;
+        int32_t zoom, mapId;
+        int16_t imageId;
+    } rows[] = {
+        {"zoom level 1", 1, 7, 57},
+        {"map of group A", 2, 46, 57},
+        {"plain image id", 2, 7, 144},
+    };
+    const auto base = coloured(4, 4, {200, 100, 50, 255});
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        CacheSeam::effectImages.clear();
+        TileMap::effects.removeAllElements();
+        GraphicsContext::zoomLevel = r.zoom;
+        TileMap::mapId = r.mapId;
+        TileMap::tileSetId = 1;
+        placeItem(r.imageId, 1);
+        ImageExport::prepareBlends(r.imageId, base);
+        EXPECT_EQ(CacheSeam::effectImages.size(), 0);
+    }
 }
 
 }  // namespace
