@@ -17,6 +17,7 @@
 
 int32_t SysUtil::distributor = 4;
 int8_t SysUtil::serverFlag = 0;
+std::optional<std::string> SysUtil::deviceText;
 
 int64_t SysUtil::currentTimeMillis() { return engine::Clock::millis(); }
 

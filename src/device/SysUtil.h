@@ -3,6 +3,7 @@
 // the connection flags raised for the canvas, drawing and image shortcuts and empty hooks.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class SysUtil {
 public:
     static int32_t distributor;   // distributor code; record "clienttype" replaces it when 0..7
     static int8_t serverFlag;     // set by one server message, cleared before a login
+    // The text of request 126; nothing fills it yet, so that request is not sent.
+    static std::optional<std::string> deviceText;
 
     // Milliseconds since 1970-01-01 UTC.
     static int64_t currentTimeMillis();

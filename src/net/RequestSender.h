@@ -84,10 +84,90 @@ public:
     // --- items, bag, shop, trade and consignment ------------------------------------------
 
     // --- chat, clan, friends, enemies and challenges --------------------------------------
+    // Byte fields that decide the rest of a payload come in as bytes, so the test reads the
+    // value that goes on the wire.
+    // A public line to the players of the map (44).
+    void requestCommand44(const std::string& text);
+    // A private line (-72): the player id goes out before the text.
+    void chatPlayer(const std::string& text, int32_t playerId);
+    // A line on the world channel (-71).
+    void requestCommandNeg71(const std::string& text);
+    // Clan chat and clan actions (-51): kind 0 carries the text, kind 2 the value.
+    void requestCommandNeg51(int8_t kind, const std::string& text, int32_t value);
+    // Clan search by name (-47).
+    void requestCommandNeg47(const std::string& text);
+    // Joining a clan (-50).
+    void requestCommandNeg50(int32_t clanId);
+    // Clan management (-46): kinds 2 and 4 carry the value and the text.
+    void requestCommandNeg46(int8_t kind, int8_t value, const std::string& text);
+    // A clan member's order, dismissal or kick (-54).
+    void requestCommandNeg54(int32_t memberId);
+    void requestCommandNeg55();
+    void requestCommandNeg49(int32_t memberId, int32_t kind);
+    // The friend list (-80): the player id only when it is not -1.
+    void friendAction(int32_t kind, int32_t playerId);
+    // The enemy list (-99): kinds 1 and 2 carry the player id.
+    void enemyAction(int8_t kind, int32_t playerId);
+    void sendChallenge(int32_t playerId);
+    // The own character's flag (-103): the flag only when the kind is not 0.
+    void requestService(int8_t kind, int8_t flag);
 
     // --- dialogs, menus, NPCs and screens -------------------------------------------------
+    // A menu row chosen (22); each value keeps its low 8 bits.
+    void requestMenu(int32_t menuId, int32_t row, int32_t value);
+    void requestCommand27(int16_t value);
+    void requestCommand88(int16_t value, const std::string& text);
+    void requestCommand37(int32_t value);
+    void requestCommand50();
+    void requestCommand76(int32_t value);
+    void requestCommand77(int32_t value);
+    void requestCommand17(const std::string& text);
+    void requestCommand53(const std::string& text);
+    // Answers of the -28 family's dialogs: sub-commands 39, 41 and 37.
+    void sendRequestInt(int32_t value);
+    void sendRequestIntB(int32_t value);
+    void sendRequestIntD(int32_t value);
+    // The new name of a rename dialog (-28, 18): the value goes out before the text.
+    void sendRequestTextInt(const std::string& text, int32_t value);
+    // The map template of that map (-28, 10).
+    void sendRequestIntC(int32_t mapId);
+    // The map table's choice (-28, 2).
+    void requestCommandNeg28(const std::string& text, int32_t a, int32_t b);
+    // The button-panel screen (-127): the value only when it is not 0.
+    void requestCommandNeg127(int8_t kind, int8_t value);
+    // The radar screen (127): the value only when it is not -1.
+    void requestCommand127(int8_t kind, int16_t value);
+    // The travel may start now (-105).
+    void requestTransportNow();
+    // Seconds elapsed, from the world screen's update (-78).
+    void requestCommandNeg78(int32_t seconds);
+    // The seed-plant NPC's step (-34); both build the same message.
+    void requestCommandNeg34(int32_t step);
+    void requestCommandNeg34B(int32_t step);
 
     // --- resources, images and data versions ----------------------------------------------
+    // A map background (-32), routed.
+    void requestCommandNeg32(int32_t id);
+    // Effect data (-66) and a bag image (-63), on the main session.
+    void requestCommandNeg66(int32_t id);
+    void requestCommandNeg63(int32_t id);
+    // The resource list (-74), routed. With action 2 and a list, each element is a 16-bit
+    // number in text form; one that is not drops the request.
+    void requestResource(int8_t action, const std::optional<std::vector<std::string>>& list = std::nullopt);
+    // The four data sets of the login-time check, routed: data (-87), map, skill and item (-28, 6 to 8).
+    void requestUpdateData();
+    void requestUpdateMap();
+    void requestUpdateSkill();
+    void requestUpdateItem();
+    // All four data sets are current (-28, 13).
+    void sendRequestEmpty();
+    // A stored record the server asked back (-110): kind 1 carries the id and, when given, the
+    // data's length (its low 16 bits) and bytes.
+    void sendServerData(int8_t kind, int32_t id, const std::optional<std::vector<int8_t>>& data);
+    // The device text (126), routed, and the same on the main session; neither is built while
+    // SysUtil::deviceText is absent.
+    void requestCommand126();
+    void requestCommand126B();
 
 protected:
     enum class Route {

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for what the canvas's actions and its return to the login flow reach of classes not
-// built yet: the requests RequestSender does not offer yet, the NPC the own hero has in focus,
+// built yet: the item request RequestSender does not offer yet, the NPC the own hero has in focus,
 // the world screen's HUD metrics and the world state the reset drops. When those classes carry
 // them, these go and the canvas calls the classes. Empty hooks: nothing sent, nothing reset.
 #include <any>
@@ -11,9 +11,8 @@
 #include <vector>
 
 struct CanvasSeam {
-    // One request by its RequestSender operation's name ("requestCommand77", "sendRequestIntD",
-    // "requestMenu", ...) and its arguments in order: int32_t for ints, int16_t for shorts,
-    // std::string for texts, a command's parameter as it came for requestCommand13.
+    // One request by its RequestSender operation's name ("requestCommand13") and its arguments
+    // in order: the command's parameter as it came.
     static std::function<void(const std::string& operation, const std::vector<std::any>& args)> request;
     // The template id of the NPC the own hero has in focus; none without one.
     static std::function<std::optional<int32_t>()> focusedNpcId;

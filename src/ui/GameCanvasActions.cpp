@@ -92,9 +92,9 @@ std::string inputText() {
 
 int32_t menuIndex() { return GameCanvas::menu ? GameCanvas::menu->selected : 0; }
 
-void requestMenu(int32_t menuId, int32_t index, int32_t value) {
-    CanvasSeam::send("requestMenu", {menuId, index, value});
-}
+RequestSender& requests() { return *RequestSender::getInstance(); }
+
+void requestMenu(int32_t menuId, int32_t index, int32_t value) { requests().requestMenu(menuId, index, value); }
 
 void engineLog(const std::string& line) {
     if (engine::Engine::exists()) engine::Engine::get().log(line);
@@ -242,19 +242,19 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             break;
         case 8886:
             endDialog();
-            CanvasSeam::send("requestCommand53", {textOf(param)});
+            requests().requestCommand53(textOf(param));
             break;
         case 8887:
             endDialog();
-            CanvasSeam::send("requestCommand76", {intOf(param)});
+            requests().requestCommand76(intOf(param));
             break;
         case 8888:
-            CanvasSeam::send("requestCommand77", {intOf(param)});
+            requests().requestCommand77(intOf(param));
             endDialog();
             break;
         case 8889:
             endDialog();
-            CanvasSeam::send("requestCommand17", {textOf(param)});
+            requests().requestCommand17(textOf(param));
             break;
         case 9000:
             endDialog();
@@ -274,11 +274,11 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             break;
         case 88810:
             endDialog();
-            CanvasSeam::send("requestCommand37", {intOf(param)});
+            requests().requestCommand37(intOf(param));
             break;
         case 88811:
             endDialog();
-            CanvasSeam::send("requestCommand50");
+            requests().requestCommand50();
             break;
         case 88814:
             endDialog();
@@ -291,11 +291,11 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             break;
         }
         case 88818:
-            CanvasSeam::send("requestCommand88", {shortOf(param), inputText()});
+            requests().requestCommand88(shortOf(param), inputText());
             endDialog();
             break;
         case 88819:
-            CanvasSeam::send("requestCommand27", {shortOf(param)});
+            requests().requestCommand27(shortOf(param));
             break;
         case 88820: {
             const std::optional<int32_t> npc = CanvasSeam::focusedNpcId ? CanvasSeam::focusedNpcId() : std::nullopt;
@@ -337,7 +337,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
         case 88829: {
             const std::string text = inputText();
             if (!text.empty()) {
-                CanvasSeam::send("sendRequestTextInt", {text, intOf(param)});
+                requests().sendRequestTextInt(text, intOf(param));
                 TopNotice::showNotice();
             }
             break;
@@ -355,7 +355,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             const std::string text = trimmed(inputText());
             endDialog();
             if (const std::optional<int32_t> value = TextUtil::parseInt(text)) {
-                CanvasSeam::send("sendRequestInt", {*value});
+                requests().sendRequestInt(*value);
             } else {
                 NoOpHooks::logTrace("Loi tai 88837 ");
             }
@@ -380,7 +380,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             if (TextUtil::utf16Length(code) < kPrivateCodeLength) {
                 showMessageDialog(UiText::passwordMustBe6);
             } else if (const std::optional<int32_t> value = TextUtil::parseInt(code)) {
-                CanvasSeam::send("sendRequestIntD", {*value});
+                requests().sendRequestIntD(*value);
             } else {
                 showMessageDialog(UiText::enterNumberForPrivate);
             }
@@ -389,7 +389,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
         case kActionPrivateCodeCancelYes: {
             const std::string code = textOf(param);
             endDialog();
-            if (const std::optional<int32_t> value = TextUtil::parseInt(code)) CanvasSeam::send("sendRequestIntB", {*value});
+            if (const std::optional<int32_t> value = TextUtil::parseInt(code)) requests().sendRequestIntB(*value);
             break;
         }
         case 888392:
@@ -410,7 +410,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
 void GameCanvas::handleConnected(bool fromMain) {
     if (!fromMain) {
         RequestSender::getInstance()->setClientType();
-        CanvasSeam::send("requestCommand126");
+        RequestSender::getInstance()->requestCommand126();
         return;
     }
     const int32_t selected = ServerListScreen::selectedServer;
@@ -426,7 +426,7 @@ void GameCanvas::handleConnected(bool fromMain) {
     if (inTable) RecordStore::saveByte("svselect", selected);
     RecordStore::saveServerAddress(GameApp::serverHost + ":" + std::to_string(GameApp::serverPort));
     RequestSender::getInstance()->sendClientInfo();
-    CanvasSeam::send("requestCommand126B");
+    RequestSender::getInstance()->requestCommand126B();
 }
 
 void GameCanvas::handleDisconnected(bool fromMain) {

@@ -16,6 +16,11 @@
 #include "world/objects/chars/Char.h"
 
 using namespace actionstest;
+using tsupport::Bytes;
+using tsupport::int16;
+using tsupport::int32;
+using tsupport::operator+;
+using tsupport::utf;
 
 namespace {
 
@@ -101,48 +106,51 @@ TEST_F(ActionsTest, RequestActionsSendTheirRequestWithTheirParameter) {
         int32_t id;
         std::any param;
         std::string input;
-        std::vector<std::string> expected;
+        Wire sent;                // on the main session
+        std::vector<std::string> seam;
         bool closes;
     };
-    const std::string text = "abc";
     const Row rows[] = {
-        {8886, std::string("abc"), "", {"requestCommand53 \"abc\""}, true},
-        {8887, int32_t{5}, "", {"requestCommand76 5"}, true},
-        {8888, int32_t{-7}, "", {"requestCommand77 -7"}, true},
-        {8889, std::string("x y"), "", {"requestCommand17 \"x y\""}, true},
-        {88810, int32_t{3}, "", {"requestCommand37 3"}, true},
-        {88811, {}, "", {"requestCommand50"}, true},
-        {88814, std::vector<int32_t>{1, 2}, "", {"requestCommand13 ?"}, true},
-        {88818, int16_t{7}, "hello", {"requestCommand88 7s \"hello\""}, true},
-        {88819, int32_t{70000}, "", {"requestCommand27 4464s"}, false},   // the low 16 bits
-        {888392, {}, "", {"requestMenu 4 2 0"}, false},
-        {88817, {}, "", {"requestMenu 31 2 0"}, false},
-        {88822, {}, "", {"requestMenu 31 2 0"}, false},
-        {88821, int32_t{5}, "", {"requestMenu 31 5 2"}, false},
-        {88829, int32_t{9}, "NewName", {"sendRequestTextInt \"NewName\" 9"}, false},
-        {88829, int32_t{9}, "", {}, false},
-        {88837, {}, " 42 ", {"sendRequestInt 42"}, true},
-        {88837, {}, "4x2", {}, true},
-        {888397, {}, "", {}, false},   // no case
-        {101023, {}, "", {}, false},
+        {8886, std::string("abc"), "", {{53, utf("abc")}}, {}, true},
+        {8887, int32_t{5}, "", {{76, int32(5)}}, {}, true},
+        {8888, int32_t{-7}, "", {{77, int32(-7)}}, {}, true},
+        {8889, std::string("x y"), "", {{17, utf("x y")}}, {}, true},
+        {88810, int32_t{3}, "", {{37, int32(3)}}, {}, true},
+        {88811, {}, "", {{50, {}}}, {}, true},
+        {88814, std::vector<int32_t>{1, 2}, "", {}, {"requestCommand13 ?"}, true},
+        {88818, int16_t{7}, "hello", {{88, int16(7) + utf("hello")}}, {}, true},
+        {88819, int32_t{70000}, "", {{27, int16(4464)}}, {}, false},   // the low 16 bits
+        {888392, {}, "", {{22, {4, 2, 0}}}, {}, false},
+        {88817, {}, "", {{22, {31, 2, 0}}}, {}, false},
+        {88822, {}, "", {{22, {31, 2, 0}}}, {}, false},
+        {88821, int32_t{5}, "", {{22, {31, 5, 2}}}, {}, false},
+        {88829, int32_t{9}, "NewName", {{-28, Bytes{18} + int32(9) + utf("NewName")}}, {}, false},
+        {88829, int32_t{9}, "", {}, {}, false},
+        {88837, {}, " 42 ", {{-28, Bytes{39} + int32(42)}}, {}, true},
+        {88837, {}, "4x2", {}, {}, true},
+        {888397, {}, "", {}, {}, false},   // no case
+        {101023, {}, "", {}, {}, false},
     };
     CanvasSeam::focusedNpcId = [] { return std::optional<int32_t>(31); };
     GameCanvas::menu->selected = 2;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
         requests.clear();
+        mainSession->sent.clear();
         GameCanvas::inputDialog->setNotice("Title", nullptr, TextField::INPUT_ANY);
         GameCanvas::inputDialog->field->setText(row.input);
         perform(row.id, row.param);
-        EXPECT_EQ(requests, row.expected);
+        EXPECT_EQ(mainSession->wire(), row.sent);
+        EXPECT_EQ(requests, row.seam);
+        EXPECT_TRUE(auxSession->sent.empty());
         EXPECT_EQ(GameCanvas::currentDialog == nullptr, row.closes);
     }
     // Without an NPC in focus the menu requests go nowhere.
     CanvasSeam::focusedNpcId = [] { return std::optional<int32_t>(); };
-    requests.clear();
+    mainSession->sent.clear();
     for (const int32_t id : {88817, 88821, 88822}) perform(id, int32_t{1});
     perform(88820, std::vector<std::string>{"a"});
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(mainSession->sent.empty());
     CanvasSeam::focusedNpcId = nullptr;
 }
 
@@ -161,12 +169,12 @@ TEST_F(ActionsTest, NpcMenuEntryAsksDirectlyOrOpensASubMenu) {
     CanvasSeam::focusedNpcId = [] { return std::optional<int32_t>(12); };
 
     perform(88820, std::vector<std::string>{"Only"});
-    EXPECT_EQ(requests, (Log{"requestMenu 12 3 0"}));
+    EXPECT_EQ(mainSession->wire(), (Wire{{22, {12, 3, 0}}}));
     EXPECT_EQ(menu->opened.size(), 0);
 
-    requests.clear();
+    mainSession->sent.clear();
     perform(88820, std::vector<std::string>{"Title", "First", "Second"});
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(mainSession->sent.empty());
     ASSERT_EQ(menu->opened.size(), 2);
     EXPECT_EQ(menu->openedMode, 3);
     EXPECT_EQ(menu->opened.elementAt(0)->caption, "First");
@@ -177,7 +185,7 @@ TEST_F(ActionsTest, NpcMenuEntryAsksDirectlyOrOpensASubMenu) {
     // Choosing an entry of the sub-menu names the outer entry and the chosen one.
     menu->selected = 1;
     menu->opened.elementAt(1)->perform();
-    EXPECT_EQ(requests, (Log{"requestMenu 12 3 1"}));
+    EXPECT_EQ(mainSession->wire(), (Wire{{22, {12, 3, 1}}}));
     CanvasSeam::focusedNpcId = nullptr;
 }
 

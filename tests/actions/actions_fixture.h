@@ -19,6 +19,7 @@
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "support/HostFixture.h"
+#include "support/WireBytes.h"
 #include "ui/ActionListener.h"
 #include "ui/CanvasSeam.h"
 #include "ui/GameApp.h"
@@ -30,9 +31,11 @@
 namespace actionstest {
 
 using Log = std::vector<std::string>;
+// Messages as command and payload.
+using Wire = std::vector<std::pair<int, tsupport::Bytes>>;
 
 // One session as both the canvas and the request sender see it; what happens to it goes to
-// the shared log as "<name>.<call>".
+// the shared log as "<name>.<call>"; the messages it is handed are kept.
 class FakeSession : public ISession, public GameCanvas::SessionPort {
 public:
     FakeSession(Log& log, std::string name) : log(log), name(std::move(name)) {}
@@ -44,6 +47,12 @@ public:
     void sendMessage(std::shared_ptr<NetMessage> message) override { sent.push_back(std::move(message)); }
     void close() override { log.push_back(name + ".close"); }
     void processMessages() override { log.push_back(name + ".processMessages"); }
+
+    Wire wire() const {
+        Wire out;
+        for (const auto& m : sent) out.emplace_back(m->command, m->getData());
+        return out;
+    }
 
     Log& log;
     std::string name;
@@ -78,7 +87,7 @@ public:
     Log& log;
 };
 
-// A seam request as text: ints in decimal, shorts with an "s", texts in quotes.
+// A seam request as text: ints in decimal, shorts with an "s", texts in quotes, else "?".
 inline std::string describe(const std::string& operation, const std::vector<std::any>& args) {
     std::string out = operation;
     for (const std::any& a : args) {

@@ -9,7 +9,9 @@
 #include "device/ByteReader.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
+#include "device/SysUtil.h"
 #include "host/Main.h"
+#include "net/AuxSession.h"
 #include "net/SessionHooks.h"
 #include "screens/LogoScreen.h"
 #include "ui/Command.h"
@@ -36,15 +38,33 @@ TEST_F(ActionsTest, MainConnectTakesTheChosenServerSavesItAndDescribesTheClient)
     EXPECT_EQ(ServerListScreen::connectionState, 2);
     EXPECT_EQ(RecordStore::loadByte("svselect"), 1);
     EXPECT_EQ(RecordStore::loadString("LMIPlink"), std::optional<std::string>("h1:14446"));
-    // The client information goes out on the main session, then request 126.
+    // The client information goes out on the main session; request 126 has no device text to send.
     ASSERT_EQ(mainSession->sent.size(), 1u);
     EXPECT_EQ(clientInfoCount(*mainSession), 1);
     ByteReader r(mainSession->sent[0]->getData());
     EXPECT_EQ(r.readByte(), 2);
     EXPECT_EQ(r.readByte(), Main::typeClient);
     EXPECT_TRUE(auxSession->sent.empty());
-    EXPECT_EQ(requests, (Log{"requestCommand126B"}));
     EXPECT_FALSE(GameMessageHandler::connectedPending.load());
+}
+
+TEST_F(ActionsTest, ConnectsFollowTheClientInformationWithTheDeviceTextOnTheSameSession) {
+    SysUtil::deviceText = "dev";
+    GameMessageHandler::connectedPending.raise(true);
+    tick();
+    ASSERT_EQ(mainSession->sent.size(), 2u);
+    EXPECT_EQ(clientInfoCount(*mainSession), 1);
+    EXPECT_EQ(mainSession->wire()[1], (std::pair<int, tsupport::Bytes>{126, tsupport::utf("dev")}));
+
+    mainSession->sent.clear();
+    AuxSession::connected = true;   // as when its connect is reported
+    AuxSession::connecting = false;
+    GameMessageHandler::connectedPending.raise(false);
+    tick();
+    EXPECT_TRUE(mainSession->sent.empty());
+    ASSERT_EQ(auxSession->sent.size(), 2u);
+    EXPECT_EQ(clientInfoCount(*auxSession), 1);
+    EXPECT_EQ(auxSession->wire()[1], (std::pair<int, tsupport::Bytes>{126, tsupport::utf("dev")}));
 }
 
 TEST_F(ActionsTest, SecondSessionConnectDescribesTheClientThereAndSavesNothing) {
@@ -53,7 +73,7 @@ TEST_F(ActionsTest, SecondSessionConnectDescribesTheClientThereAndSavesNothing) 
 
     EXPECT_EQ(clientInfoCount(*auxSession), 1);
     EXPECT_TRUE(mainSession->sent.empty());
-    EXPECT_EQ(requests, (Log{"requestCommand126"}));
+    EXPECT_EQ(auxSession->sent.size(), 1u);
     EXPECT_EQ(RecordStore::loadByte("svselect"), -1);
     EXPECT_EQ(GameApp::serverHost, Settings::defaultGameHost);
 }

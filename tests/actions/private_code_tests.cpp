@@ -11,6 +11,9 @@
 #include "ui/TextField.h"
 
 using namespace actionstest;
+using tsupport::Bytes;
+using tsupport::int32;
+using tsupport::operator+;
 
 namespace {
 
@@ -47,24 +50,24 @@ TEST_F(ActionsTest, AcceptingThePrivateCodeNeedsSixDigitsAndSendsThemAsAnInteger
     struct Row {
         std::string typed;
         std::string dialog;              // the message shown, empty for none
-        std::vector<std::string> sent;
+        Wire sent;
     };
     const Row rows[] = {
         {"", "Password must be 6 characters length.", {}},
         {"12345", "Password must be 6 characters length.", {}},
-        {"123456", "", {"sendRequestIntD 123456"}},
-        {"012345", "", {"sendRequestIntD 12345"}},   // sent as a number: the leading zero goes
-        {"999999", "", {"sendRequestIntD 999999"}},
+        {"123456", "", {{-28, Bytes{37} + int32(123456)}}},
+        {"012345", "", {{-28, Bytes{37} + int32(12345)}}},   // sent as a number: the leading zero goes
+        {"999999", "", {{-28, Bytes{37} + int32(999999)}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
-        requests.clear();
+        mainSession->sent.clear();
         perform(GameCanvas::kActionPrivateCode);
         type(*GameCanvas::inputDialog->field, row.typed);
         // Fire performs the dialog's accept command.
         GameCanvas::keysPressed[Main::isPC ? 25 : 5] = true;
         GameCanvas::inputDialog->update();
-        EXPECT_EQ(requests, row.sent);
+        EXPECT_EQ(mainSession->wire(), row.sent);
         EXPECT_EQ(dialogText(), row.dialog);
         EXPECT_EQ(GameCanvas::inputDialog->field->maxLength, 500);
         if (row.dialog.empty()) {
@@ -78,7 +81,7 @@ TEST_F(ActionsTest, PrivateCodeThatIsNoIntegerAsksForDigits) {
     GameCanvas::inputDialog->setNotice("Code", nullptr, TextField::INPUT_ANY);
     GameCanvas::inputDialog->field->setText("12345x");
     perform(GameCanvas::kActionPrivateCodeAccept);
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(mainSession->sent.empty());
     EXPECT_EQ(dialogText(), "Enter number for private password only.");
 }
 
@@ -87,16 +90,16 @@ TEST_F(ActionsTest, CancellingProtectionAsksFirstAndYesSendsTheCode) {
     GameCanvas::inputDialog->field->setText("12345");
     perform(GameCanvas::kActionPrivateCodeCancel);
     EXPECT_EQ(dialogText(), "Password must be 6 characters length.");
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(mainSession->sent.empty());
 
     GameCanvas::inputDialog->setNotice("Code", nullptr, TextField::INPUT_NUMERIC);
     GameCanvas::inputDialog->field->setText("654321");
     perform(GameCanvas::kActionPrivateCodeCancel);
     EXPECT_EQ(dialogText(), "Do you want to cancel account protection function ?");
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(mainSession->sent.empty());
     const std::shared_ptr<MessageDialog> question = GameCanvas::messageDialog;
     question->left->perform();
-    EXPECT_EQ(requests, (Log{"sendRequestIntB 654321"}));
+    EXPECT_EQ(mainSession->wire(), (Wire{{-28, Bytes{41} + int32(654321)}}));
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
 }
 
@@ -105,7 +108,7 @@ TEST_F(ActionsTest, CancellingProtectionWithNoIntegerAsksForDigits) {
     GameCanvas::inputDialog->field->setText("abcdef");
     perform(GameCanvas::kActionPrivateCodeCancel);
     EXPECT_EQ(dialogText(), "Enter number for private password only.");
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(mainSession->sent.empty());
 }
 
 TEST_F(ActionsTest, TapOnNoNeverSendsTheCode) {
@@ -117,7 +120,7 @@ TEST_F(ActionsTest, TapOnNoNeverSendsTheCode) {
     GameCanvas::pointerPressed(no->x + 10, no->y + 5);
     GameCanvas::pointerReleased(no->x + 10, no->y + 5);
     GameCanvas::messageDialog->update();
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(mainSession->sent.empty());
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
 
     // Fire still answers Yes.
@@ -125,5 +128,5 @@ TEST_F(ActionsTest, TapOnNoNeverSendsTheCode) {
                                    std::any(std::string("654321")), GameCanvas::kActionCloseMessage, {});
     GameCanvas::keysPressed[Main::isPC ? 25 : 5] = true;
     GameCanvas::messageDialog->update();
-    EXPECT_EQ(requests, (Log{"sendRequestIntB 654321"}));
+    EXPECT_EQ(mainSession->wire(), (Wire{{-28, Bytes{41} + int32(654321)}}));
 }

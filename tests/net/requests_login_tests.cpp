@@ -22,6 +22,7 @@
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"
+#include "requests_fixture.h"
 #include "support/Harness.h"
 #include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
@@ -33,21 +34,7 @@ using tsupport::int32;
 using tsupport::operator+;
 using tsupport::utf;
 
-// Stands in for a session: keeps what it is handed, or refuses it.
-class RecordingSession : public ISession {
-public:
-    bool isConnected() override { return false; }
-    void setHandler(std::shared_ptr<MessageListener>) override {}
-    void connect(const std::string&, int32_t) override {}
-    void sendMessage(std::shared_ptr<NetMessage> message) override {
-        if (refuse) throw std::runtime_error("refused");
-        sent.push_back(std::move(message));
-    }
-    void close() override {}
-
-    bool refuse = false;
-    std::vector<std::shared_ptr<NetMessage>> sent;
-};
+using requeststest::RecordingSession;
 
 class Requests : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "net/ISession.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
+#include "requests_fixture.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
 
@@ -107,16 +108,7 @@ TEST_F(Routing, AFailingBuildSendsNothingAndLeavesTheMainSessionInPlace) {
     EXPECT_NO_THROW(sender_.resource(-67));
 }
 
-// The canvas's view of a session: records the connects it is asked for.
-class CanvasPort : public GameCanvas::SessionPort {
-public:
-    bool isConnected() override { return up; }
-    void connect(const std::string& host, int32_t port) override { connects.emplace_back(host, port); }
-    void close() override {}
-    void processMessages() override {}
-    bool up = false;
-    std::vector<std::pair<std::string, int32_t>> connects;
-};
+using requeststest::CanvasPort;
 
 TEST_F(Routing, IconRequestStartsTheMainConnectFirstAndIsRoutedWithoutWaiting) {
     auto mainPort = std::make_shared<CanvasPort>();
