@@ -12,6 +12,7 @@ namespace {
 // Session threads read the clock while tests move it on the main thread.
 std::atomic<bool> manualMode{false};
 std::atomic<int64_t> manualMs{0};
+std::atomic<int64_t> manualSteadyMs{0};
 
 uint64_t splitMix64(uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
@@ -51,8 +52,15 @@ int64_t Clock::millis() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+int64_t Clock::steadyMillis() {
+    if (manualMode.load(std::memory_order_acquire)) return manualSteadyMs.load(std::memory_order_acquire);
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void Clock::useManual(int64_t startMs) {
     manualMs.store(startMs, std::memory_order_release);
+    manualSteadyMs.store(startMs, std::memory_order_release);
     manualMode.store(true, std::memory_order_release);
 }
 
@@ -65,7 +73,9 @@ bool Clock::isManual() {
 }
 
 void Clock::advance(int64_t ms) {
-    if (isManual()) manualMs.fetch_add(ms, std::memory_order_acq_rel);
+    if (!isManual()) return;
+    manualSteadyMs.fetch_add(ms, std::memory_order_acq_rel);
+    manualMs.fetch_add(ms, std::memory_order_acq_rel);
 }
 
 void Clock::set(int64_t ms) {

@@ -13,11 +13,14 @@ struct CalendarTime {
 class Clock {
 public:
     static int64_t millis();                    // real or manual time
+    // Milliseconds that only ever go forward, for measuring how long something took; a change
+    // of the wall clock does not move it. Its zero means nothing.
+    static int64_t steadyMillis();
     static void useManual(int64_t startMs);     // from now on millis() returns the manual time
     static void useReal();
     static bool isManual();
-    static void advance(int64_t ms);            // manual clock only
-    static void set(int64_t ms);                // manual clock only
+    static void advance(int64_t ms);            // manual clock only: time passes (both clocks)
+    static void set(int64_t ms);                // manual clock only: the wall clock is changed
 
     static CalendarTime utc(int64_t ms);
     static CalendarTime local(int64_t ms);

@@ -9,6 +9,19 @@
 
 namespace engine {
 
+namespace {
+
+std::mutex lookupObserverMutex;
+std::shared_ptr<const std::function<void(const std::string&)>> lookupObserver;
+
+}  // namespace
+
+void TcpSocket::setLookupObserver(std::function<void(const std::string& host)> observer) {
+    std::lock_guard<std::mutex> lock(lookupObserverMutex);
+    lookupObserver = observer ? std::make_shared<const std::function<void(const std::string&)>>(std::move(observer))
+                              : nullptr;
+}
+
 // The session's reader and sender threads use the socket at the same time, and close() comes
 // from yet another thread. Every operation registers itself under the mutex; close() only
 // shuts the native socket down (which wakes blocked calls) and the last operation to leave
@@ -66,6 +79,21 @@ void TcpSocket::connect(const std::string& host, int port, int timeoutMs) {
     }
     // Name resolution is blocking and bounded by the system resolver; the timeout covers the
     // TCP handshake.
+    {
+        std::shared_ptr<const std::function<void(const std::string&)>> observer;
+        {
+            std::lock_guard<std::mutex> lock(lookupObserverMutex);
+            observer = lookupObserver;
+        }
+        if (observer) (*observer)(host);
+    }
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        if (d.closed) {
+            d.connecting = false;
+            throw SocketError("connect: socket closed");
+        }
+    }
     asio::error_code ec;
     asio::ip::tcp::resolver resolver(d.io);
     auto endpoints = resolver.resolve(host, std::to_string(port), ec);
@@ -117,6 +145,9 @@ void TcpSocket::connect(const std::string& host, int port, int timeoutMs) {
         d.socket.close(ignored);
         throw SocketError("connect: " + host + ":" + std::to_string(port) + ": " + result.message());
     }
+    // A real-time game link: small frames must not wait for a delayed acknowledgement.
+    asio::error_code ignored;
+    d.socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     d.nativeFd = d.socket.native_handle();
     d.connected = true;
 }
@@ -142,6 +173,33 @@ void TcpSocket::writeAll(const uint8_t* buf, size_t n) {
     if (wasClosed) throw SocketError("write: socket closed");
     if (ec) throw SocketError("write: " + ec.message());
     if (put != n) throw SocketError("write: short write");
+}
+
+size_t TcpSocket::available() {
+    Impl& d = *impl_;
+    try {
+        d.enter("available");
+    } catch (const SocketError&) {
+        return 0;
+    }
+    asio::error_code ec;
+    const size_t n = d.socket.available(ec);
+    d.leave();
+    return ec ? 0 : n;
+}
+
+bool TcpSocket::noDelay() {
+    Impl& d = *impl_;
+    try {
+        d.enter("no delay");
+    } catch (const SocketError&) {
+        return false;
+    }
+    asio::ip::tcp::no_delay option;
+    asio::error_code ec;
+    d.socket.get_option(option, ec);
+    d.leave();
+    return !ec && option.value();
 }
 
 void TcpSocket::close() {

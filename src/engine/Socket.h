@@ -2,6 +2,7 @@
 // Blocking TCP client socket for the session threads.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,9 +28,17 @@ public:
     void readExactly(uint8_t* buf, size_t n);
     // Writes all n bytes; throws SocketError on error or close().
     void writeAll(const uint8_t* buf, size_t n);
+    // Bytes that have arrived and can be read without blocking; 0 when closed or on an error.
+    size_t available();
+    // Whether small writes go out at once (TCP_NODELAY); set on every connected socket.
+    bool noDelay();
     // Safe from any thread; unblocks a blocked read or write. Idempotent.
     void close();
     bool isOpen() const;
+
+    // Tests: runs on the connecting thread just before each name lookup, so a test can stand
+    // in for a slow one. Nothing to stop observing.
+    static void setLookupObserver(std::function<void(const std::string& host)> observer);
 
 private:
     struct Impl;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -13,6 +15,9 @@ namespace engine {
 namespace {
 
 thread_local std::string tlsThreadName;
+
+std::mutex observerMutex;
+std::shared_ptr<const std::function<void(int)>> sleepObserver;
 
 // The OS keeps at most 15 bytes; cut on a UTF-8 character boundary.
 std::string osThreadName(const std::string& name) {
@@ -33,7 +38,18 @@ std::string currentThreadName() {
     return tlsThreadName;
 }
 
+void setSleepObserver(std::function<void(int ms)> observer) {
+    std::lock_guard<std::mutex> lock(observerMutex);
+    sleepObserver = observer ? std::make_shared<const std::function<void(int)>>(std::move(observer)) : nullptr;
+}
+
 void sleepMs(int ms) {
+    std::shared_ptr<const std::function<void(int)>> observer;
+    {
+        std::lock_guard<std::mutex> lock(observerMutex);
+        observer = sleepObserver;
+    }
+    if (observer) (*observer)(ms);
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

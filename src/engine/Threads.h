@@ -9,6 +9,8 @@ namespace engine {
 void setCurrentThreadName(const std::string& name);
 std::string currentThreadName();   // empty when never named
 void sleepMs(int ms);
+// Tests: called on the sleeping thread before every sleepMs; nothing to stop observing.
+void setSleepObserver(std::function<void(int ms)> observer);
 
 class Thread {
 public:

@@ -182,10 +182,12 @@ protected:
     void request(Route route, int32_t command, Fill&& fill) noexcept;
     template <class Fill>
     void subRequest(Route route, int32_t family, int8_t subCommand, Fill&& fill) noexcept;
-
-private:
+    // The shape both use: create may give no message (a kind it does not know); the request
+    // is then dropped.
     template <class Create, class Fill>
     void build(Route route, Create&& create, Fill&& fill) noexcept;
+
+private:
     void handOver(const std::shared_ptr<NetMessage>& message, Route route);
     // The client-information payload shared by both sessions' forms.
     static void writeClientInfo(ByteWriter& w, int32_t clientType);
@@ -200,6 +202,7 @@ void RequestSender::build(Route route, Create&& create, Fill&& fill) noexcept {
     std::shared_ptr<NetMessage> message;
     try {
         message = create();
+        if (!message) return;
         fill(message->writer());
         handOver(message, route);
     } catch (...) {

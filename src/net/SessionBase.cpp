@@ -41,11 +41,13 @@ SessionBase<Self>::~SessionBase() {
         std::lock_guard<std::mutex> lock(stateMutex_);
         conn = current_;
     }
+    // At quit: a connector still in its name lookup or TCP connect is not waited for. Once its
+    // connect returns on the closed socket it touches nothing of the session.
     if (conn) {
         conn->close();
-        conn->joinThreads(true);
+        conn->joinThreads(false);
     }
-    reapRetired(true);
+    reapRetired(false);
 }
 
 template <class Self>
@@ -88,37 +90,64 @@ void SessionBase<Self>::connect(const std::string& host, int32_t port) {
     // never keep it alive.
     std::weak_ptr<SessionConnection> weak = conn;
     conn->setConnectThread(engine::Thread(Self::kConnectorName, [this, weak, host, port] {
-        if (auto c = weak.lock()) connectRun(c, host, port);
+        auto c = weak.lock();
+        if (!c) return;
+        // However this ends, the start-up is over: the reader never waits for ever.
+        struct Startup {
+            SessionConnection& conn;
+            ~Startup() { conn.finishStartup(); }
+        } startup{*c};
+        try {
+            c->inConnect = true;
+            c->socket().connect(host, port, 0);   // the platform's own connect time-out
+            c->inConnect = false;
+        } catch (const std::exception& e) {
+            c->inConnect = false;
+            // Closed meanwhile: close() or the session's end may not have waited for this
+            // thread, so nothing of the session is touched.
+            if (c->isOpen()) connectFailed(c, e.what());
+            return;
+        }
+        connectRun(c);
     }));
     conn->connectThread.setPriority(10);
     conn->connectThread.start();
 }
 
 template <class Self>
-void SessionBase<Self>::connectRun(const ConnectionPtr& conn, const std::string& host, int32_t port) {
+template <class Call>
+void SessionBase<Self>::notify(const char* what, Call&& call) {
+    const std::shared_ptr<MessageListener> l = listener();
+    if (!l) return;
     try {
-        openSocket(conn, host, port);
+        call(*l);
     } catch (const std::exception& e) {
-        conn->inConnect = false;
-        engine::log::write(std::string("CONNECT FAILED: ") + e.what());
-        if (closeSocket(conn)) {
-            if (auto l = listener()) l->onConnectFail(isMain);
-        }
-        conn->finishStartup();
-        return;
+        engine::log::write(std::string(what) + " CALLBACK FAILED: " + e.what());
+    } catch (...) {
+        engine::log::write(std::string(what) + " CALLBACK FAILED");
     }
-    if (conn->isOpen()) {
-        if (auto l = listener()) l->onConnectOK(isMain);
-    }
-    conn->finishStartup();
 }
 
 template <class Self>
-void SessionBase<Self>::openSocket(const ConnectionPtr& conn, const std::string& host, int32_t port) {
-    conn->inConnect = true;
-    conn->socket().connect(host, port, 0);   // the platform's own connect time-out
-    conn->inConnect = false;
-    conn->connectTime = engine::Clock::millis();
+void SessionBase<Self>::connectFailed(const ConnectionPtr& conn, const std::string& why) {
+    engine::log::write("CONNECT FAILED: " + why);
+    if (closeSocket(conn)) notify("CONNECT FAIL", [](MessageListener& l) { l.onConnectFail(isMain); });
+}
+
+template <class Self>
+void SessionBase<Self>::connectRun(const ConnectionPtr& conn) {
+    try {
+        openSocket(conn);
+    } catch (const std::exception& e) {
+        connectFailed(conn, e.what());
+        return;
+    }
+    if (conn->isOpen()) notify("CONNECTED", [](MessageListener& l) { l.onConnectOK(isMain); });
+}
+
+template <class Self>
+void SessionBase<Self>::openSocket(const ConnectionPtr& conn) {
+    conn->connectTime = engine::Clock::steadyMillis();
     // The key request goes out unscrambled and first, before the sender can write anything
     // (even when the server sends its key unasked).
     writeMessage(*conn, NetMessage(kKeyExchange));
@@ -171,6 +200,7 @@ void SessionBase<Self>::readerRun(const ConnectionPtr& conn) {
     conn->waitStartup();
     SessionConnection::SocketSource source(conn->socket());
     SessionReader reader(conn->key, Self::kMainSession, source);
+    bool overflow = false;
     try {
         while (conn->isOpen()) {
             std::shared_ptr<NetMessage> message = reader.readMessage();
@@ -194,26 +224,32 @@ void SessionBase<Self>::readerRun(const ConnectionPtr& conn) {
                             });
                         }
                     }
-                } else {
-                    onReceived(conn, std::move(message));
+                } else if (!onReceived(conn, std::move(message))) {
+                    overflow = true;
                 }
             } catch (const std::exception& e) {
                 engine::log::write(std::string("READER: ") + e.what());
             }
-            if (broken) break;
-            engine::sleepMs(kLoopSleepMs);
+            if (broken || overflow) break;
+            // The blocking read already waits for the next frame: pause only on a quiet link,
+            // so a busy one is read as fast as frames come.
+            if (conn->socket().available() == 0) engine::sleepMs(kLoopSleepMs);
         }
     } catch (const std::exception& e) {
         engine::log::write(std::string("READER ENDED: ") + e.what());
     }
+    if (overflow) {
+        engine::log::write("RECEIVED MESSAGES OVER " + std::to_string(kMaxIncomingBytes >> 20) +
+                           " MiB WAITING: CONNECTION CLOSED");
+    }
     if (closeSocket(conn)) {
-        const bool lost = engine::Clock::millis() - conn->connectTime.load() > kLostAfterMs;
-        if (auto l = listener()) {
-            if (lost)
-                l->onDisconnected(isMain);
-            else
-                l->onConnectFail(isMain);
-        }
+        // The steady clock: a change of the wall clock cannot turn lost into failed.
+        const bool lost =
+            overflow || engine::Clock::steadyMillis() - conn->connectTime.load() > kLostAfterMs;
+        if (lost)
+            notify("DISCONNECTED", [](MessageListener& l) { l.onDisconnected(isMain); });
+        else
+            notify("CONNECT FAIL", [](MessageListener& l) { l.onConnectFail(isMain); });
     }
 }
 
@@ -231,14 +267,22 @@ bool SessionBase<Self>::closeSocket(const ConnectionPtr& conn) {
 }
 
 template <class Self>
-void SessionBase<Self>::onReceived(const ConnectionPtr& conn, std::shared_ptr<NetMessage> message) {
+bool SessionBase<Self>::onReceived(const ConnectionPtr& conn, std::shared_ptr<NetMessage> message) {
     if (onMainThread()) {
         if (auto l = listener()) l->onMessage(message);
-        return;
+        return true;
     }
-    if (!conn->isOpen()) return;
+    if (!conn->isOpen()) return true;
+    const size_t bytes = message ? static_cast<size_t>(message->reader().available()) : 0;
     std::lock_guard<std::mutex> lock(incomingMutex_);
-    incoming_.push_back(std::move(message));
+    if (bytes > kMaxIncomingBytes - incomingBytes_) {
+        incoming_.clear();
+        incomingBytes_ = 0;
+        return false;
+    }
+    incoming_.push_back({std::move(message), bytes});
+    incomingBytes_ += bytes;
+    return true;
 }
 
 template <class Self>
@@ -320,29 +364,39 @@ void SessionBase<Self>::update() {
         {
             std::lock_guard<std::mutex> lock(incomingMutex_);
             if (incoming_.empty()) return;
-            message = incoming_.front();
+            message = incoming_.front().message;
         }
         if (GameMessageHandler::holdMessages) return;
         if (!message) {
             std::lock_guard<std::mutex> lock(incomingMutex_);
-            incoming_.pop_front();
+            if (!incoming_.empty() && !incoming_.front().message) popIncoming();
             return;
         }
+        // Whatever the listener throws, the message is taken off: it never comes back.
         try {
             if (auto l = listener()) l->onMessage(message);
         } catch (const std::exception& e) {
             engine::log::write(std::string("ON MESSAGE: ") + e.what());
+        } catch (...) {
+            engine::log::write("ON MESSAGE FAILED");
         }
         // The handler may have dropped the queue meanwhile (processMessages).
         std::lock_guard<std::mutex> lock(incomingMutex_);
-        if (!incoming_.empty() && incoming_.front() == message) incoming_.pop_front();
+        if (!incoming_.empty() && incoming_.front().message == message) popIncoming();
     }
+}
+
+template <class Self>
+void SessionBase<Self>::popIncoming() {
+    incomingBytes_ -= incoming_.front().bytes;
+    incoming_.pop_front();
 }
 
 template <class Self>
 void SessionBase<Self>::processMessages() {
     std::lock_guard<std::mutex> lock(incomingMutex_);
     incoming_.clear();
+    incomingBytes_ = 0;
 }
 
 template <class Self>
@@ -361,6 +415,12 @@ template <class Self>
 size_t SessionBase<Self>::incomingSize() {
     std::lock_guard<std::mutex> lock(incomingMutex_);
     return incoming_.size();
+}
+
+template <class Self>
+size_t SessionBase<Self>::incomingBytes() {
+    std::lock_guard<std::mutex> lock(incomingMutex_);
+    return incomingBytes_;
 }
 
 template class SessionBase<Session_ME>;

@@ -35,6 +35,10 @@ public:
     // The current connection has taken in its key (cleared when the next connect starts).
     static inline std::atomic<bool> keyReceived{false};
 
+    // Payload bytes one session's received queue may hold; past it the connection is closed as
+    // lost (a server can send frames of up to 16 MB while messages are held).
+    static constexpr size_t kMaxIncomingBytes = size_t{64} << 20;
+
     SessionBase() = default;
     ~SessionBase() override;
     SessionBase(const SessionBase&) = delete;
@@ -45,7 +49,8 @@ public:
     // Ignored while connecting or connected.
     void connect(const std::string& host, int32_t port) override;
     void sendMessage(std::shared_ptr<NetMessage> message) override;
-    // Closes the current connection and joins its threads; raises no callback.
+    // Closes the current connection and joins its threads (never a connector still inside its
+    // TCP connect, which ends by itself); raises no callback.
     void close() override;
     // Main thread, once per GUI event: hands the received messages to the listener in order,
     // stopping while GameMessageHandler::holdMessages is set.
@@ -60,19 +65,25 @@ public:
     int32_t port() const { return port_; }
     size_t sendQueueSize();
     size_t incomingSize();
+    size_t incomingBytes();
 
 private:
     using ConnectionPtr = std::shared_ptr<SessionConnection>;
 
-    void connectRun(const ConnectionPtr& conn, const std::string& host, int32_t port);
-    void openSocket(const ConnectionPtr& conn, const std::string& host, int32_t port);
+    void connectRun(const ConnectionPtr& conn);
+    void connectFailed(const ConnectionPtr& conn, const std::string& why);
+    void openSocket(const ConnectionPtr& conn);
     void senderRun(const ConnectionPtr& conn);
     void readerRun(const ConnectionPtr& conn);
     void writeMessage(SessionConnection& conn, const NetMessage& message);
     // Closes that connection; true only for the call that closed it. Session flags change only
     // while it is the current connection.
     bool closeSocket(const ConnectionPtr& conn);
-    void onReceived(const ConnectionPtr& conn, std::shared_ptr<NetMessage> message);
+    // False when the received queue is over its bound: the connection must close as lost.
+    bool onReceived(const ConnectionPtr& conn, std::shared_ptr<NetMessage> message);
+    // Runs one listener callback; whatever it throws is logged and goes no further.
+    template <class Call>
+    void notify(const char* what, Call&& call);
     std::shared_ptr<MessageListener> listener();
     bool isCurrent(const ConnectionPtr& conn);
     // Runs fn on the main thread: at once when called there, else at the next update(), and
@@ -96,8 +107,14 @@ private:
     std::mutex sendMutex_;
     std::deque<std::shared_ptr<NetMessage>> sendQueue_;
 
+    struct Received {
+        std::shared_ptr<NetMessage> message;
+        size_t bytes;
+    };
     std::mutex incomingMutex_;
-    std::deque<std::shared_ptr<NetMessage>> incoming_;
+    std::deque<Received> incoming_;
+    size_t incomingBytes_ = 0;
+    void popIncoming();   // incomingMutex_ held
 
     std::mutex postMutex_;
     std::vector<std::pair<std::weak_ptr<SessionConnection>, std::function<void()>>> posted_;

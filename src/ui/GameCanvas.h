@@ -185,6 +185,7 @@ public:
         virtual void connect(const std::string& host, int32_t port) = 0;
         virtual void close() = 0;
         virtual void processMessages() = 0;   // drops received messages not yet handed over
+        virtual void clearSendQueue() = 0;    // drops requests not yet written
     };
     static void useSessions(std::shared_ptr<SessionPort> mainSession, std::shared_ptr<SessionPort> auxSession);
     static SessionPort& session(bool isMain);

@@ -54,6 +54,7 @@ public:
     void connect(const std::string& host, int32_t port) override { S::getInstance()->connect(host, port); }
     void close() override { S::getInstance()->close(); }
     void processMessages() override { S::getInstance()->processMessages(); }
+    void clearSendQueue() override { S::getInstance()->clearSendQueue(); }
 };
 
 std::shared_ptr<GameCanvas::SessionPort> mainPort;
@@ -112,6 +113,13 @@ std::shared_ptr<LoginScreen> ensureLoginScreen() {
 void dropReceivedMessages() {
     GameCanvas::session(true).processMessages();
     GameCanvas::session(false).processMessages();
+}
+
+// After a lost or failed connection no stale request may go out ahead of the next
+// connection's client information.
+void dropQueuedRequests() {
+    GameCanvas::session(true).clearSendQueue();
+    GameCanvas::session(false).clearSendQueue();
 }
 
 }  // namespace
@@ -431,6 +439,7 @@ void GameCanvas::handleConnected(bool fromMain) {
 
 void GameCanvas::handleDisconnected(bool fromMain) {
     engineLog("disconnect");
+    dropQueuedRequests();
     if (fromMain) {
         onDisconnected(true);
         return;
@@ -441,6 +450,7 @@ void GameCanvas::handleDisconnected(bool fromMain) {
 
 void GameCanvas::handleConnectFail(bool fromMain) {
     engineLog("connect fail");
+    dropQueuedRequests();
     if (fromMain) {
         onConnectFailed(true);
         return;

@@ -47,6 +47,7 @@ public:
     void sendMessage(std::shared_ptr<NetMessage> message) override { sent.push_back(std::move(message)); }
     void close() override { log.push_back(name + ".close"); }
     void processMessages() override { log.push_back(name + ".processMessages"); }
+    void clearSendQueue() override { log.push_back(name + ".clearSendQueue"); }
 
     Wire wire() const {
         Wire out;

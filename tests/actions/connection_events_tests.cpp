@@ -27,6 +27,15 @@ bool contains(const Log& log, const std::string& entry) {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
 
+// What every lost or failed connection does first: no queued request survives it.
+const Log kQueuesDropped{"main.clearSendQueue", "aux.clearSendQueue"};
+
+Log afterDrop(const Log& rest) {
+    Log out = kQueuesDropped;
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
 }  // namespace
 
 TEST_F(ActionsTest, MainConnectTakesTheChosenServerSavesItAndDescribesTheClient) {
@@ -98,7 +107,7 @@ TEST_F(ActionsTest, LostMainSessionEndsOnTheServerListWithItsDialog) {
     GameMessageHandler::connectFailPending.raise(true);   // dropped by the lost session
     tick();
 
-    EXPECT_EQ(log, (Log{"main.processMessages", "aux.processMessages"}));
+    EXPECT_EQ(log, afterDrop({"main.processMessages", "aux.processMessages"}));
     EXPECT_EQ(dialogText(), "Connect fail, please try again");
     EXPECT_EQ(GameCanvas::messageDialog->center->actionId, GameCanvas::kActionCloseMessage);
     EXPECT_FALSE(Char::loadingMap);
@@ -172,6 +181,7 @@ TEST_F(ActionsTest, SecondSessionLostOrFailedFollowsTheCurrentScreen) {
         (row.lost ? GameMessageHandler::disconnectedPending : GameMessageHandler::connectFailPending).raise(false);
         tick();
 
+        EXPECT_EQ(Log(log.begin(), log.begin() + std::min<size_t>(log.size(), 2)), kQueuesDropped);
         EXPECT_EQ(contains(log, "serverList.switchToMe"), row.showsServerList);
         EXPECT_EQ(canvas().backToLoginPending, row.backToLogin);
         EXPECT_EQ(dialogText(), row.dialog);
@@ -186,7 +196,7 @@ TEST_F(ActionsTest, FailedConnectsFromTheLogoScreenWalkServersZeroAndTwoThenGive
 
     GameMessageHandler::connectFailPending.raise(true);
     tick();
-    EXPECT_EQ(log, (Log{"main.connect h0:14445"}));
+    EXPECT_EQ(log, afterDrop({"main.connect h0:14445"}));
     EXPECT_EQ(ServerListScreen::selectedServer, 0);
     EXPECT_EQ(RecordStore::loadByte("svselect"), 0);
     EXPECT_EQ(GameApp::serverHost, "h0");
@@ -194,7 +204,7 @@ TEST_F(ActionsTest, FailedConnectsFromTheLogoScreenWalkServersZeroAndTwoThenGive
     log.clear();
     GameMessageHandler::connectFailPending.raise(true);
     tick();
-    EXPECT_EQ(log, (Log{"main.connect h2:14447"}));
+    EXPECT_EQ(log, afterDrop({"main.connect h2:14447"}));
     EXPECT_EQ(ServerListScreen::selectedServer, 2);
     EXPECT_EQ(RecordStore::loadByte("svselect"), 2);
     EXPECT_EQ(dialogText(), "");
@@ -202,7 +212,7 @@ TEST_F(ActionsTest, FailedConnectsFromTheLogoScreenWalkServersZeroAndTwoThenGive
     log.clear();
     GameMessageHandler::connectFailPending.raise(true);
     tick();
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(log, kQueuesDropped);
     EXPECT_EQ(dialogText(), "Error! please restart game.");
     const std::shared_ptr<Command> quit = GameCanvas::messageDialog->center;
     ASSERT_TRUE(quit);
@@ -217,7 +227,7 @@ TEST_F(ActionsTest, LogoScreenFallbackGivesUpAtOnceWithoutAParsedTableAndSkipsMi
     ServerListScreen::fallbackTried.reset();
     GameMessageHandler::connectFailPending.raise(true);
     tick();
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(log, kQueuesDropped);
     EXPECT_EQ(dialogText(), "Error! please restart game.");
 
     // A table of two servers has no server 2: after server 0 the next failure gives up.
@@ -225,12 +235,14 @@ TEST_F(ActionsTest, LogoScreenFallbackGivesUpAtOnceWithoutAParsedTableAndSkipsMi
     ServerListScreen::fallbackTried = std::array<bool, 2>{false, false};
     ServerListScreen::serverHosts = {"h0", "h1"};
     ServerListScreen::serverPorts = {14445, 14446};
+    log.clear();
     GameMessageHandler::connectFailPending.raise(true);
     tick();
-    EXPECT_EQ(log, (Log{"main.connect h0:14445"}));
+    EXPECT_EQ(log, afterDrop({"main.connect h0:14445"}));
+    log.clear();
     GameMessageHandler::connectFailPending.raise(true);
     tick();
-    EXPECT_EQ(log, (Log{"main.connect h0:14445"}));
+    EXPECT_EQ(log, kQueuesDropped);
     EXPECT_EQ(dialogText(), "Error! please restart game.");
 }
 
@@ -243,7 +255,7 @@ TEST_F(ActionsTest, FailedMainConnectElsewhereShowsLostConnectionAndReturnsToLog
     GameMessageHandler::connectFailPending.raise(true);
     tick();
 
-    EXPECT_EQ(log, (Log{"main.processMessages", "aux.processMessages"}));
+    EXPECT_EQ(log, afterDrop({"main.processMessages", "aux.processMessages"}));
     EXPECT_FALSE(ServerListScreen::isBusy);
     EXPECT_FALSE(LoginScreen::isWaiting);
     EXPECT_FALSE(Char::loadingMap);

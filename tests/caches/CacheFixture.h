@@ -61,6 +61,7 @@ public:
     void connect(const std::string&, int32_t) override {}
     void close() override {}
     void processMessages() override {}
+    void clearSendQueue() override {}
 };
 
 // PNG bytes of a w x h opaque image of one colour.

@@ -35,8 +35,14 @@ TEST(Clock, ManualClockMovesOnlyWhenTold) {
     EXPECT_EQ(Clock::millis(), 1'700'000'000'000);
     Clock::advance(57);
     EXPECT_EQ(Clock::millis(), 1'700'000'000'057);
+    EXPECT_EQ(Clock::steadyMillis(), 1'700'000'000'057);
+    // A change of the wall clock leaves the steady clock where it was.
     Clock::set(5);
     EXPECT_EQ(Clock::millis(), 5);
+    EXPECT_EQ(Clock::steadyMillis(), 1'700'000'000'057);
+    Clock::advance(3);
+    EXPECT_EQ(Clock::millis(), 8);
+    EXPECT_EQ(Clock::steadyMillis(), 1'700'000'000'060);
 
     Clock::useReal();
     EXPECT_FALSE(Clock::isManual());
@@ -46,6 +52,8 @@ TEST(Clock, ManualClockMovesOnlyWhenTold) {
     int64_t after = systemMillis();
     EXPECT_LE(before, now);
     EXPECT_LE(now, after);
+    const int64_t s1 = Clock::steadyMillis();
+    EXPECT_LE(s1, Clock::steadyMillis());
 }
 
 TEST(Clock, ManualClockIsSafeAcrossThreads) {

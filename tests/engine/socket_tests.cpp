@@ -155,6 +155,22 @@ TEST_F(Connected, ReadsExactlyAcrossSplitWritesAndKeepsTheRest) {
     EXPECT_EQ(readString(socket, 3), "XYZ");
 }
 
+TEST_F(Connected, SmallWritesGoOutAtOnce) { EXPECT_TRUE(socket.noDelay()); }
+
+TEST_F(Connected, AvailableCountsWhatArrivedAndNotYetRead) {
+    EXPECT_EQ(socket.available(), 0u);
+    sendAll(peer, "abcde");
+    const auto end = std::chrono::steady_clock::now() + kBound;
+    while (socket.available() < 5 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(socket.available(), 5u);
+    EXPECT_EQ(readString(socket, 2), "ab");
+    EXPECT_EQ(socket.available(), 3u);
+    socket.close();
+    EXPECT_EQ(socket.available(), 0u);
+    EXPECT_FALSE(socket.noDelay());
+}
+
 TEST_F(Connected, EndOfStreamInsideAReadThrows) {
     sendAll(peer, "abc");
     ::shutdown(peer, SHUT_WR);
@@ -220,6 +236,7 @@ TEST(TcpSocketUnconnected, ReadAndWriteThrow) {
     EXPECT_FALSE(s.isOpen());
     EXPECT_THROW(s.readExactly(&b, 1), SocketError);
     EXPECT_THROW(s.writeAll(&b, 1), SocketError);
+    EXPECT_EQ(s.available(), 0u);
 }
 
 }  // namespace

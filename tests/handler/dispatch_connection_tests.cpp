@@ -94,7 +94,9 @@ TEST(ConnectionEvents, FlagsShowAnySessionAndTheLastReporter) {
 }
 
 TEST(ConnectionEvents, ReportsFromBothSessionThreadsAreAllKept) {
-    // Each session's connector and reader report from their own threads at the same time.
+    // Each session's connector and reader report from their own threads at the same time,
+    // to the handler made beforehand on this thread, as the application's init makes it.
+    GameMessageHandler::getInstance();
     std::vector<std::thread> threads;
     threads.emplace_back([] { report({Event::connected, true}); report({Event::disconnected, true}); });
     threads.emplace_back([] { report({Event::connected, false}); report({Event::connectFail, false}); });

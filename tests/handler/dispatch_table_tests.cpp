@@ -92,14 +92,17 @@ TEST_F(DispatchTable, UnknownCodeAndMissingMessagePassWithoutEffect) {
 
 void otherHandler(NetMessage&) {}
 
-// A row registered the way handler files register theirs, at static initialisation.
-const MessageHandlerTable::Rows registeredRows{{-126, &otherHandler}, {113, &otherHandler}};
+// Rows registered the way handler files register theirs, at static initialisation, under
+// codes that no server message uses.
+constexpr int8_t kFreeCodeA = -49;
+constexpr int8_t kFreeCodeB = 9;
+const MessageHandlerTable::Rows registeredRows{{kFreeCodeA, &otherHandler}, {kFreeCodeB, &otherHandler}};
 
 TEST(DispatchRows, RegisteredRowsAreFoundAndACodeTakesOneHandlerOnly) {
-    EXPECT_EQ(MessageHandlerTable::find(-126), &otherHandler);
-    EXPECT_EQ(MessageHandlerTable::find(113), &otherHandler);
-    EXPECT_THROW(MessageHandlerTable::add(-126, &recordingHandler), std::logic_error);
-    EXPECT_EQ(MessageHandlerTable::find(-126), &otherHandler);
+    EXPECT_EQ(MessageHandlerTable::find(kFreeCodeA), &otherHandler);
+    EXPECT_EQ(MessageHandlerTable::find(kFreeCodeB), &otherHandler);
+    EXPECT_THROW(MessageHandlerTable::add(kFreeCodeA, &recordingHandler), std::logic_error);
+    EXPECT_EQ(MessageHandlerTable::find(kFreeCodeA), &otherHandler);
     EXPECT_THROW(MessageHandlerTable::add(3, nullptr), std::logic_error);
     EXPECT_EQ(MessageHandlerTable::find(3), nullptr);
     EXPECT_THROW((MessageHandlerTable::Rows{{4, &otherHandler}, {4, &recordingHandler}}), std::logic_error);

@@ -42,6 +42,7 @@ public:
     void connect(const std::string& host, int32_t port) override { connects.emplace_back(host, port); }
     void close() override {}
     void processMessages() override {}
+    void clearSendQueue() override {}
     bool up = false;
     std::vector<std::pair<std::string, int32_t>> connects;
 };

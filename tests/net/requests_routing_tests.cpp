@@ -33,6 +33,10 @@ public:
     void failing(int command) {
         request(Route::resource, command, [](ByteWriter&) { throw std::out_of_range("no such entry"); });
     }
+    // A request whose kind makes no message.
+    void unmade() {
+        build(Route::resource, [] { return std::shared_ptr<NetMessage>(); }, [](ByteWriter& w) { w.writeInt(1); });
+    }
 };
 
 class Routing : public ::testing::Test {
@@ -41,6 +45,12 @@ protected:
         sender_.useSessions(main_, aux_);
         RequestSender::resourceOverMain = false;
         setSecond(false, false);
+    }
+    // The second session's flags are class-wide: leave them as a fresh process has them.
+    void TearDown() override {
+        setSecond(false, false);
+        RequestSender::resourceOverMain = false;
+        GameCanvas::useSessions(nullptr, nullptr);
     }
     static void setSecond(bool connected, bool connecting) {
         AuxSession::connected = connected;
@@ -100,6 +110,15 @@ TEST_F(Routing, AFailingBuildSendsNothingAndLeavesTheMainSessionInPlace) {
     EXPECT_TRUE(main_->sent.empty());
     EXPECT_TRUE(aux_->sent.empty());
     EXPECT_FALSE(RequestSender::resourceOverMain);   // never got as far as choosing a session
+    EXPECT_TRUE(onMainBetweenRequests());
+
+    // A kind that makes no message: dropped, never dereferenced.
+    for (const bool secondUp : {false, true}) {
+        setSecond(secondUp, false);
+        EXPECT_NO_THROW(sender_.unmade());
+    }
+    EXPECT_TRUE(main_->sent.empty());
+    EXPECT_TRUE(aux_->sent.empty());
     EXPECT_TRUE(onMainBetweenRequests());
 
     // No session at all: dropped, not a crash.

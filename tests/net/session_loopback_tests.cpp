@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <ostream>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/Socket.h"
+#include "engine/Threads.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
 #include "net/FrameWriter.h"
@@ -133,9 +137,12 @@ TEST_F(SessionLoopback, KeyRequestThenQueuedFramesInOrderAfterTheKey) {
 struct CloseCase {
     int64_t closeAfterMs;
     bool lost;
+    int64_t wallClockChangeMs = 0;   // the wall clock is set this far while the connection is open
 };
 
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.closeAfterMs << " ms, " << (c.lost ? "lost" : "failed"); }
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.closeAfterMs << " ms, wall clock moved " << c.wallClockChangeMs << " ms, " << (c.lost ? "lost" : "failed");
+}
 
 class SessionCloseTiming : public SessionLoopback, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -147,6 +154,7 @@ TEST_P(SessionCloseTiming, ServerCloseIsFailedUpTo500MsThenLost) {
     session->connect("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitSteps(3));   // the socket is open and keyed
     ASSERT_TRUE(FakeGameServer::waitUntil([] { return Session_ME::keyReceived.load(); }));
+    engine::Clock::set(engine::Clock::millis() + GetParam().wallClockChangeMs);
     engine::Clock::advance(GetParam().closeAfterMs);
     server.release("close");
     ASSERT_TRUE(FakeGameServer::waitUntil([&] { return listener->failMain + listener->lostMain > 0; }));
@@ -159,9 +167,12 @@ TEST_P(SessionCloseTiming, ServerCloseIsFailedUpTo500MsThenLost) {
 
 INSTANTIATE_TEST_SUITE_P(Timing, SessionCloseTiming,
                          ::testing::Values(CloseCase{200, false}, CloseCase{500, false}, CloseCase{501, true},
-                                           CloseCase{2000, true}),
+                                           CloseCase{2000, true}, CloseCase{200, false, 3'600'000},
+                                           CloseCase{2000, true, -3'600'000}),
                          [](const ::testing::TestParamInfo<CloseCase>& info) {
-                             return "After" + std::to_string(info.param.closeAfterMs) + "ms";
+                             const int64_t change = info.param.wallClockChangeMs;
+                             return "After" + std::to_string(info.param.closeAfterMs) + "ms" +
+                                    (change > 0 ? "WallClockForward" : change < 0 ? "WallClockBack" : "");
                          });
 
 TEST_F(SessionLoopback, RefusedConnectReportsFailedOnce) {
@@ -369,6 +380,145 @@ TEST_F(SessionLoopback, SecondAddressHookReceivesTheAddressOnTheMainThread) {
     EXPECT_EQ(flag, 0);
     EXPECT_TRUE(fromMain);
     EXPECT_FALSE(AuxSession::connected);
+}
+
+TEST_F(SessionLoopback, ReceivedQueueOverItsBoundClosesAsLostAndIsFreed) {
+    // Four frames of the largest size fit under the bound (4 x 16,777,215 bytes); a fifth does not.
+    const Bytes largest(0xFFFFFF, 7);
+    FakeGameServer server;
+    server.accept().expectKeyRequest().sendMany(-32, largest, 4).waitFor("fifth").send(-32, largest).expectClientClose();
+    server.start();
+    auto session = Session_ME::getInstance();
+    session->connect("127.0.0.1", server.port());   // nothing drains the queue: update() is never called
+    ASSERT_TRUE(FakeGameServer::waitUntil([&] { return session->incomingSize() == 4; }, 20000));
+    EXPECT_EQ(session->incomingBytes(), 4 * largest.size());
+    EXPECT_TRUE(session->isConnected());
+
+    server.release("fifth");
+    ASSERT_TRUE(FakeGameServer::waitUntil([&] { return listener->lostMain + listener->failMain > 0; }, 20000));
+    EXPECT_EQ(listener->lostMain, 1);   // lost, though within 500 ms of opening on the manual clock
+    EXPECT_EQ(session->incomingSize(), 0u);
+    EXPECT_EQ(session->incomingBytes(), 0u);
+    ASSERT_TRUE(server.waitDone(20000));
+    expectNoFailures(server);
+    EXPECT_FALSE(Session_ME::connected);
+}
+
+// A listener whose connected callback throws something that is no std::exception.
+class ThrowingConnectListener : public RecordingListener {
+public:
+    void onConnectOK(bool isMain) override {
+        RecordingListener::onConnectOK(isMain);
+        throw 7;
+    }
+};
+
+TEST_F(SessionLoopback, ThrowingConnectedCallbackLeavesTheConnectionGoingAndCloseReturns) {
+    auto throwing = std::make_shared<ThrowingConnectListener>();
+    listener = throwing;
+    Session_ME::getInstance()->setHandler(throwing);
+    FakeGameServer server;
+    server.accept().expectKeyRequest().sendKey({4}).send(5, {1}).expect(6).expectClientClose();
+    server.start();
+    auto session = Session_ME::getInstance();
+    session->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(pumpUntil([&] { return listener->received.size() == 1; }));
+    session->sendMessage(std::make_shared<NetMessage>(6));
+    ASSERT_TRUE(server.waitSteps(5));
+    session->close();
+    EXPECT_FALSE(session->isConnected());
+    ASSERT_TRUE(server.waitDone());
+    expectNoFailures(server);
+    EXPECT_EQ(listener->okMain, 1);
+    EXPECT_EQ(listener->events(), 1);
+}
+
+// A listener that throws something that is no std::exception for command 1.
+class ThrowingMessageListener : public RecordingListener {
+public:
+    void onMessage(const std::shared_ptr<NetMessage>& message) override {
+        RecordingListener::onMessage(message);
+        if (message->command == 1) throw 42;
+    }
+};
+
+TEST_F(SessionLoopback, AnythingTheListenerThrowsTakesTheMessageOffOnce) {
+    listener = std::make_shared<ThrowingMessageListener>();
+    Session_ME::getInstance()->setHandler(listener);
+    FakeGameServer server;
+    server.accept().expectKeyRequest().sendKey({2}).send(1).send(2);
+    server.start();
+    auto session = Session_ME::getInstance();
+    session->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(FakeGameServer::waitUntil([&] { return session->incomingSize() == 2; }));
+    EXPECT_NO_THROW(session->update());
+    EXPECT_NO_THROW(session->update());
+    ASSERT_EQ(listener->received.size(), 2u);
+    EXPECT_EQ(listener->received[0].command, 1);
+    EXPECT_EQ(listener->received[1].command, 2);
+    EXPECT_EQ(session->incomingSize(), 0u);
+}
+
+TEST_F(SessionLoopback, ReaderPausesOnlyWhenNoFrameIsWaiting) {
+    constexpr int kBurst = 200;
+    FakeGameServer server;
+    server.accept().expectKeyRequest().sendKey({3, 1}).waitFor("burst").sendMany(5, {1, 2}, kBurst).waitFor("end");
+    server.start();
+    auto session = Session_ME::getInstance();
+    session->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(FakeGameServer::waitUntil([] { return Session_ME::keyReceived.load(); }));
+
+    std::atomic<int> pauses{0};
+    engine::setSleepObserver([&](int) {
+        if (engine::currentThreadName() == Session_ME::kReaderName) pauses += 1;
+    });
+    server.release("burst");   // the whole burst in one write
+    ASSERT_TRUE(FakeGameServer::waitUntil([&] { return session->incomingSize() == kBurst; }));
+    // Once the burst is read the link is quiet again, and the reader pauses as before.
+    ASSERT_TRUE(FakeGameServer::waitUntil([&] { return pauses.load() > 0; }));
+    engine::setSleepObserver(nullptr);
+    EXPECT_LE(pauses.load(), 5);   // a pause per message would be 200
+    server.release("end");
+    ASSERT_TRUE(server.waitDone());
+    expectNoFailures(server);
+}
+
+TEST_F(SessionLoopback, EndingASessionDoesNotWaitForASlowNameLookup) {
+    // The name lookup blocks until the test lets it go (bounded); the address is one of ours.
+    FakeGameServer server;
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool entered = false, letGo = false, endedByTimeOut = false, left = false;
+    engine::TcpSocket::setLookupObserver([&](const std::string&) {
+        std::unique_lock<std::mutex> lock(mutex);
+        entered = true;
+        cv.notify_all();
+        endedByTimeOut = !cv.wait_for(lock, std::chrono::seconds(10), [&] { return letGo; });
+        left = true;
+        cv.notify_all();
+    });
+    {
+        // A session of its own, ended as the process ends its sessions at quit.
+        auto session = std::make_shared<Session_ME>();
+        session->setHandler(listener);
+        session->connect("127.0.0.1", server.port());
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return entered; }));
+        }
+        session->close();
+    }
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        EXPECT_FALSE(left);   // the session's end did not wait for the lookup
+        letGo = true;
+        cv.notify_all();
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return left; }));
+        EXPECT_FALSE(endedByTimeOut);
+    }
+    engine::TcpSocket::setLookupObserver(nullptr);
+    // The connector then finds its socket closed and ends without a word.
+    EXPECT_EQ(listener->events(), 0);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ public:
     void connect(const std::string&, int32_t) override {}
     void close() override {}
     void processMessages() override {}
+    void clearSendQueue() override {}
 };
 
 class ObjectsTest : public ::testing::Test {

@@ -55,7 +55,11 @@ FakeGameServer::FakeGameServer(bool mainSession, int stepTimeoutMs)
 }
 
 FakeGameServer::~FakeGameServer() {
-    stopping_ = true;
+    {
+        // Under the lock, so a waitFor step between its check and its wait cannot miss it.
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
     cv_.notify_all();
     if (thread_.joinable()) thread_.join();
     closeClient();
@@ -225,6 +229,23 @@ FakeGameServer& FakeGameServer::expect(int8_t command, std::function<bool(ByteRe
 FakeGameServer& FakeGameServer::send(int8_t command, const Bytes& payload) {
     add("send " + std::to_string(command),
         [this, command, payload] { writeAll(encodeServerFrame(*key_, mainSession_, command, payload)); });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::sendMany(int8_t command, const Bytes& payload, int count) {
+    add("send " + std::to_string(count) + " x " + std::to_string(command), [this, command, payload, count] {
+        constexpr size_t kPiece = 64 * 1024;
+        std::vector<uint8_t> out;
+        for (int i = 0; i < count; ++i) {
+            const std::vector<uint8_t> frame = encodeServerFrame(*key_, mainSession_, command, payload);
+            out.insert(out.end(), frame.begin(), frame.end());
+            if (out.size() >= kPiece) {
+                writeAll(out);
+                out.clear();
+            }
+        }
+        if (!out.empty()) writeAll(out);
+    });
     return *this;
 }
 

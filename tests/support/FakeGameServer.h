@@ -61,6 +61,8 @@ public:
     // Sends one server frame (2- or 3-byte length by the command), scrambled once keyed.
     FakeGameServer& send(int8_t command, const Bytes& payload = {});
     FakeGameServer& send(const NetMessage& message);
+    // Sends count copies of one server frame, written in large pieces as a busy server would.
+    FakeGameServer& sendMany(int8_t command, const Bytes& payload, int count);
     // Sends bytes as they stand, without key or framing.
     FakeGameServer& sendRaw(const std::vector<uint8_t>& bytes);
     // Waits until the test calls release(name).
