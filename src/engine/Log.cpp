@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <unordered_set>
 
 namespace engine::log {
 
@@ -12,6 +14,7 @@ struct Sink {
     std::FILE* file = nullptr;   // stderr or an owned file
     bool owned = false;
     bool muted = false;
+    std::unordered_set<std::string> seen;  // keys of writeOnce
 
     void close() {
         if (file && owned) std::fclose(file);
@@ -59,6 +62,15 @@ void write(const std::string& line) {
     Sink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.file || s.muted) return;
+    std::fwrite(line.data(), 1, line.size(), s.file);
+    std::fputc('\n', s.file);
+    std::fflush(s.file);
+}
+
+void writeOnce(const std::string& key, const std::string& line) {
+    Sink& s = sink();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.seen.insert(key).second || !s.file || s.muted) return;
     std::fwrite(line.data(), 1, line.size(), s.file);
     std::fputc('\n', s.file);
     std::fflush(s.file);

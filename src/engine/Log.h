@@ -11,5 +11,8 @@ bool setTarget(const std::string& fileOrDash);
 void setEnabled(bool on);
 bool enabled();                                  // a target is set and not muted
 void write(const std::string& line);             // one line, thread-safe
+// Writes the line only the first time this key is seen in the run (a missing file asked for
+// every frame is reported once). The key is remembered even while the log is off.
+void writeOnce(const std::string& key, const std::string& line);
 
 }  // namespace engine::log

@@ -51,4 +51,10 @@ FrameImage readOffscreen(Painter& painter) {
     return sdl->readPixels();
 }
 
+void setOpaqueFastPath(Painter& painter, bool on) {
+    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
+    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
+    sdl->setOpaqueFastPath(on);
+}
+
 }  // namespace engine

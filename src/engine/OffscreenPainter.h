@@ -13,5 +13,8 @@ std::unique_ptr<Painter> makeOffscreenPainter(int w, int h);
 // Pixels of the painter's frame, top row first. Throws std::invalid_argument for a painter
 // that does not draw with the SDL renderer.
 FrameImage readOffscreen(Painter& painter);
+// Switches the SDL painter's skipping of blending for opaque draws (on by default); off, every
+// draw blends. Throws std::invalid_argument for a painter that does not draw with SDL.
+void setOpaqueFastPath(Painter& painter, bool on);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Font.h"
+#include "engine/Log.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -67,9 +68,12 @@ std::shared_ptr<Texture> Resources::loadTexture(const std::string& path) {
     const std::string file = resolve(path);
     if (file.empty()) return nullptr;
     auto bytes = readWhole(file + ".png");
-    if (!bytes) return nullptr;
+    if (!bytes) {
+        log::writeOnce("image:" + path + ".png", "IMAGE MISSING " + path + ".png");
+        return nullptr;
+    }
     auto tex = Texture::create(0, 0);
-    if (!tex->loadImage(*bytes)) return nullptr;
+    if (tex->decode(bytes->data(), bytes->size(), path + ".png") != DecodeResult::Ok) return nullptr;
     return tex;
 }
 
@@ -83,7 +87,10 @@ std::shared_ptr<Font> Resources::loadFont(const std::string& path) {
     const std::string file = resolve(path);
     if (file.empty()) return nullptr;
     auto bytes = readWhole(file + ".ttf");
-    if (!bytes || bytes->empty()) return nullptr;
+    if (!bytes || bytes->empty()) {
+        log::writeOnce("font:" + path, "FONT MISSING " + path + ".ttf");
+        return nullptr;
+    }
     return std::make_shared<Font>(path, std::move(*bytes));
 }
 

@@ -4,13 +4,22 @@
 // read and written bottom row first. PNG decode/encode keep the PNG's top row as the top row.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Types.h"
 
 namespace engine {
 
+// All live textures' pixels together may take at most this much memory. Images come from the
+// resource root and from the server, each within its own size limit, but nothing else bounds
+// their sum; a decode that would pass the ceiling is refused.
+inline constexpr int64_t kDecodedTextureCeiling = int64_t{512} * 1024 * 1024;
+
 enum class FilterMode { Point, Bilinear };
+
+// Why a decode did or did not take.
+enum class DecodeResult { Ok, NotPng, TooLarge, OverCeiling, Broken };
 enum class WrapMode { Clamp, Repeat };
 
 class Texture {
@@ -42,14 +51,29 @@ public:
     // Resizes, discarding the pixels (same limits as the constructor).
     void resize(int w, int h);
 
-    // Marks the CPU pixels as the ones to draw (uploaded on next use).
-    void apply() { ++version_; }
+    // Marks the CPU pixels as the ones to draw (uploaded on next use) and notes whether they
+    // are all opaque.
+    void apply();
+    // Every pixel has had alpha 255 since the last apply: false for an empty texture, and from
+    // any pixel write or resize until the next apply, so the pixels a backend uploads are
+    // never taken for opaque when they are not. Such a texture can be drawn without blending.
+    bool isOpaque() const { return opaque_; }
 
     // Decodes PNG into this texture, taking its size, and applies it. Returns false and leaves
-    // the texture unchanged when the bytes are no PNG, or declare more than 16384 pixels a
-    // side or 16 Mi pixels in all.
+    // the texture unchanged when the bytes are no PNG, do not decode, declare more than 16384
+    // pixels a side or 16 Mi pixels in all, or would take the textures past
+    // kDecodedTextureCeiling. Refusals and decoder complaints go to the error log, once per
+    // source (the resource path; unnamed bytes are logged once per size).
     bool loadImage(const std::vector<uint8_t>& bytes);
     bool loadImage(const int8_t* data, size_t size);
+    DecodeResult decode(const uint8_t* data, size_t size, const std::string& source);
+
+    // Bytes held by the pixels of all live textures.
+    static int64_t liveBytes();
+    // The ceiling decodes are held to: kDecodedTextureCeiling unless lowered (tests do, to stay
+    // small).
+    static int64_t ceiling();
+    static void setCeiling(int64_t bytes);
     // Lossless PNG of the current pixels.
     std::vector<uint8_t> encodePng() const;
 
@@ -69,6 +93,8 @@ public:
     const std::vector<Rgba8>& rawTopDown() const { return pixels_; }
 
 private:
+    void setStorage(int w, int h, std::vector<Rgba8> pixels);
+
     int w_ = 0, h_ = 0;
     std::vector<Rgba8> pixels_;  // top row first
     FilterMode filter_ = FilterMode::Bilinear;
@@ -77,6 +103,7 @@ private:
     float mipBias_ = 0;
     uint64_t id_;
     uint64_t version_ = 1;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "GfxFixture.h"
+#include "engine/OffscreenPainter.h"
 #include "gfx/DrawConstants.h"
 #include "support/Harness.h"
 
@@ -107,14 +108,21 @@ protected:
         }
         engine::Painter& sdl = harness.engine().rendererPainter();
         GraphicsContext::setPainter(&sdl);
-        sdl.beginFrame({0, 0, 0, 1});
-        {
-            GraphicsContext g;
-            scene(g);
+        // Once with plain blending for every draw, then with opaque draws unblended: the same frame.
+        engine::FrameImage blended;
+        for (const bool fast : {false, true}) {
+            engine::setOpaqueFastPath(sdl, fast);
+            sdl.beginFrame({0, 0, 0, 1});
+            {
+                GraphicsContext g;
+                scene(g);
+            }
+            sdl.endFrame();
+            if (!fast) blended = harness.readFrame();
         }
-        sdl.endFrame();
         engine::FrameImage frame = harness.readFrame();
         EXPECT_EQ(frame.width, kW);
+        EXPECT_TRUE(frame.pixels == blended.pixels) << "the opaque fast path changed the frame";
 
         std::map<uint64_t, const engine::Texture*> textures;
         for (const auto& img : images) textures[img->texture->id()] = img->texture.get();

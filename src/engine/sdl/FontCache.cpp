@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/Log.h"
+
 namespace engine::fontcache {
 namespace {
 
@@ -39,6 +41,7 @@ Cache& cache() {
 
 bool ttfReady() {
     static const bool ok = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ok) log::writeOnce("ttf init", std::string("FONT LIBRARY FAILED: ") + TTF_GetError());
     return ok;
 }
 
@@ -61,6 +64,7 @@ TTF_Font* get(const std::shared_ptr<Font>& font, int size) {
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* face = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    if (!face) log::writeOnce("font:" + font->path(), "FONT BROKEN " + font->path() + ".ttf: " + TTF_GetError());
     c.lru.push_front(Entry{font, size, face});
     c.index[key] = c.lru.begin();
     while (c.lru.size() > kMaxOpenFonts) {

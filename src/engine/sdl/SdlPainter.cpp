@@ -9,6 +9,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "engine/Log.h"
 #include "engine/sdl/FontCache.h"
 
 namespace engine {
@@ -148,11 +149,20 @@ int cutAxis(int n, int len, int v0, int v1, Run out[3]) {
 struct SdlPainter::Impl {
     SDL_Renderer* r;
 
-    // An SDL texture with the modulation last set on it.
+    // An SDL texture with the modulation and blending last set on it.
     struct Gpu {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         Uint8 mod[4] = {255, 255, 255, 255};
+        bool blend = true;
+        bool opaque = false;  // every uploaded pixel has alpha 255
+        Rgba8 solid{};        // the pixel of a 1 x 1 texture
+        void setBlend(bool on) {
+            if (blend != on) {
+                SDL_SetTextureBlendMode(tex, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                blend = on;
+            }
+        }
         void setMod(Uint8 cr, Uint8 cg, Uint8 cb, Uint8 ca) {
             if (mod[0] != cr || mod[1] != cg || mod[2] != cb) {
                 SDL_SetTextureColorMod(tex, cr, cg, cb);
@@ -201,6 +211,9 @@ struct SdlPainter::Impl {
 
     bool clipOn = false;
     IRect clip{};
+
+    // Opaque draws skip blending: off only to compare against plain blending.
+    bool fastPath = true;
 
     // Render target for cut draws that cannot be split exactly; grows, never shrinks.
     Gpu scratch;
@@ -283,6 +296,8 @@ struct SdlPainter::Impl {
             SDL_SetTextureScaleMode(e.gpu.tex, e.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
         SDL_UpdateTexture(e.gpu.tex, nullptr, t.rawTopDown().data(), t.width() * 4);
+        e.gpu.opaque = t.isOpaque();
+        e.gpu.solid = t.width() == 1 && t.height() == 1 ? t.rawTopDown()[0] : Rgba8{};
         e.version = t.version();
         e.lastFrame = frame;
         return &e.gpu;
@@ -356,15 +371,29 @@ struct SdlPainter::Impl {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
         SDL_RenderFillRect(r, &area);
-        SDL_SetTextureBlendMode(g.tex, SDL_BLENDMODE_NONE);
+        g.setBlend(false);
         g.setMod(255, 255, 255, 255);
         draw(win.x0, win.y0);
-        SDL_SetTextureBlendMode(g.tex, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(r, nullptr);  // brings back the frame's clip
         scratch.setMod(t.r, t.g, t.b, t.a);
         const SDL_Rect out{win.x0, win.y0, w, h};
         SDL_RenderCopy(r, scratch.tex, &area, &out);
         return true;
+    }
+
+    // An opaque texture copied without modulation gives the same pixels with blending off:
+    // every source alpha is 255. A smooth stretch goes another way through SDL with blending
+    // off, so only point-sampled or unscaled copies qualify.
+    bool skipsBlend(const Gpu& g, Rgba8 t, bool smoothStretch) const {
+        return fastPath && g.opaque && !smoothStretch && t == Rgba8{255, 255, 255, 255};
+    }
+
+    // A solid rectangle over the device rectangle; SDL fills it exactly inside the clip.
+    void solidFill(const IRect& dr, Rgba8 k, bool blend) {
+        SDL_SetRenderDrawBlendMode(r, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
+        const SDL_Rect out{dr.x0, dr.y0, dr.x1 - dr.x0, dr.y1 - dr.y0};
+        SDL_RenderFillRect(r, &out);
     }
 
     // A stretched copy the clip cuts: SDL's software renderer drops a stretched single texel
@@ -384,6 +413,7 @@ struct SdlPainter::Impl {
         const int ny = nx ? cutAxis(src.h, h, vy0, vy1, ys) : 0;
         if (ny) {
             g.setMod(t.r, t.g, t.b, t.a);
+            g.setBlend(!skipsBlend(g, t, false));
             for (int j = 0; j < ny; ++j) {
                 const Run& y = ys[j];
                 for (int i = 0; i < nx; ++i) {
@@ -402,6 +432,7 @@ struct SdlPainter::Impl {
             }))
             return;
         g.setMod(t.r, t.g, t.b, t.a);
+        g.setBlend(!skipsBlend(g, t, smooth));
         copy(r, g.tex, src, out, flip);
     }
 
@@ -420,17 +451,25 @@ struct SdlPainter::Impl {
                 // Edges rounded in device space, so neighbouring draws and pieces meet without gaps.
                 const IRect dr = toDevice({dst.x + m.tx, dst.y + m.ty, dst.w, dst.h});
                 if (dr.empty()) return;
-                if (cuts(dr) && (src.w != dr.x1 - dr.x0 || src.h != dr.y1 - dr.y0)) {
+                const bool stretched = src.w != dr.x1 - dr.x0 || src.h != dr.y1 - dr.y0;
+                if (g.w == 1 && g.h == 1 && skipsBlend(g, t, false)) {
+                    // One opaque texel stretched untinted is a solid rectangle.
+                    solidFill(dr, g.solid, false);
+                    return;
+                }
+                if (cuts(dr) && stretched) {
                     cutCopy(g, src, dr, flip, smooth, t);
                     return;
                 }
                 g.setMod(t.r, t.g, t.b, t.a);
+                g.setBlend(!skipsBlend(g, t, smooth && stretched));
                 copy(r, g.tex, src, {dr.x0, dr.y0, dr.x1 - dr.x0, dr.y1 - dr.y0}, flip);
                 return;
             }
             // Rigid: SDL turns the rectangle about its own centre, so place that centre where the
             // matrix takes it. SDL stretches and turns it unclipped, then clips an unscaled copy.
             g.setMod(t.r, t.g, t.b, t.a);
+            g.setBlend(true);
             const Vec2 c = m.apply({dst.x + dst.w / 2, dst.y + dst.h / 2});
             const SDL_FRect out{c.x - dst.w / 2, c.y - dst.h / 2, dst.w, dst.h};
             SDL_RenderCopyExF(r, g.tex, &src, &out, angleOf(m), nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -458,21 +497,25 @@ struct SdlPainter::Impl {
             }
         }
         g.setMod(255, 255, 255, 255);
+        g.setBlend(true);
         quad(g, p, u0, v0, u1, v1, SDL_Color{t.r, t.g, t.b, t.a});
     }
 
     void fill(const Rect& dst, const Matrix2D& m, Color c) {
         const Rgba8 k = toRgba8(c);
         if (k.a == 0) return;
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
-        if (classify(m) == MatrixKind::Translate) {
-            const IRect dr = toDevice({dst.x + m.tx, dst.y + m.ty, dst.w, dst.h});
+        if (std::fabs(m.b) < kEps && std::fabs(m.c) < kEps) {
+            // Upright at any scale: a rectangle in device space. An opaque one needs no blending.
+            Vec2 p0 = m.apply({dst.x, dst.y}), p1 = m.apply({dst.x + dst.w, dst.y + dst.h});
+            if (p1.x < p0.x) std::swap(p0.x, p1.x);
+            if (p1.y < p0.y) std::swap(p0.y, p1.y);
+            const IRect dr = toDevice({p0.x, p0.y, p1.x - p0.x, p1.y - p0.y});
             if (dr.empty()) return;
-            const SDL_Rect out{dr.x0, dr.y0, dr.x1 - dr.x0, dr.y1 - dr.y0};
-            SDL_RenderFillRect(r, &out);
+            solidFill(dr, k, !(fastPath && k.a == 255));
             return;
         }
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
         const SDL_Color col{k.r, k.g, k.b, k.a};
         const Vec2 p[4] = {m.apply({dst.x, dst.y}), m.apply({dst.x + dst.w, dst.y}),
                            m.apply({dst.x + dst.w, dst.y + dst.h}), m.apply({dst.x, dst.y + dst.h})};
@@ -505,7 +548,11 @@ struct SdlPainter::Impl {
         } else {
             s = TTF_RenderUTF8_Blended(face, text.c_str(), white);
         }
-        if (!s) return nullptr;
+        if (!s) {
+            log::writeOnce("text:" + style.font->path(),
+                           "TEXT RENDER FAILED " + style.font->path() + ".ttf: " + TTF_GetError());
+            return nullptr;
+        }
         SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
         const int w = s->w, h = s->h;
         SDL_FreeSurface(s);
@@ -530,6 +577,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
     : impl_(std::make_unique<Impl>(renderer)), renderer_(renderer), w_(width), h_(height) {}
 
 SdlPainter::~SdlPainter() = default;
+
+void SdlPainter::setOpaqueFastPath(bool on) { impl_->fastPath = on; }
 
 Vec2 SdlPainter::measureText(const std::string& text, const LabelStyle& style) {
     return fontcache::measure(text, style);

@@ -30,6 +30,9 @@ public:
     // a window's contents after the present are whatever the driver left.
     FrameImage readPixels();
     SDL_Renderer* renderer() const { return renderer_; }
+    // Opaque draws skip blending (the default); off draws everything blended, for comparing
+    // the two.
+    void setOpaqueFastPath(bool on);
 
 protected:
     void doClear(Color clear) override;
