@@ -95,7 +95,7 @@ TEST_F(LoopEvents, PointerPositionsAreFlippedToABottomLeftOrigin) {
     const struct {
         int x, y;        // platform pixels, top-left origin
         float ex, ey;    // as reported
-    } cases[] = {{0, 0, 0, 600}, {100, 50, 100, 550}, {1023, 599, 1023, 1}, {512, 300, 512, 300}};
+    } cases[] = {{0, 0, 0, 599}, {100, 50, 100, 549}, {1023, 599, 1023, 0}, {512, 300, 512, 299}};
     for (const auto& c : cases) {
         probe.clear();
         eng().pushPlatformEvent(pointer(K::ButtonDown, c.x, c.y));
