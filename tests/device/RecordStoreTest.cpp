@@ -92,7 +92,7 @@ TEST_F(RecordForms, DeleteAndClearAll) {
     }
     ASSERT_TRUE(engine::files::writeFile(dataDir() + "/notes.txt", {1}));
     RecordStore::clearAll();
-    EXPECT_TRUE(recordFiles().empty());
+    EXPECT_EQ(recordFiles(), std::vector<std::string>{".notes"});   // the only file left there
     for (const std::string& dir : {dataDir(), recordsDir()}) {
         EXPECT_TRUE(engine::files::exists(dir + "/.notes")) << dir;
         EXPECT_TRUE(engine::files::exists(dir + "/sub/kept")) << dir;
@@ -106,7 +106,8 @@ TEST_F(RecordForms, DeleteAndClearAll) {
 }
 
 TEST_F(RecordForms, RecordsGoIntoAPrivateMarkedFolderAndTheDataFolderKeepsItsMode) {
-    ::chmod(dataDir().c_str(), 0755);
+    std::filesystem::create_directories(dataDir());
+    ASSERT_EQ(::chmod(dataDir().c_str(), 0755), 0);
     RecordStore::saveByte("speed", 1);
     EXPECT_EQ(RecordStore::pathOf("speed"), recordsDir() + "/speed");
     EXPECT_EQ(engine::files::listFiles(dataDir()), std::vector<std::string>{});
@@ -142,7 +143,8 @@ TEST_F(RecordForms, OnlyNamesTheStoreGivesAreRecordFiles) {
     };
     for (const auto& c : cases) EXPECT_EQ(RecordStore::isRecordFile(c.file), c.record) << c.file;
     // Every name the store gives passes.
-    for (const std::string name : {"", "../x", std::string(1000, '/'), std::string(2000, '\xFF'), std::string("a\0b", 3)})
+    for (const std::string& name : std::vector<std::string>{"", "../x", std::string(1000, '/'),
+                                                            std::string(2000, '\xFF'), std::string("a\0b", 3)})
         EXPECT_TRUE(RecordStore::isRecordFile(RecordStore::fileName(name))) << RecordStore::fileName(name);
 }
 

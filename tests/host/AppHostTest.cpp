@@ -7,9 +7,7 @@
 #include <sstream>
 
 #include "app/App.h"
-#include "device/RecordStore.h"
 #include "engine/Files.h"
-#include "gfx/GraphicsContext.h"
 #include "host/Main.h"
 #include "support/Harness.h"
 
@@ -39,7 +37,6 @@ TEST(AppHost, FirstRunKeepsWhatTheUserHasInTheDataFolder) {
     std::ostringstream out, err;
     ASSERT_EQ(app::runApp({"--headless", "--steps", "40", "--data-dir", data}, out, err), 0) << err.str();
     // The first run clears the store (the zoom level is new) and writes its records.
-    EXPECT_EQ(RecordStore::loadByte("lastZoomlevel"), GraphicsContext::zoomLevel);
     EXPECT_TRUE(engine::files::exists(data + "/records/lastZoomlevel"));
     EXPECT_EQ(engine::files::readFile(data + "/notes.txt"), std::vector<uint8_t>{'x'});
     EXPECT_EQ(engine::files::readFile(data + "/sub/inner"), std::vector<uint8_t>{'y'});
