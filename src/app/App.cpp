@@ -5,7 +5,9 @@
 
 #include "app/Options.h"
 #include "app/TestPatternHost.h"
+#include "device/RecordStore.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "host/Main.h"
 
@@ -31,6 +33,12 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "tessera: --log: cannot open " << o.logTarget << "\n" << usage();
         return 2;
     }
+    // The records need a usable folder: say so now rather than lose every save in silence.
+    if (!o.dataDir.empty()) engine::files::setDataFolder(o.dataDir);
+    if (const std::string why = RecordStore::folderProblem(); !why.empty()) {
+        err << "tessera: cannot use the data folder " << engine::files::dataFolder() << ": " << why << "\n";
+        return 2;
+    }
     try {
         engine::EngineConfig config;
         config.headless = o.headless;
@@ -47,6 +55,9 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 1;
         }
         return status;
+    } catch (const engine::NoDisplayError& e) {
+        err << "tessera: " << e.what() << "\n";
+        return 2;
     } catch (const std::exception& e) {
         err << "tessera: " << e.what() << "\n";
         return 1;

@@ -15,7 +15,7 @@ inline constexpr bool kUseTestPatternHost = false;
 std::shared_ptr<engine::Host> makeHost(bool testPattern);
 
 // Runs the client with the arguments after the program name. Returns the exit status:
-// 0 done, 1 a failure at run time, 2 bad arguments.
+// 0 done, 1 a failure at run time, 2 bad arguments, an unusable data folder or no display.
 int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace app

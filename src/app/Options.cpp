@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace app {
@@ -10,9 +12,11 @@ std::string usage() {
     return "usage: tessera [--res DIR] [--data-dir DIR] [--headless] [--steps N]\n"
            "               [--screenshot FILE.png] [--log FILE|-] [--help]\n"
            "  --res DIR              resource root (holds res/ and FontSys/); default: beside the executable\n"
-           "  --data-dir DIR         per-user data folder; default: the platform's\n"
+           "  --data-dir DIR         per-user data folder (the records go into records/ inside it);\n"
+           "                         default: the platform's\n"
            "  --headless             render offscreen with dummy video and audio drivers, no pacing\n"
-           "  --steps N              stop after N fixed steps\n"
+           "  --steps N              stop after N fixed steps; the set-up runs at step 10, so a\n"
+           "                         shorter run paints no frame and writes no record\n"
            "  --screenshot FILE.png  write the last frame as PNG when the run ends\n"
            "  --log FILE|-           write the error log to FILE (appended) or to stderr\n"
            "  --help                 show this text\n";
@@ -52,6 +56,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             int n = 0;
             const char* end = value.data() + value.size();
             auto [p, ec] = std::from_chars(value.data(), end, n);
+            if (ec == std::errc::result_out_of_range && p == end && value[0] != '-')
+                return fail("--steps: " + value + " is too large; the largest is " +
+                            std::to_string(std::numeric_limits<int>::max()));
             if (ec != std::errc() || p != end || n < 0)
                 return fail("--steps needs a whole number from 0 up, not: " + value);
             o.steps = n;

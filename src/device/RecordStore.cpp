@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,22 @@ struct PostedRequest {
 std::mutex requestMutex;                     // guards posted and the fields of the request
 std::shared_ptr<PostedRequest> posted;
 std::function<void(int32_t)> pollWait;
+
+std::mutex folderMutex;
+std::string markedFolder;   // the records folder last made and marked
+
+bool isHex(char c, bool upper) {
+    return (c >= '0' && c <= '9') || (upper ? (c >= 'A' && c <= 'F') : (c >= 'a' && c <= 'f'));
+}
+
+// Makes the records folder and marks it; true when both hold.
+bool makeAndMark(const std::string& dir) {
+    if (!engine::files::makePrivateFolder(dir)) return false;
+    const std::string marker = dir + "/" + RecordStore::kMarkerName;
+    if (engine::files::exists(marker)) return true;
+    const std::string text = "Tessera's records: this folder belongs to the client, which may clear it.\n";
+    return engine::files::writeFile(marker, std::vector<uint8_t>(text.begin(), text.end()), 0600);
+}
 
 constexpr size_t kMaxEscapedName = 200;       // leaves room for the writer's temporary suffix
 constexpr size_t kLongNamePrefix = 120;
@@ -100,7 +117,57 @@ std::string RecordStore::fileName(const std::string& name) {
     return hashed;
 }
 
-std::string RecordStore::pathOf(const std::string& name) { return engine::files::dataFolder() + "/" + fileName(name); }
+bool RecordStore::isRecordFile(const std::string& file) {
+    if (file == "%") return true;
+    if (file.empty() || file[0] == '.') return false;
+    size_t end = file.size();
+    const size_t hashed = file.find("%%");
+    if (hashed != std::string::npos) {
+        if (file.size() - hashed != 2 + 2 * crypto_generichash_BYTES) return false;
+        for (size_t i = hashed + 2; i < file.size(); ++i)
+            if (!isHex(file[i], false)) return false;
+        end = hashed;
+    }
+    for (size_t i = 0; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(file[i]);
+        if (plainByte(c)) continue;
+        if (c != '%' || i + 2 >= end || !isHex(file[i + 1], true) || !isHex(file[i + 2], true))
+            return false;
+        i += 2;
+    }
+    return true;
+}
+
+std::string RecordStore::folder() {
+    const std::string dir = engine::files::dataFolder() + "/" + kFolderName;
+    std::lock_guard<std::mutex> lock(folderMutex);
+    if (dir != markedFolder && makeAndMark(dir)) markedFolder = dir;
+    return dir;
+}
+
+std::string RecordStore::folderProblem() {
+    const std::string data = engine::files::dataFolder();
+    std::string why = engine::files::folderProblem(data);
+    if (!why.empty()) return why;
+    const std::string dir = data + "/" + kFolderName;
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    const fs::file_status st = fs::symlink_status(dir, ec);
+    if (fs::exists(st)) {
+        if (!fs::is_directory(st)) return dir + " is not a folder";
+        if (!engine::files::exists(dir + "/" + kMarkerName) && !fs::is_empty(dir, ec))
+            return dir + " holds files the client did not make";
+    }
+    {
+        std::lock_guard<std::mutex> lock(folderMutex);
+        if (!makeAndMark(dir)) return "cannot make " + dir;
+        markedFolder = dir;
+    }
+    why = engine::files::folderProblem(dir);
+    return why.empty() ? why : dir + ": " + why;
+}
+
+std::string RecordStore::pathOf(const std::string& name) { return folder() + "/" + fileName(name); }
 
 void RecordStore::setPollWait(std::function<void(int32_t ms)> wait) { pollWait = std::move(wait); }
 
@@ -143,7 +210,11 @@ void RecordStore::saveFile(const std::string& name, const Bytes& bytes) {
     bool ok = false;
     if (RecordProtection::isProtected(name)) ok = engine::files::writeFile(path, RecordProtection::seal(raw), 0600);
     else ok = engine::files::writeFile(path, raw);
-    if (!ok) throw std::runtime_error("cannot write record " + name);
+    if (!ok) {
+        // Every failed save is told here, whichever thread asked for it; the caller goes on.
+        engine::log::write("SAVE RMS FAILED " + name);
+        throw std::runtime_error("cannot write record " + name);
+    }
     Main::setBackupIcloud(path);
 }
 
@@ -207,11 +278,10 @@ void RecordStore::pump() {
         if (state == kLoadRequested) {
             loaded = loadFile(req->name);
         } else {
-            // Nothing above the pump catches: a failed save is logged and the store goes back to idle.
+            // Nothing above the pump catches: a failed save (logged by saveFile) leaves the store idle.
             try {
                 saveFile(req->name, toSave);
             } catch (const std::exception&) {
-                engine::log::write("SAVE RMS FAILED " + req->name);
             }
         }
     }
@@ -279,10 +349,11 @@ void RecordStore::deleteRecord(const std::string& name) {
 
 void RecordStore::clearAll() {
     NoOpHooks::logError("clean rms");
-    const std::string dir = engine::files::dataFolder();
+    const std::string dir = folder();
     bool failed = false;
+    // listFiles gives regular files only: links and subfolders are never among them.
     for (const std::string& file : engine::files::listFiles(dir))
-        if (!engine::files::deleteFile(dir + "/" + file)) failed = true;
+        if (isRecordFile(file) && !engine::files::deleteFile(dir + "/" + file)) failed = true;
     if (failed) throw std::runtime_error("cannot delete every record");
 }
 

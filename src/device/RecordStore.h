@@ -1,5 +1,7 @@
 #pragma once
-// Named records of signed bytes, one file per record in the data folder. Only the main thread
+// Named records of signed bytes, one file per record in the store's own folder "records" inside
+// the data folder (made 0700 and marked as the store's). Nothing else in the data folder is
+// ever read, written or deleted. Only the main thread
 // touches the files: a load or save from any other thread is posted and waits for the pump
 // that the host runs at the start of every fixed step.
 #include <atomic>
@@ -15,6 +17,9 @@ public:
 
     static constexpr int32_t kIdle = 0, kBusy = 1, kSaveRequested = 2, kLoadRequested = 3;
     static constexpr int32_t kPollCount = 500, kPollMs = 5;
+    static constexpr const char* kFolderName = "records";
+    // Marks the folder as the store's; no record maps to a name with a leading '.'.
+    static constexpr const char* kMarkerName = ".tessera-records";
 
     static std::optional<Bytes> loadData(const std::string& name);
     // Throws when the write fails on the main thread.
@@ -25,7 +30,8 @@ public:
     static int32_t loadByte(const std::string& name);
     static void saveByte(const std::string& name, int32_t value);
     static void deleteRecord(const std::string& name);
-    // Every file directly inside the data folder; subfolders stay.
+    // Every record file of the store's folder; links, subfolders and files the store did not
+    // name stay, and so does everything else in the data folder.
     static void clearAll();
     static void saveServerAddress(const std::string& address);
     static void pump();
@@ -35,7 +41,13 @@ public:
     // (a leading '.' does not); every other byte becomes %XX; "" becomes "%"; a very long
     // name keeps a prefix and ends in "%%" + a hash of the whole name.
     static std::string fileName(const std::string& name);
+    // Whether a file name is one that fileName gives (or a temporary of the writer's).
+    static bool isRecordFile(const std::string& file);
     static std::string pathOf(const std::string& name);
+    // The store's folder, made and marked on first use.
+    static std::string folder();
+    // Why the data folder cannot hold the records (checked at start), or empty when it can.
+    static std::string folderProblem();
 
     static std::atomic<int32_t> requestState;
     // How a posting thread waits between polls (default: sleep); tests set it before any post.

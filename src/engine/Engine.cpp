@@ -60,6 +60,8 @@ public:
     }
 };
 
+const char* const noDisplayText = "no display found; --headless runs without one";
+
 std::runtime_error sdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -67,7 +69,7 @@ std::runtime_error sdlError(const std::string& what) {
 // One piece of raw input, from the platform or queued by a test, in arrival order.
 struct RawInput {
     enum class Kind { Move, Button, Key, Wheel } kind;
-    float x = 0, y = 0;   // bottom-left origin
+    float x = 0, y = 0;   // bottom-left origin: the bottom row is 0, the top row height - 1
     bool down = false;
     int32_t key = 0;
     bool shift = false;
@@ -217,7 +219,7 @@ struct Engine::Impl {
             case SDL_MOUSEMOTION: {
                 RawInput r{RawInput::Kind::Move};
                 r.x = static_cast<float>(ev.motion.x);
-                r.y = h - static_cast<float>(ev.motion.y);
+                r.y = h - 1 - static_cast<float>(ev.motion.y);
                 apply(e, r, out);
                 break;
             }
@@ -226,7 +228,7 @@ struct Engine::Impl {
                 if (ev.button.button != SDL_BUTTON_LEFT) break;
                 RawInput r{RawInput::Kind::Button};
                 r.x = static_cast<float>(ev.button.x);
-                r.y = h - static_cast<float>(ev.button.y);
+                r.y = h - 1 - static_cast<float>(ev.button.y);
                 r.down = ev.type == SDL_MOUSEBUTTONDOWN;
                 apply(e, r, out);
                 break;
@@ -258,6 +260,12 @@ Engine::Engine(const EngineConfig& config) : impl_(std::make_unique<Impl>()), co
     SDL_SetMainReady();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlError("SDL init");
     try {
+        // Without a display SDL falls back to a driver that shows nothing: a window there would
+        // run on unseen.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver ? driver : "";
+        if (!config_.headless && (name.empty() || name == "offscreen" || name == "dummy"))
+            throw NoDisplayError(noDisplayText);
         std::string root = config_.resourceRoot;
         if (root.empty()) {
             if (char* base = SDL_GetBasePath()) {

@@ -3,6 +3,7 @@
 // services the game code calls (time scale, frame rate, window size, quit, engine log).
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ inline constexpr double kFixedStepSeconds = 1.0 / 17.5;
 inline constexpr int kDefaultTargetFrameRate = 35;
 // At most this many fixed steps per frame; the game time a stall owes beyond that is dropped.
 inline constexpr int kMaxStepsPerFrame = 8;
+
+// A windowed engine found no display to open its window on.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct EngineConfig {
     bool headless = false;       // offscreen software rendering, dummy video and audio drivers

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 
@@ -22,11 +23,12 @@ struct Folder {
     std::string override_;
     std::string resolved;    // cached default or override
     bool prepared = false;   // created / chmod-ed since the last setting
+    bool tighten = false;    // an existing folder is made 0700 too
 };
 
 std::mutex foldersMutex;
 Folder dataState;
-Folder configState;
+Folder configState{{}, {}, false, true};
 
 std::string stripTrailingSlashes(std::string s) {
     while (s.size() > 1 && s.back() == '/') s.pop_back();
@@ -65,18 +67,19 @@ std::string defaultConfigFolder() {
     return fs::absolute("tessera-config").string();
 }
 
-// Makes the folder exist with mode 0700; an existing one is tightened once per setting.
+// Makes a missing folder with mode 0700. An existing data folder keeps its mode (it may be one
+// of the user's own, passed as --data-dir); the config folder, which holds the key, is tightened
+// once per setting.
 void prepare(Folder& f) {
     std::error_code ec;
-    bool isDir = fs::is_directory(f.resolved, ec);
-    if (!isDir) {
+    if (!fs::is_directory(f.resolved, ec)) {
         fs::create_directories(f.resolved, ec);
-        ::chmod(f.resolved.c_str(), 0700);
+        if (!ec) ::chmod(f.resolved.c_str(), 0700);
         f.prepared = fs::is_directory(f.resolved, ec);
         return;
     }
     if (!f.prepared) {
-        ::chmod(f.resolved.c_str(), 0700);
+        if (f.tighten) ::chmod(f.resolved.c_str(), 0700);
         f.prepared = true;
     }
 }
@@ -128,6 +131,34 @@ std::vector<std::string> listFiles(const std::string& dir) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string folderProblem(const std::string& dir) {
+    if (dir.empty()) return "no folder given";
+    std::error_code ec;
+    const fs::file_status st = fs::status(dir, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return ec.message();
+    if (!fs::exists(st)) {
+        fs::create_directories(dir, ec);
+        if (ec) return ec.message();
+        ::chmod(dir.c_str(), 0700);
+    } else if (!fs::is_directory(st)) {
+        return "not a folder";
+    }
+    // Writing is the only sure test: permissions, read-only mounts and full disks all show here.
+    std::string probe = dir + "/.tessera-probe-XXXXXX";
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+bool makePrivateFolder(const std::string& dir) {
+    if (dir.empty()) return false;
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st;
+    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool deleteFile(const std::string& path) {

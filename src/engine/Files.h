@@ -7,13 +7,19 @@
 
 namespace engine::files {
 
-// The data folder (created with mode 0700 on first use). setDataFolder overrides it
+// The data folder (created with mode 0700 when missing; an existing one keeps its mode). setDataFolder overrides it
 // (--data-dir, tests); an empty string restores the platform default.
 void setDataFolder(const std::string& dir);
 std::string dataFolder();
 // The user's configuration folder (keys kept outside the data folder), created 0700.
 void setConfigFolder(const std::string& dir);
 std::string configFolder();
+
+// Why dir cannot hold the client's files (cannot be made, not a folder, not writable), or
+// empty when it can. A missing folder is made, mode 0700.
+std::string folderProblem(const std::string& dir);
+// Makes one folder, mode 0700, unless it exists; true when dir is then a real folder (no link).
+bool makePrivateFolder(const std::string& dir);
 
 // Names (not paths) of the regular files directly inside dir, sorted.
 std::vector<std::string> listFiles(const std::string& dir);

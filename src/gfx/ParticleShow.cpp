@@ -28,8 +28,11 @@ void ParticleShow::tick() {
         std::make_shared<ParticleBurst>(GameMath::random(50, w - 50), GameMath::random(h - 100, h), 5, 72));
 }
 
-// The rocket is never drawn, so its three launch kinds differ in nothing visible.
+// The rocket is never drawn, so its three launch kinds differ in nothing visible; the kind is
+// still drawn from the show's generator, which keeps that generator's sequence as it should be.
 void ParticleShow::launch() {
+    const int32_t kind = GameMath::abs(random.nextInt()) % 3;
+    (void)kind;
     isLaunched = true;
     rocketStep = 0;
 }

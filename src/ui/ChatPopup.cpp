@@ -249,7 +249,6 @@ void ChatPopup::closeNotice() {
 // --- per tick ----------------------------------------------------------------------------------------
 
 void ChatPopup::update() {
-    if (ChatSeam::isWorldLoading()) return;
     if (const std::shared_ptr<ScrollList> scroll = noticeScroll) {
         showGuide(false);
         scroll->update();
@@ -290,7 +289,6 @@ void ChatPopup::leaveEffectLists() {
 }
 
 void ChatPopup::updateKey() {
-    if (ChatSeam::isWorldLoading()) return;
     auto& pressed = GameCanvas::keysPressed;
     const auto& held = GameCanvas::keysHeld;
     const bool pc = Main::isPC;
@@ -410,7 +408,8 @@ void ChatPopup::drawCountdownLine(GraphicsContext& g, const std::string& line, c
     std::string shown = line;   // not a countdown after all: the line as it stands
     if (start) {
         if (countdown == 0) {
-            countdown = *start;
+            // A start below 0 would count down for ever (and wrap): it counts as 0.
+            countdown = std::max(0, *start);
         } else {
             const int64_t now = SysUtil::currentTimeMillis();
             if (now - lastCountdownTime >= kCountdownStepMs) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/ActionListener.h"
@@ -90,7 +91,7 @@ public:
     static std::array<bool, kKeyCount> keysPressed, keysReleased, keysHeld;
     static int32_t pointerX, pointerY, pressX, pressY, dragAnchorX, dragAnchorY;
     static bool pointerDown, pointerClick, pointerUp, pointerDragging, pointerTouched;
-    static std::array<SpotRecord, 4> dragTrail;
+    static std::array<std::optional<SpotRecord>, 4> dragTrail;   // empty until a drag fills the slot
     static int32_t dragTrailIndex;
     static int32_t mouseX, mouseY;
     static int32_t lastChar;

@@ -184,6 +184,7 @@ void GameCanvas::showYesNoDialogIds(const std::string& text, int32_t yesId, cons
 
 void GameCanvas::endDialog() {
     if (inputDialog && inputDialog->field) inputDialog->field->maxLength = kInputMaxLength;
+    if (inputDialog) inputDialog->clearInput();
     currentDialog = nullptr;
     TopNotice::clearNotice();
 }
@@ -238,6 +239,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             currentDialog = nullptr;
             break;
         case kActionCloseMessage:
+            if (inputDialog && currentDialog == inputDialog) inputDialog->clearInput();
             TopNotice::clearNotice();
             currentDialog = nullptr;
             break;

@@ -25,7 +25,7 @@ bool GameCanvas::pointerClick = false;
 bool GameCanvas::pointerUp = false;
 bool GameCanvas::pointerDragging = false;
 bool GameCanvas::pointerTouched = false;
-std::array<SpotRecord, 4> GameCanvas::dragTrail{};
+std::array<std::optional<SpotRecord>, 4> GameCanvas::dragTrail{};
 int32_t GameCanvas::dragTrailIndex = 0;
 int32_t GameCanvas::mouseX = 0;
 int32_t GameCanvas::mouseY = 0;

@@ -40,6 +40,10 @@ void InputDialog::setNotice(const std::string& title, const std::shared_ptr<Comm
 
 void InputDialog::show() { makeCurrent(); }
 
+void InputDialog::clearInput() {
+    if (field) field->clear();
+}
+
 void InputDialog::update() {
     field->update();
     Dialog::update();

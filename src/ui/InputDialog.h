@@ -24,6 +24,9 @@ public:
     // Close on the left and the given command in the centre, and shows the dialog.
     void setNotice(const std::string& title, const std::shared_ptr<Command>& command, int32_t inputMode);
 
+    // Forgets what was typed: a private code must not outlive the prompt. Run when it closes.
+    void clearInput();
+
     void paint(GraphicsContext& g) override;
     void keyPress(int32_t keyCode) override;
     void update() override;

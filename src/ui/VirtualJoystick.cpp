@@ -64,9 +64,10 @@ void VirtualJoystick::moveToRest() {
 bool VirtualJoystick::fingerSteady() const {
     if (Char::getMyChar()->status == Char::STATUS_JUMP) return true;
     const auto& t = GameCanvas::dragTrail;
-    // a fast diagonal move between the samples: the finger is still travelling
-    const auto moving = [](const auto& a, const auto& b) {
-        return GameMath::abs(a.x - b.x) > kSteadySlop && GameMath::abs(a.y - b.y) > kSteadySlop;
+    // a fast diagonal move between the samples: the finger is still travelling; a slot no drag
+    // has filled yet is no sample and so no move
+    const auto moving = [](const std::optional<SpotRecord>& a, const std::optional<SpotRecord>& b) {
+        return a && b && GameMath::abs(a->x - b->x) > kSteadySlop && GameMath::abs(a->y - b->y) > kSteadySlop;
     };
     return !moving(t[2], t[1]) && !moving(t[1], t[0]);
 }

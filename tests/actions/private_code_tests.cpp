@@ -76,6 +76,28 @@ TEST_F(ActionsTest, AcceptingThePrivateCodeNeedsSixDigitsAndSendsThemAsAnInteger
     }
 }
 
+TEST_F(ActionsTest, PrivateCodeIsForgottenWhenThePromptCloses) {
+    const struct {
+        const char* name;
+        const char* typed;
+        void (*close)();
+    } rows[] = {
+        {"Close", "123456", [] { GameCanvas::inputDialog->left->perform(); }},
+        {"accepted", "123456", [] { GameCanvas::inputDialog->center->perform(); }},
+        {"too short", "12345", [] { GameCanvas::inputDialog->center->perform(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        perform(GameCanvas::kActionPrivateCode);
+        type(*GameCanvas::inputDialog->field, row.typed);
+        ASSERT_EQ(GameCanvas::inputDialog->field->text, row.typed);
+        row.close();
+        EXPECT_NE(GameCanvas::currentDialog, GameCanvas::inputDialog);
+        EXPECT_EQ(GameCanvas::inputDialog->field->text, "");
+        EXPECT_EQ(GameCanvas::inputDialog->field->maskedText, "");
+    }
+}
+
 TEST_F(ActionsTest, PrivateCodeThatIsNoIntegerAsksForDigits) {
     // Only reachable with a field that was not set up by the prompt.
     GameCanvas::inputDialog->setNotice("Code", nullptr, TextField::INPUT_ANY);

@@ -120,13 +120,13 @@ TEST_F(ImageCacheTest, HostileServerNamesStayRecordsInsideTheDataFolder) {
                                  std::string(600, 'n')};
     int i = 0;
     for (const std::string& name : names) ImageCache::saveData(name, static_cast<int8_t>(i++), pngBytes(1, 1));
-    const std::filesystem::path data = std::filesystem::canonical(dataDir());
+    const std::filesystem::path data = std::filesystem::canonical(recordsDir());
     for (const std::string& name : names) {
         const std::filesystem::path file = RecordStore::pathOf(ImageCache::recordName(name));
         EXPECT_EQ(std::filesystem::canonical(file).parent_path(), data) << name;
     }
     // One file per name, all directly inside the folder, and each reads back as its own.
-    EXPECT_EQ(dataFiles().size(), std::size(names));
+    EXPECT_EQ(recordFiles().size(), std::size(names));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir())) {
         if (entry.is_regular_file()) {
             EXPECT_EQ(entry.path().parent_path(), data) << entry.path();

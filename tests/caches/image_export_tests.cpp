@@ -130,5 +130,19 @@ TEST_F(ImageExportTest, ItemsThatUseThePlainImageGetNoBlend) {
     }
 }
 
+TEST_F(ImageExportTest, AnItemWhoseBlendIsAlreadyInTheMapIsSkipped) {
+    GraphicsContext::zoomLevel = 2;
+    TileMap::tileSetId = 1;
+    placeItem(57, 1);
+    auto kept = Image::createBlank(1, 1);
+    CacheSeam::effectImages.put("57blend1", kept);
+
+    ImageExport::prepareBlends(57, coloured(4, 4, {200, 100, 50, 255}));
+
+    EXPECT_EQ(CacheSeam::effectImages.get(std::string("57blend1")), kept);
+    EXPECT_EQ(CacheSeam::effectImages.size(), 1);
+    EXPECT_FALSE(RecordStore::loadData("x2blend57layer1"));   // nothing blended, nothing stored
+}
+
 }  // namespace
 }  // namespace cachetest

@@ -139,6 +139,21 @@ TEST_F(SmallImageCacheTest, SheetRegionsFromTheRecord) {
     EXPECT_FALSE(slot(3));
 }
 
+TEST_F(SmallImageCacheTest, SheetRegionXGoesUpTo255) {
+    storeRegions(2, {{0, 255, 0, 8, 8}, {0, 256, 0, 8, 8}});
+    SmallImageCache::reset();
+    std::array<std::shared_ptr<Image>, SmallImageCache::kSheetCount> sheets;
+    for (auto& sheet : sheets) sheet = Image::createBlank(512, 256);   // wide enough for both
+    SmallImageCache::bigImages = sheets;
+    announceIcons(2);
+    for (int32_t id : {0, 1}) SmallImageCache::drawIcon(g, id, 0, 0, 0, 0);
+
+    const auto d = draws();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(sourceOf(d[0]), (Source{255, 0, 8, 8}));
+    EXPECT_EQ(iconRequests(), (std::vector<int32_t>{1}));   // x 256: not on a sheet
+}
+
 TEST_F(SmallImageCacheTest, DamagedRegionRecordKeepsTheRowsItHolds) {
     struct Case {
         const char* name;

@@ -449,6 +449,32 @@ TEST_F(ChatPopupTest, MalformedMarkupIsDrawnAsTextAtEveryPaint) {
     }
 }
 
+TEST_F(ChatPopupTest, CountdownFromBelowZeroCountsAsZero) {
+    for (const char* line : {"<-2147483648>left", "<-3>left", "<0>left"}) {
+        SCOPED_TRACE(line);
+        auto p = box({line});
+        ChatPopup::lastCountdownTime = engine::Clock::millis();
+        for (int second = 0; second < 3; ++second) {
+            p->paint(*Main::g);
+            EXPECT_EQ(p->countdown, 0);
+            h.advanceClock(1000);
+        }
+    }
+}
+
+TEST_F(ChatPopupTest, WhileTheWorldLoadsItStillCountsAndTakesKeys) {
+    ChatSeam::worldLoading = [] { return true; };
+    auto p = ChatPopup::createPage("a longer text here", 3, nullptr);
+    p->update();
+    EXPECT_EQ(p->life, 2);
+
+    auto n = openNotice("Read", std::string("https://example.org"));
+    GameCanvas::keysPressed[13] = true;   // the right key closes the notice
+    n->updateKey();
+    EXPECT_FALSE(ChatPopup::notice);
+    ChatSeam::worldLoading = nullptr;
+}
+
 TEST_F(ChatPopupTest, NothingIsPaintedOffScreenOrWhileTheWorldLoads) {
     auto p = box({"hello"});
     p->x = 0;

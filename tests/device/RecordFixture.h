@@ -34,7 +34,14 @@ protected:
     std::string dataDir() const { return root.file("data"); }
     std::string configDir() const { return root.file("config"); }
     std::string keyFile() const { return configDir() + "/records.key"; }
-    std::vector<std::string> dataFiles() const { return engine::files::listFiles(dataDir()); }
+    std::string recordsDir() const { return dataDir() + "/records"; }
+    // The files of the records folder but its marker.
+    std::vector<std::string> recordFiles() const {
+        std::vector<std::string> files;
+        for (const std::string& f : engine::files::listFiles(recordsDir()))
+            if (f != RecordStore::kMarkerName) files.push_back(f);
+        return files;
+    }
 
     std::vector<uint8_t> fileBytes(const std::string& record) const {
         auto bytes = engine::files::readFile(RecordStore::pathOf(record));

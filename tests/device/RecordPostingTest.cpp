@@ -117,7 +117,7 @@ TEST_F(RecordPosting, FailedSaveInThePumpIsLoggedAndTheStoreRecovers) {
 TEST_F(RecordPosting, PumpWithNothingPostedDoesNothing) {
     RecordStore::pump();
     EXPECT_EQ(RecordStore::requestState.load(), RecordStore::kIdle);
-    EXPECT_TRUE(dataFiles().empty());
+    EXPECT_TRUE(recordFiles().empty());
 }
 
 }  // namespace

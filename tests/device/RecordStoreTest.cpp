@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,24 +82,121 @@ TEST_F(RecordForms, DeleteAndClearAll) {
     RecordStore::deleteRecord("acc");
     EXPECT_FALSE(RecordStore::loadString("acc").has_value());
 
+    // Whatever the store did not write stays: beside the records and among them.
     namespace fs = std::filesystem;
-    fs::create_directory(fs::path(dataDir()) / "sub");
-    engine::files::writeFile(dataDir() + "/sub/kept", {1});
+    for (const std::string& dir : {dataDir(), recordsDir()}) {
+        ASSERT_TRUE(engine::files::writeFile(dir + "/.notes", {1}));
+        fs::create_directory(dir + "/sub");
+        ASSERT_TRUE(engine::files::writeFile(dir + "/sub/kept", {1}));
+        fs::create_symlink(dir + "/.notes", dir + "/link");
+    }
+    ASSERT_TRUE(engine::files::writeFile(dataDir() + "/notes.txt", {1}));
     RecordStore::clearAll();
-    EXPECT_TRUE(dataFiles().empty());
-    EXPECT_TRUE(engine::files::exists(dataDir() + "/sub/kept"));
+    EXPECT_EQ(recordFiles(), std::vector<std::string>{".notes"});   // the only file left there
+    for (const std::string& dir : {dataDir(), recordsDir()}) {
+        EXPECT_TRUE(engine::files::exists(dir + "/.notes")) << dir;
+        EXPECT_TRUE(engine::files::exists(dir + "/sub/kept")) << dir;
+        EXPECT_TRUE(fs::is_symlink(dir + "/link")) << dir;
+    }
+    EXPECT_TRUE(engine::files::exists(dataDir() + "/notes.txt"));
+    EXPECT_TRUE(engine::files::exists(recordsDir() + "/" + RecordStore::kMarkerName));
     EXPECT_EQ(RecordStore::loadByte("lastZoomlevel"), -1);
     // The key lives outside the data folder and survives.
     EXPECT_TRUE(engine::files::exists(keyFile()));
+}
+
+TEST_F(RecordForms, RecordsGoIntoAPrivateMarkedFolderAndTheDataFolderKeepsItsMode) {
+    std::filesystem::create_directories(dataDir());
+    ASSERT_EQ(::chmod(dataDir().c_str(), 0755), 0);
+    RecordStore::saveByte("speed", 1);
+    EXPECT_EQ(RecordStore::pathOf("speed"), recordsDir() + "/speed");
+    EXPECT_EQ(engine::files::listFiles(dataDir()), std::vector<std::string>{});
+    EXPECT_EQ(recordFiles(), std::vector<std::string>{"speed"});
+    struct stat st{};
+    ASSERT_EQ(::stat(dataDir().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    ASSERT_EQ(::stat(recordsDir().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(engine::files::exists(recordsDir() + "/" + RecordStore::kMarkerName));
+}
+
+TEST_F(RecordForms, OnlyNamesTheStoreGivesAreRecordFiles) {
+    const struct {
+        std::string file;
+        bool record;
+    } cases[] = {
+        {"speed", true},
+        {"%", true},
+        {"a%2Fb", true},
+        {"%2E.%2Fx", true},
+        {"speed.tmp-Ab12Cd", true},   // the writer's temporary
+        {RecordStore::fileName(std::string(300, 'a')), true},
+        {".tessera-records", false},
+        {".notes", false},
+        {"notes.txt~", false},
+        {"a b", false},
+        {"a%2fb", false},   // escapes are upper case
+        {"a%2", false},
+        {"a%", false},
+        {"a%%12", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RecordStore::isRecordFile(c.file), c.record) << c.file;
+    // Every name the store gives passes.
+    for (const std::string& name : std::vector<std::string>{"", "../x", std::string(1000, '/'),
+                                                            std::string(2000, '\xFF'), std::string("a\0b", 3)})
+        EXPECT_TRUE(RecordStore::isRecordFile(RecordStore::fileName(name))) << RecordStore::fileName(name);
+}
+
+TEST_F(RecordForms, AForeignRecordsFolderOrAnUnusableDataFolderIsAProblem) {
+    EXPECT_EQ(RecordStore::folderProblem(), "");
+    namespace fs = std::filesystem;
+    tsupport::TempDir other("tessera-other");
+    const struct {
+        const char* name;
+        std::function<std::string()> setUp;   // gives the data folder
+        const char* why;
+    } cases[] = {
+        {"fresh", [&] { return other.file("fresh"); }, ""},
+        {"a file", [&] {
+             engine::files::writeFile(other.file("file"), {1});
+             return other.file("file");
+         }, "not a folder"},
+        {"below proc", [] { return std::string("/proc/nope/x"); }, "No such file"},
+        {"someone's records", [&] {
+             fs::create_directories(other.file("theirs/records"));
+             engine::files::writeFile(other.file("theirs/records/photo.jpg"), {1});
+             return other.file("theirs");
+         }, "did not make"},
+        {"records is a file", [&] {
+             fs::create_directories(other.file("odd"));
+             engine::files::writeFile(other.file("odd/records"), {1});
+             return other.file("odd");
+         }, "not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::files::setDataFolder(c.setUp());
+        const std::string why = RecordStore::folderProblem();
+        if (std::string(c.why).empty()) EXPECT_EQ(why, "");
+        else EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+    EXPECT_FALSE(engine::files::exists(other.file("theirs/records/") + RecordStore::kMarkerName));
 }
 
 TEST_F(RecordForms, FailedWriteOnTheMainThread) {
     // A folder where the record file should be: the write cannot replace it.
     std::filesystem::create_directory(RecordStore::pathOf("blocked"));
     EXPECT_THROW(RecordStore::saveData("blocked", Bytes{1}), std::exception);
-    RecordStore::saveByte("blocked", 1);      // swallowed
-    RecordStore::saveString("blocked", "x");  // swallowed
+    RecordStore::saveByte("blocked", 1);      // swallowed, but told
+    RecordStore::saveString("blocked", "x");  // swallowed, but told
     EXPECT_EQ(RecordStore::loadByte("blocked"), -1);
+    const std::string log = logText();
+    size_t told = 0;
+    for (size_t at = log.find("SAVE RMS FAILED blocked"); at != std::string::npos;
+         at = log.find("SAVE RMS FAILED blocked", at + 1))
+        ++told;
+    EXPECT_EQ(told, 3u);
 }
 
 class RecordNames : public RecordFixture {};
@@ -112,7 +210,7 @@ TEST_F(RecordNames, EveryNameGetsItsOwnFileInsideTheDataFolder) {
         std::string(2000, '\xFF'), "a.tmp-XXXXXX"};
     for (size_t i = 0; i < names.size(); ++i) RecordStore::saveData(names[i], Bytes{static_cast<int8_t>(i)});
 
-    const auto files = dataFiles();
+    const auto files = recordFiles();
     EXPECT_EQ(files.size(), names.size());
     for (const auto& f : files) {
         EXPECT_FALSE(f.empty());
@@ -125,13 +223,15 @@ TEST_F(RecordNames, EveryNameGetsItsOwnFileInsideTheDataFolder) {
     }
     for (size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(RecordStore::loadData(names[i]), Bytes{static_cast<int8_t>(i)}) << "name #" << i;
-    // Every file written lies directly inside the data folder (or is the key).
+    // Every file written lies directly inside the records folder (or is the key).
     namespace fs = std::filesystem;
     for (const auto& e : fs::recursive_directory_iterator(root.path())) {
         if (e.is_directory()) {
-            EXPECT_TRUE(e.path() == fs::path(dataDir()) || e.path() == fs::path(configDir())) << e.path();
-        } else {
-            EXPECT_EQ(e.path().parent_path(), fs::path(dataDir())) << e.path();
+            EXPECT_TRUE(e.path() == fs::path(dataDir()) || e.path() == fs::path(recordsDir()) ||
+                        e.path() == fs::path(configDir()))
+                << e.path();
+        } else if (e.path().parent_path() != fs::path(configDir())) {
+            EXPECT_EQ(e.path().parent_path(), fs::path(recordsDir())) << e.path();
         }
     }
 }

@@ -122,6 +122,28 @@ TEST_F(DirectedEffectTest, EasedApproachPositions) {
     }
 }
 
+TEST_F(DirectedEffectTest, TheShiftIsAnEighthBelowASignedSumOf60AndAQuarterFromIt) {
+    const struct {
+        int32_t dx, dy;
+        int32_t x, y;   // after the first update from (0, 0)
+    } cases[] = {
+        {60, 0, 15, 0},     // 240 >> 4
+        {59, 0, 29, 0},     // 236 >> 3
+        {30, 30, 7, 7},
+        {30, 29, 15, 14},
+        {80, -20, 20, -5},  // the sum is signed: 60
+        {80, -21, 40, -11},
+    };
+    for (const auto& c : cases) {
+        focusMonster(c.dx, c.dy, 0, 0);
+        DirectedEffect e = make(0, 0, 100);
+        e.update();
+        EXPECT_EQ(e.x, c.x) << c.dx << "," << c.dy;
+        EXPECT_EQ(e.y, c.y) << c.dx << "," << c.dy;
+    }
+    EXPECT_EQ(hits, 0);
+}
+
 TEST_F(DirectedEffectTest, HitsInsideTheQuarterBoxOfTheTarget) {
     focusMonster(100, 40, 40, 0);   // box: x within 100 +- 10
     DirectedEffect e = make(90, 40, 100);                // 10 off: inside, inclusive

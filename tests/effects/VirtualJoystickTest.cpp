@@ -23,7 +23,7 @@ protected:
         Char::getMyChar()->status = Char::STATUS_WAIT;
         GameCanvas::keysHeld.fill(false);
         GameCanvas::keysPressed.fill(false);
-        GameCanvas::dragTrail.fill(SpotRecord());
+        GameCanvas::dragTrail.fill(std::nullopt);
         GameCanvas::pointerDown = false;
         GameCanvas::pointerUp = false;
     }
@@ -173,6 +173,14 @@ TEST_F(JoystickTest, AMovingFingerSetsNoDirection) {
 
     GameCanvas::dragTrail[1] = SpotRecord(3, 3);
     Char::getMyChar()->status = Char::STATUS_JUMP;   // a jumping hero makes any finger steady
+    drag(j, 60, 160, 90, 160);
+    EXPECT_EQ(held(), std::set<int32_t>{6});
+}
+
+TEST_F(JoystickTest, UnfilledTrailSlotsCountAsSteady) {
+    // Only one sample so far: slots 0 and 2 are empty, not points at (0, 0).
+    GameCanvas::dragTrail[1] = SpotRecord(100, 100);
+    VirtualJoystick j;
     drag(j, 60, 160, 90, 160);
     EXPECT_EQ(held(), std::set<int32_t>{6});
 }

@@ -35,7 +35,7 @@ struct FilesTest : ::testing::Test {
     }
 };
 
-TEST_F(FilesTest, DataFolderIsCreatedPrivateAndAnExistingOneIsTightened) {
+TEST_F(FilesTest, DataFolderIsCreatedPrivateAndAnExistingOneKeepsItsMode) {
     std::string fresh = tmp.file("a/b/data");
     files::setDataFolder(fresh + "/");
     EXPECT_EQ(files::dataFolder(), fresh);
@@ -47,7 +47,34 @@ TEST_F(FilesTest, DataFolderIsCreatedPrivateAndAnExistingOneIsTightened) {
     ::chmod(open.c_str(), 0755);
     files::setDataFolder(open);
     EXPECT_EQ(files::dataFolder(), open);
-    EXPECT_EQ(modeOf(open), 0700u);
+    EXPECT_EQ(modeOf(open), 0755u);   // the user's own folder: not ours to change
+}
+
+TEST_F(FilesTest, FolderProblemNamesWhyAFolderCannotHoldFiles) {
+    ASSERT_TRUE(files::writeFile(tmp.file("plain"), bytes("x")));
+    const struct {
+        std::string dir;
+        const char* why;   // part of the reason; empty when usable
+    } cases[] = {
+        {tmp.file("new/deeper"), ""},
+        {tmp.path(), ""},
+        {tmp.file("plain"), "not a folder"},
+        {tmp.file("plain/below"), "Not a directory"},
+        {"/proc/nope/x", "No such file or directory"},
+        {"", "no folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        const std::string why = files::folderProblem(c.dir);
+        if (std::string(c.why).empty()) {
+            EXPECT_EQ(why, "");
+            EXPECT_TRUE(fs::is_directory(c.dir));
+        } else {
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        }
+    }
+    // The write probe leaves nothing behind.
+    EXPECT_EQ(files::listFiles(tmp.path()), std::vector<std::string>{"plain"});
 }
 
 TEST_F(FilesTest, ConfigFolderFollowsXdgAndIsPrivate) {

@@ -1,6 +1,7 @@
 // The executable's flags and its headless run, called in-process.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -51,7 +52,9 @@ TEST(LoopOptions, RejectsBadFlagsAndValues) {
         {{"--steps", "-1"}, "-1"},
         {{"--steps", "ten"}, "ten"},
         {{"--steps", "12x"}, "12x"},
-        {{"--steps", "99999999999"}, "99999999999"},
+        {{"--steps", "99999999999"}, "too large; the largest is 2147483647"},
+        {{"--steps", "99999999999999999999"}, "99999999999999999999 is too large"},
+        {{"--steps", "-99999999999"}, "whole number"},
         {{"--steps", ""}, "--steps"},
         {{"--res", "/nonexistent/tessera-res"}, "/nonexistent/tessera-res"},
         {{"--screenshot"}, "--screenshot"},
@@ -78,10 +81,42 @@ TEST(LoopApp, BadArgumentsExitWithStatus2AndTheUsage) {
     EXPECT_FALSE(engine::Engine::exists());
 }
 
+TEST(LoopApp, AnUnusableDataFolderIsOneLineAndStatus2) {
+    tsupport::TempDir dir("loop-app");
+    ASSERT_TRUE(engine::files::writeFile(dir.file("plain"), {1}));
+    const struct {
+        std::string folder;
+        const char* why;
+    } cases[] = {
+        {"/proc/nope/x", "No such file or directory"},
+        {dir.file("plain"), "not a folder"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(app::runApp({"--headless", "--steps", "1", "--data-dir", c.folder}, out, err), 2) << c.folder;
+        const std::string text = err.str();
+        EXPECT_EQ(text.rfind("tessera: cannot use the data folder " + c.folder + ": ", 0), 0u) << text;
+        EXPECT_NE(text.find(c.why), std::string::npos) << text;
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line: " << text;
+    }
+    EXPECT_FALSE(engine::Engine::exists());
+}
+
+TEST(LoopApp, NoDisplayWithoutHeadlessSaysSoWithStatus2) {
+    // The dummy driver stands for a machine without a display.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    tsupport::TempDir dir("loop-app");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::runApp({"--steps", "1", "--data-dir", dir.file("data")}, out, err), 2);
+    EXPECT_EQ(err.str(), "tessera: no display found; --headless runs without one\n");
+    EXPECT_FALSE(engine::Engine::exists());
+}
+
 TEST(LoopApp, HelpPrintsTheUsageAndRunsNothing) {
     std::ostringstream out, err;
     EXPECT_EQ(app::runApp({"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("--screenshot FILE.png"), std::string::npos);
+    EXPECT_NE(out.str().find("the set-up runs at step 10"), std::string::npos);
     EXPECT_TRUE(err.str().empty());
 }
 

@@ -95,7 +95,7 @@ TEST_F(LoopEvents, PointerPositionsAreFlippedToABottomLeftOrigin) {
     const struct {
         int x, y;        // platform pixels, top-left origin
         float ex, ey;    // as reported
-    } cases[] = {{0, 0, 0, 600}, {100, 50, 100, 550}, {1023, 599, 1023, 1}, {512, 300, 512, 300}};
+    } cases[] = {{0, 0, 0, 599}, {100, 50, 100, 549}, {1023, 599, 1023, 0}, {512, 300, 512, 299}};
     for (const auto& c : cases) {
         probe.clear();
         eng().pushPlatformEvent(pointer(K::ButtonDown, c.x, c.y));
@@ -137,7 +137,7 @@ TEST_F(LoopEvents, PointerStatesAreTheSameOnEveryEventOfAFrame) {
     h.frame();
     EXPECT_EQ(probe.names(), (Strings{"mousedown", "drag", "repaint"}));
     expectAll({true, true, false}, "press");
-    for (const auto& e : probe.events) EXPECT_EQ(e.input.pointer, (engine::Vec2{30, 560}));
+    for (const auto& e : probe.events) EXPECT_EQ(e.input.pointer, (engine::Vec2{30, 559}));
     // Held without news: only the repaint, still held.
     probe.clear();
     h.frame();
@@ -168,7 +168,7 @@ TEST_F(LoopEvents, OtherButtonsAndBareMotionAreNoPointerEvents) {
     h.frame();
     EXPECT_EQ(probe.names(), (Strings{"repaint"}));
     EXPECT_FALSE(probe.events[0].input.pointerHeld);
-    EXPECT_EQ(probe.events[0].input.mouse, (engine::Vec2{200, 500}));
+    EXPECT_EQ(probe.events[0].input.mouse, (engine::Vec2{200, 499}));
     // A release that was never pressed here (pressed outside the window) is no event.
     probe.clear();
     eng().pushPlatformEvent(pointer(K::ButtonUp, 10, 10));
@@ -264,7 +264,7 @@ TEST_F(LoopEvents, WindowSizeChangesAtOnceOrAtTheEndOfTheFrame) {
     probe.clear();
     h.press(10, 20);
     h.frame();
-    EXPECT_EQ(probe.events[0].input.pointer, (engine::Vec2{10, 300}));
+    EXPECT_EQ(probe.events[0].input.pointer, (engine::Vec2{10, 299}));
 
     // Asked for while painting: that frame finishes at the old size.
     probe.onEvent = [&](const engine::GuiEvent& e) {

@@ -47,6 +47,17 @@ TEST_F(DrawTest, GlyphsComeFromBothColumns) {
     EXPECT_EQ(d[0].textureId, BitmapFont::regular->image->texture->id());
 }
 
+TEST_F(DrawTest, AGlyphEndingAtTheImageBottomStaysInTheLeftColumn) {
+    // Three glyphs 4 high in an image 12 high: c ends exactly on the bottom row.
+    const auto font = blockFont("abc", {5, 6, 7}, 4, 0, "edge");
+    rec.clearRecords();
+    font->drawString(g, "ac", 10, 20, BitmapFont::LEFT);
+    const auto d = draws();
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(sourceOf(d[0]), (tsupport::GlyphRect{0, 0, 5, 4}));
+    EXPECT_EQ(sourceOf(d[1]), (tsupport::GlyphRect{0, 8, 7, 4}));
+}
+
 TEST_F(DrawTest, AlignmentMovesTheStart) {
     const std::string text = "Xin chào";
     const int w = BitmapFont::regular->getWidth(text);

@@ -30,6 +30,7 @@ TEST_F(WrapTest, Cases) {
         {"backspace codes break alike", "a\b\bb", 100, {"a", "", "b"}},
         {"a closing line feed adds no line", "a\n", 100, {"a"}},
         {"a last line of spaces is dropped", "abc\n   ", 100, {"abc"}},
+        {"a last line of control codes is as blank", "abc\n\t\x01\x1f", 100, {"abc"}},
         {"spaces alone give nothing", "   ", 100, {}},
         {"the empty text gives nothing", "", 100, {}},
         {"a kept line is not trimmed", "ab cd ", 100, {"ab cd "}},

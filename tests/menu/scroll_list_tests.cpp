@@ -143,6 +143,33 @@ TEST_F(ScrollListTest, DragPastTheEndFollowsAtHalfSpeedAndEasesBack) {
     EXPECT_EQ(list.scrollY, 0);
 }
 
+TEST_F(ScrollListTest, AHorizontalListDragsAlongXOnly) {
+    list.setup(10, 30, 0, 0, 100, 100, false, 10);   // 300 in 100: limit 200
+    list.scrollX = list.scrollToX = 100;
+    press(50, 50);
+    struct Sample {
+        int32_t x, y;
+        int32_t offset;
+    } samples[] = {
+        {40, 50, 110},   // left by 10: the content follows, the offset grows
+        {40, 90, 110},   // a vertical move does nothing
+        {70, 20, 80},
+    };
+    for (const Sample& s : samples) {
+        EXPECT_TRUE(move(s.x, s.y).isDown);
+        EXPECT_EQ(list.scrollX, s.offset);
+        EXPECT_EQ(list.scrollToX, s.offset);
+        EXPECT_EQ(list.scrollY, 0);
+        EXPECT_EQ(list.scrollToY, 0);
+    }
+    // Past the left end the offset follows at half speed; the target stops at 0.
+    move(170, 20);
+    EXPECT_EQ(list.scrollX, -20);
+    EXPECT_EQ(list.scrollToX, 0);
+    move(190, 20);
+    EXPECT_EQ(list.scrollX, -30);
+}
+
 TEST_F(ScrollListTest, EasingClosesAQuarterOfTheDistanceAndClampToCentresTheItem) {
     list.setup(50, 20, 0, 0, 100, 100, true, 1);   // limit 900
     list.clampTo(200);                             // 200 - (100 - 20) / 2

@@ -71,11 +71,11 @@ void EngineHarness::step(int n) {
 void EngineHarness::advanceClock(int64_t ms) { engine::Clock::advance(ms); }
 
 void EngineHarness::press(int x, int y) {
-    engine_->queuePointer(static_cast<float>(x), static_cast<float>(engine_->screenHeight() - y), true);
+    engine_->queuePointer(static_cast<float>(x), static_cast<float>(engine_->screenHeight() - 1 - y), true);
 }
 
 void EngineHarness::release(int x, int y) {
-    engine_->queuePointer(static_cast<float>(x), static_cast<float>(engine_->screenHeight() - y), false);
+    engine_->queuePointer(static_cast<float>(x), static_cast<float>(engine_->screenHeight() - 1 - y), false);
 }
 
 void EngineHarness::key(int32_t engineKeyCode, bool down, bool shift) {

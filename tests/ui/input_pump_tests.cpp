@@ -157,15 +157,16 @@ TEST_F(PumpTest, TapStaysInsideNinePixelsDragBeyond) {
     };
     for (const TapRow& r : rows) {
         SCOPED_TRACE(r.name);
-        h.press(200, 100);
+        // Top-left row 99 is 500 from the bottom: (600 - 500) / 2 = logical row 50.
+        h.press(200, 99);
         h.frame();
         EXPECT_TRUE(GameCanvas::pointerDown);
         EXPECT_EQ(GameCanvas::pressX, 100);
         EXPECT_EQ(GameCanvas::pressY, 50);
-        h.press(200 + r.dx, 100 + r.dy);   // a move while held
+        h.press(200 + r.dx, 99 + r.dy);   // a move while held
         h.frame();
         EXPECT_EQ(GameCanvas::pointerDragging, !r.tap);
-        h.release(200 + r.dx, 100 + r.dy);
+        h.release(200 + r.dx, 99 + r.dy);
         h.frame();
         EXPECT_TRUE(GameCanvas::pointerUp);
         EXPECT_FALSE(GameCanvas::pointerDown);
@@ -177,10 +178,11 @@ TEST_F(PumpTest, TapStaysInsideNinePixelsDragBeyond) {
 }
 
 TEST_F(PumpTest, PointerIsFlippedFromTheBottomLeftAndKeepsTheKeyboardOffset) {
-    // The harness takes top-left positions: screen row 599 from the top is 0 from the bottom.
+    // The harness takes top-left positions: screen row 599 from the top is 0 from the bottom,
+    // and (600 - 0) / 2 gives 300.
     h.press(10, 599);
     h.frame();
-    EXPECT_EQ(GameCanvas::pointerY, 299);
+    EXPECT_EQ(GameCanvas::pointerY, 300);
     h.release(10, 599);
     h.frame();
     h.press(10, 0);

@@ -87,8 +87,9 @@ TEST_F(CanvasTest, DragTrailKeepsTheLastFourPointsAndTheAnchorStays) {
     for (int32_t i = 1; i <= 6; ++i) GameCanvas::pointerDragged(i, 0);
     EXPECT_EQ(GameCanvas::dragTrailIndex, (start + 6) % 4);
     for (int32_t back = 0; back < 4; ++back) {
-        const SpotRecord& p = GameCanvas::dragTrail[static_cast<size_t>((start + 6 - back) % 4)];
-        EXPECT_EQ(p.x, 6 - back);
+        const std::optional<SpotRecord>& p = GameCanvas::dragTrail[static_cast<size_t>((start + 6 - back) % 4)];
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->x, 6 - back);
     }
     EXPECT_FALSE(GameCanvas::pointerDragging);   // 6 pixels from the anchor
     EXPECT_EQ(GameCanvas::dragAnchorX, 0);
