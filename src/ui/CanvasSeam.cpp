@@ -1,7 +1,6 @@
 #include "ui/CanvasSeam.h"
 
 std::function<void(const std::string&, const std::vector<std::any>&)> CanvasSeam::request;
-std::function<std::optional<int32_t>()> CanvasSeam::focusedNpcId;
 std::function<void()> CanvasSeam::initHudMetrics;
 std::function<void()> CanvasSeam::resetWorld;
 

@@ -1,12 +1,11 @@
 #pragma once
 // Stand-ins for what the canvas's actions and its return to the login flow reach of classes not
-// built yet: the item request RequestSender does not offer yet, the NPC the own hero has in focus,
-// the world screen's HUD metrics and the world state the reset drops. When those classes carry
-// them, these go and the canvas calls the classes. Empty hooks: nothing sent, nothing reset.
+// built yet: the item request RequestSender does not offer yet, the world screen's HUD metrics
+// and the world state the reset drops. When those classes carry them, these go and the canvas
+// calls the classes. Empty hooks: nothing sent, nothing reset.
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@ struct CanvasSeam {
     // One request by its RequestSender operation's name ("requestCommand13") and its arguments
     // in order: the command's parameter as it came.
     static std::function<void(const std::string& operation, const std::vector<std::any>& args)> request;
-    // The template id of the NPC the own hero has in focus; none without one.
-    static std::function<std::optional<int32_t>()> focusedNpcId;
     // WorldScreen::initHudMetrics.
     static std::function<void()> initHudMetrics;
     // The reset's world steps: the tile map's two backdrop keys and its list; the world screen's

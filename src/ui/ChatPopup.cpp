@@ -28,6 +28,7 @@
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/chars/Npc.h"
 
 class ChatPopup::Actions : public ActionListener {
 public:
@@ -37,7 +38,7 @@ public:
 std::shared_ptr<ChatPopup> ChatPopup::notice;
 std::shared_ptr<ChatPopup> ChatPopup::current;
 std::optional<std::string> ChatPopup::pendingText;
-std::shared_ptr<Char> ChatPopup::pendingNpc;
+std::shared_ptr<Npc> ChatPopup::pendingNpc;
 std::shared_ptr<ScrollList> ChatPopup::noticeScroll;
 bool ChatPopup::guideTalking = false;
 int32_t ChatPopup::nextGuard = 0;
@@ -52,7 +53,7 @@ bool menuShowing() { return GameCanvas::menu && GameCanvas::menu->showing; }
 
 bool panelShowing() { return GameCanvas::panel && GameCanvas::panel->isShown; }
 
-bool isGuide(const std::shared_ptr<Char>& npc) { return npc && npc->charId == ChatPopup::kGuideNpcId; }
+bool isGuide(const std::shared_ptr<Npc>& npc) { return npc && npc->charId == ChatPopup::kGuideNpcId; }
 
 // The world screen's guide bubble, which steps aside for the popups.
 std::shared_ptr<BubbleManager> guideBubble() { return WorldScreen::infoBubbles; }
@@ -96,7 +97,7 @@ std::shared_ptr<ActionListener> ChatPopup::actions() {
 // --- building ------------------------------------------------------------------------------------
 
 std::shared_ptr<ChatPopup> ChatPopup::createPage(const std::string& text, int32_t life,
-                                                 const std::shared_ptr<Char>& npc) {
+                                                 const std::shared_ptr<Npc>& npc) {
     const int32_t canvasWidth = GameCanvas::width;
     nextGuard = kNextGuardTicks;
     auto popup = std::make_shared<ChatPopup>();
@@ -126,14 +127,14 @@ std::shared_ptr<ChatPopup> ChatPopup::createPage(const std::string& text, int32_
 }
 
 std::shared_ptr<ChatPopup> ChatPopup::createPageWithIcon(const std::string& text, int32_t life,
-                                                         const std::shared_ptr<Char>& npc, int32_t icon) {
+                                                         const std::shared_ptr<Npc>& npc, int32_t icon) {
     std::shared_ptr<ChatPopup> popup = createPage(text, life, npc);
     popup->iconId = icon;
     popup->height += 15;
     return popup;
 }
 
-void ChatPopup::showNpcSay(const std::string& text, int32_t life, const std::shared_ptr<Char>& npc) {
+void ChatPopup::showNpcSay(const std::string& text, int32_t life, const std::shared_ptr<Npc>& npc) {
     const std::vector<std::string> split = GameMath::split(text, "\n", 0);
     Char::isBusy = true;
     std::shared_ptr<ChatPopup> popup = createPage(split.front(), life, npc);
@@ -146,7 +147,7 @@ void ChatPopup::showNpcSay(const std::string& text, int32_t life, const std::sha
     SoundManager::getInstance()->playSound30();
 }
 
-void ChatPopup::queueNpcSay(const std::string& text, const std::shared_ptr<Char>& npc) {
+void ChatPopup::queueNpcSay(const std::string& text, const std::shared_ptr<Npc>& npc) {
     pendingText = text;
     pendingNpc = npc;
     if (!current) {
@@ -156,7 +157,7 @@ void ChatPopup::queueNpcSay(const std::string& text, const std::shared_ptr<Char>
     }
 }
 
-void ChatPopup::showNotice(const std::string& text, int32_t life, const std::shared_ptr<Char>& npc) {
+void ChatPopup::showNotice(const std::string& text, int32_t life, const std::shared_ptr<Npc>& npc) {
     const std::shared_ptr<BubbleManager> guide = guideBubble();
     if (!isGuide(npc) && guide && guide->isLeaving) showGuide(false);
     Char::isBusy = true;
@@ -228,7 +229,7 @@ void ChatPopup::nextPage() {
     Char::isBusy = false;
     if (pendingText) {
         const std::string text = *pendingText;
-        const std::shared_ptr<Char> npc = pendingNpc;
+        const std::shared_ptr<Npc> npc = pendingNpc;
         pendingText.reset();
         pendingNpc = nullptr;
         showNpcSay(text, kSpeechLife, npc);

@@ -18,7 +18,7 @@
 #include "world/objects/EffectObject.h"
 
 class BitmapFont;
-class Char;
+class Npc;
 class Command;
 class ScrollList;
 
@@ -42,7 +42,7 @@ public:
     int32_t x = 0, y = 0;
     int32_t height = 0;
     int32_t scrollLimit = 0;      // for owners that scroll the text themselves
-    std::shared_ptr<Char> npc;    // the speaker, or none
+    std::shared_ptr<Npc> npc;    // the speaker, or none
     int32_t page = 0;
     std::vector<std::string> pages;
     std::shared_ptr<Command> nextCommand, leftCommand, rightCommand;
@@ -54,7 +54,7 @@ public:
     static std::shared_ptr<ChatPopup> notice;    // the notice popup, or none
     static std::shared_ptr<ChatPopup> current;   // the NPC speech popup, or none
     static std::optional<std::string> pendingText;   // one queued speech
-    static std::shared_ptr<Char> pendingNpc;
+    static std::shared_ptr<Npc> pendingNpc;
     static std::shared_ptr<ScrollList> noticeScroll;
     static bool guideTalking;
     static int32_t nextGuard;
@@ -63,12 +63,12 @@ public:
     ChatPopup() = default;
 
     static std::shared_ptr<ChatPopup> createPage(const std::string& text, int32_t life,
-                                                 const std::shared_ptr<Char>& npc);
+                                                 const std::shared_ptr<Npc>& npc);
     static std::shared_ptr<ChatPopup> createPageWithIcon(const std::string& text, int32_t life,
-                                                         const std::shared_ptr<Char>& npc, int32_t iconId);
-    static void showNpcSay(const std::string& text, int32_t life, const std::shared_ptr<Char>& npc);
-    static void queueNpcSay(const std::string& text, const std::shared_ptr<Char>& npc);
-    static void showNotice(const std::string& text, int32_t life, const std::shared_ptr<Char>& npc);
+                                                         const std::shared_ptr<Npc>& npc, int32_t iconId);
+    static void showNpcSay(const std::string& text, int32_t life, const std::shared_ptr<Npc>& npc);
+    static void queueNpcSay(const std::string& text, const std::shared_ptr<Npc>& npc);
+    static void showNotice(const std::string& text, int32_t life, const std::shared_ptr<Npc>& npc);
 
     // The listener the popups' commands share. The actions work on the class-wide popups, not
     // on the popup that made the command (a page hands its command on to the next page).

@@ -43,6 +43,7 @@
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/chars/Npc.h"
 
 namespace {
 
@@ -96,6 +97,13 @@ int32_t menuIndex() { return GameCanvas::menu ? GameCanvas::menu->selected : 0; 
 RequestSender& requests() { return *RequestSender::getInstance(); }
 
 void requestMenu(int32_t menuId, int32_t index, int32_t value) { requests().requestMenu(menuId, index, value); }
+
+// The template id of the NPC the own hero has in focus; none without a focus or a template.
+std::optional<int32_t> focusedNpcId() {
+    const std::shared_ptr<Npc>& npc = Char::getMyChar()->npcFocus;
+    if (!npc || !npc->template_) return std::nullopt;
+    return npc->template_->id;
+}
 
 void engineLog(const std::string& line) {
     if (engine::Engine::exists()) engine::Engine::get().log(line);
@@ -296,7 +304,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             break;
         case 88817:
         case 88822: {
-            const std::optional<int32_t> npc = CanvasSeam::focusedNpcId ? CanvasSeam::focusedNpcId() : std::nullopt;
+            const std::optional<int32_t> npc = focusedNpcId();
             if (npc) requestMenu(*npc, menuIndex(), 0);
             break;
         }
@@ -308,7 +316,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             requests().requestCommand27(shortOf(param));
             break;
         case 88820: {
-            const std::optional<int32_t> npc = CanvasSeam::focusedNpcId ? CanvasSeam::focusedNpcId() : std::nullopt;
+            const std::optional<int32_t> npc = focusedNpcId();
             if (!npc) break;
             const auto& texts = std::any_cast<const std::vector<std::string>&>(param);
             if (texts.size() < 2) {
@@ -322,7 +330,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             break;
         }
         case 88821: {
-            const std::optional<int32_t> npc = CanvasSeam::focusedNpcId ? CanvasSeam::focusedNpcId() : std::nullopt;
+            const std::optional<int32_t> npc = focusedNpcId();
             if (npc) requestMenu(*npc, intOf(param), menuIndex());
             break;
         }

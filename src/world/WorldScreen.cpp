@@ -106,7 +106,7 @@ int32_t WorldScreen::getPlayerTableValueB() {
 std::shared_ptr<Npc> WorldScreen::findItemInList() {
     const int32_t templateId = getPlayerTableValueB();
     for (const std::shared_ptr<Npc>& npc : npcList) {
-        if (npc && Npc::templateIdOf(*npc) == templateId) return npc;
+        if (npc && npc->template_ && npc->template_->id == templateId) return npc;
     }
     return nullptr;
 }

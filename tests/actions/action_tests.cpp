@@ -131,7 +131,7 @@ TEST_F(ActionsTest, RequestActionsSendTheirRequestWithTheirParameter) {
         {888397, {}, "", {}, {}, false},   // no case
         {101023, {}, "", {}, {}, false},
     };
-    CanvasSeam::focusedNpcId = [] { return std::optional<int32_t>(31); };
+    focusNpc(31);
     GameCanvas::menu->selected = 2;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
@@ -145,13 +145,15 @@ TEST_F(ActionsTest, RequestActionsSendTheirRequestWithTheirParameter) {
         EXPECT_TRUE(auxSession->sent.empty());
         EXPECT_EQ(GameCanvas::currentDialog == nullptr, row.closes);
     }
-    // Without an NPC in focus the menu requests go nowhere.
-    CanvasSeam::focusedNpcId = [] { return std::optional<int32_t>(); };
-    mainSession->sent.clear();
-    for (const int32_t id : {88817, 88821, 88822}) perform(id, int32_t{1});
-    perform(88820, std::vector<std::string>{"a"});
-    EXPECT_TRUE(mainSession->sent.empty());
-    CanvasSeam::focusedNpcId = nullptr;
+    // Without an NPC in focus, or with a speaker that has no template, the menu requests go nowhere.
+    for (const bool speaker : {false, true}) {
+        SCOPED_TRACE(speaker);
+        Char::getMyChar()->npcFocus = speaker ? std::make_shared<Npc>(-1, 0, 0, 0, 0, 0) : nullptr;
+        mainSession->sent.clear();
+        for (const int32_t id : {88817, 88821, 88822}) perform(id, int32_t{1});
+        perform(88820, std::vector<std::string>{"a"});
+        EXPECT_TRUE(mainSession->sent.empty());
+    }
 }
 
 TEST_F(ActionsTest, RenameRequestRaisesTheWaitingNotice) {
@@ -166,7 +168,7 @@ TEST_F(ActionsTest, NpcMenuEntryAsksDirectlyOrOpensASubMenu) {
     auto menu = std::make_shared<RecordingMenu>();
     menu->selected = 3;
     GameCanvas::menu = menu;
-    CanvasSeam::focusedNpcId = [] { return std::optional<int32_t>(12); };
+    focusNpc(12);
 
     perform(88820, std::vector<std::string>{"Only"});
     EXPECT_EQ(mainSession->wire(), (Wire{{22, {12, 3, 0}}}));
@@ -186,7 +188,6 @@ TEST_F(ActionsTest, NpcMenuEntryAsksDirectlyOrOpensASubMenu) {
     menu->selected = 1;
     menu->opened.elementAt(1)->perform();
     EXPECT_EQ(mainSession->wire(), (Wire{{22, {12, 3, 1}}}));
-    CanvasSeam::focusedNpcId = nullptr;
 }
 
 TEST_F(ActionsTest, MessageActionsShowTheirTexts) {

@@ -27,6 +27,9 @@
 #include "ui/GameScreen.h"
 #include "ui/MessageDialog.h"
 #include "ui/UiText.h"
+#include "world/objects/NpcTemplate.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/chars/Npc.h"
 
 namespace actionstest {
 
@@ -137,9 +140,19 @@ protected:
         log.clear();
     }
     void TearDown() override {
+        Char::getMyChar()->npcFocus = nullptr;
         CanvasSeam::request = nullptr;
         GameCanvas::useSessions(nullptr, nullptr);
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
+    }
+
+    // The own hero focuses an NPC of that template.
+    static void focusNpc(int32_t templateId) {
+        auto tmpl = std::make_shared<NpcTemplate>();
+        tmpl->id = templateId;
+        auto npc = std::make_shared<Npc>(-1, 0, 0, 0, 0, 0);
+        npc->template_ = tmpl;
+        Char::getMyChar()->npcFocus = npc;
     }
 
     GameCanvas& canvas() { return *GameCanvas::instance; }

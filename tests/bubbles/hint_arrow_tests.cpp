@@ -33,9 +33,12 @@ protected:
         hero->mp = 50;
         hero->charId = 31;
         hero->task = std::make_shared<TaskInfo>();
-        npc = std::make_shared<Npc>(-1, 0, 700, 280, 12, 0);
         // the NPC of template 12; nothing else has a template
-        Npc::templateIdHook = [this](const Npc& n) { return &n == npc.get() ? 12 : -1; };
+        auto tmpl = std::make_shared<NpcTemplate>();
+        tmpl->id = 12;
+        Npc::templates.assign(13, nullptr);
+        Npc::templates[12] = tmpl;
+        npc = std::make_shared<Npc>(0, 0, 700, 280, 12, 0);
         WorldScreen::npcList.removeAllElements();
         WorldScreen::npcList.addElement(npc);
         WorldScreen::npcTaskTable.assign(10, 12);
@@ -76,7 +79,7 @@ protected:
         if (GameCanvas::menu) GameCanvas::menu->showing = false, GameCanvas::menu->slideStep = 0;
         HintSeam::isCurrentMapInList = nullptr;
         HintSeam::firstWaypoint = nullptr;
-        Npc::templateIdHook = nullptr;
+        Npc::templates.clear();
         HintSeam::monsters = nullptr;
         HintSeam::markMonster = nullptr;
         HintSeam::mapItems = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // A started host on the headless harness (canvas, fonts, sizes), a recording painter, a chat
-// listener that logs what it is told, and speakers whose template ids the popup reads.
+// listener that logs what it is told, and speakers whose ids the popup reads.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,6 +22,7 @@
 #include "ui/TextPopup.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/chars/Npc.h"
 #include "world/objects/EffectObject.h"
 
 namespace chattest {
@@ -49,9 +50,9 @@ protected:
         WorldScreen::infoBubbles = guide;
     }
 
-    // A speaker with a template id (5 is the guide).
-    static std::shared_ptr<Char> npc(int32_t id) {
-        auto c = std::make_shared<Char>();
+    // A chat-popup speaker without a template, with a character id (5 is the guide).
+    static std::shared_ptr<Npc> npc(int32_t id) {
+        auto c = std::make_shared<Npc>(-1, 0, 0, 0, 0, 0);
         c->charId = id;
         return c;
     }

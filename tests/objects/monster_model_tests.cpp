@@ -154,6 +154,17 @@ TEST_F(ObjectsTest, TemplateIdOutsideTheTableThrows) {
     EXPECT_TRUE(requests(11).empty());
 }
 
+TEST_F(ObjectsTest, EmptyTemplateEntryThrowsAndLeavesTheOthersUsable) {
+    loadTemplates(5);
+    Monster::templates[2] = nullptr;
+    EXPECT_THROW(build(2), std::out_of_range);
+    EXPECT_TRUE(requests(11).empty());
+    EXPECT_EQ(Monster::loadedTemplateIds.size(), 0);
+    // a hole in the table does not stop the others from loading or being trimmed
+    EXPECT_NO_THROW(build(3));
+    EXPECT_TRUE(templateData(3));
+}
+
 TEST_F(ObjectsTest, TemplateSeventyLoadsNothingButIsListedForTheMap) {
     // no table at all: its data belongs to the boss class
     const std::shared_ptr<Monster> m = build(70);

@@ -23,8 +23,8 @@
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectDataReader.h"
+#include "world/objects/effects/EffectDataRecord.h"
 #include "world/objects/monsters/Monster.h"
-#include "world/objects/monsters/MonsterTemplateSeam.h"
 
 namespace objtest {
 
@@ -66,7 +66,6 @@ protected:
         AuxSession::connected = false;
         AuxSession::connecting = false;
         Monster::templates.clear();
-        MonsterTemplateSeam::effectData.clear();
         Monster::loadedTemplateIds.removeAllElements();
         Monster::mapTemplateIds.removeAllElements();
         WorldScreen::monsterList.removeAllElements();
@@ -81,13 +80,18 @@ protected:
     }
 
     // n template entries, none holding data yet.
-    static void loadTemplates(size_t n) { Monster::templates.assign(n, nullptr); }
+    static void loadTemplates(size_t n) {
+        Monster::templates.clear();
+        for (size_t i = 0; i < n; ++i) {
+            auto t = std::make_shared<EffectDataRecord>();
+            t->id = static_cast<int8_t>(i);
+            Monster::templates.push_back(t);
+        }
+    }
 
     // The template's effect data as the template record holds it.
     static std::shared_ptr<EffectDataReader>& templateData(int32_t id) {
-        auto& slots = MonsterTemplateSeam::effectData;
-        if (slots.size() < Monster::templates.size()) slots.resize(Monster::templates.size());
-        return slots.at(static_cast<size_t>(id));
+        return Monster::templates.at(static_cast<size_t>(id))->effectData;
     }
 
     // A packaged "/Mob/<id>" set (its data file; the image is optional).

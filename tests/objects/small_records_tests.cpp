@@ -2,6 +2,7 @@
 // role titles, skill table, flag list, notification read marks, placeholder characters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -185,6 +186,16 @@ TEST_F(SmallRecordsTest, PlaceholderCharactersNeverMatchServerIds) {
         EXPECT_LE(t.char_->charId, -801);
         EXPECT_TRUE(t.char_->name.empty());
     }
+}
+
+TEST_F(SmallRecordsTest, PlaceholderCharacterHasNoPartsAndTwentyHitPoints) {
+    CharEffectState t;
+    t.createChar();
+    ASSERT_TRUE(t.char_);
+    const Char& c = *t.char_;
+    EXPECT_EQ((std::array<int32_t, 4>{c.head, c.body, c.leg, c.bag}), (std::array<int32_t, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(c.hp, 20);
+    EXPECT_EQ(c.maxHp, 20);
 }
 
 TEST(TextPairRecordTest, ReadMarkSurvivesARestart) {

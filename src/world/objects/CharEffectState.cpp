@@ -6,6 +6,7 @@
 void CharEffectState::createChar() {
     char_ = std::make_shared<Char>();
     char_->charId = GameMath::random(-999, -800);
+    char_->head = char_->body = char_->leg = char_->bag = -1;
     char_->name.clear();
-    // Seam: head, body, leg and bag -1 and hp and maxHp 20 once Char carries those fields.
+    char_->hp = char_->maxHp = 20;
 }

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
+#include "device/GameMath.h"
+
 std::vector<std::shared_ptr<NpcTemplate>> Npc::templates;
-std::function<int32_t(const Npc&)> Npc::templateIdHook;
 
 Npc::Npc(int32_t index, int32_t status, int32_t x, int32_t y, int32_t templateId, int32_t avatarIcon) {
     trackShadow = true;
@@ -17,6 +18,7 @@ Npc::Npc(int32_t index, int32_t status, int32_t x, int32_t y, int32_t templateId
             throw std::out_of_range("Npc: template id outside the table");
         }
         template_ = templates[static_cast<size_t>(templateId)];
+        if (template_) template_->name = GameMath::identityText(template_->name);
     }
     if (templateId == 23 || templateId == 42) height = 45;
     if (templateId == 51) {

@@ -8,9 +8,9 @@
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/effects/EffectDataReader.h"
+#include "world/objects/effects/EffectDataRecord.h"
 #include "world/objects/monsters/BigMonster.h"
 #include "world/objects/monsters/EffectMonster.h"
-#include "world/objects/monsters/MonsterTemplateSeam.h"
 #include "world/objects/monsters/MonsterVariantB.h"
 #include "world/objects/monsters/MonsterVariantC.h"
 
@@ -18,7 +18,6 @@ std::vector<std::shared_ptr<EffectDataRecord>> Monster::templates;
 Vector<std::string> Monster::loadedTemplateIds;
 Vector<std::string> Monster::mapTemplateIds;
 std::shared_ptr<Image> Monster::hpBarImage;
-std::vector<std::shared_ptr<EffectDataReader>> MonsterTemplateSeam::effectData;
 
 namespace {
 
@@ -117,10 +116,10 @@ std::shared_ptr<EffectDataRecord> Monster::templateAt(int32_t id) {
 }
 
 std::shared_ptr<EffectDataReader>& Monster::templateData(int32_t id) {
-    templateAt(id);
-    std::vector<std::shared_ptr<EffectDataReader>>& slots = MonsterTemplateSeam::effectData;
-    if (slots.size() < templates.size()) slots.resize(templates.size());
-    return slots[static_cast<size_t>(id)];
+    const std::shared_ptr<EffectDataRecord> entry = templateAt(id);
+    // the template reader may have left a hole in the table
+    if (!entry) throw std::out_of_range("Monster: no template " + std::to_string(id));
+    return entry->effectData;
 }
 
 void Monster::getData() {
@@ -143,13 +142,14 @@ void Monster::getData() {
 }
 
 void Monster::trimTemplateData() {
-    const int32_t count = static_cast<int32_t>(templates.size());
     int32_t holding = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        if (templateData(i)) ++holding;
+    for (const std::shared_ptr<EffectDataRecord>& t : templates) {
+        if (t && t->effectData) ++holding;
     }
     if (holding < 10) return;
-    for (int32_t i = 0; i < count; ++i) templateData(i) = nullptr;
+    for (const std::shared_ptr<EffectDataRecord>& t : templates) {
+        if (t) t->effectData = nullptr;
+    }
 }
 
 bool Monster::indexOfName(const std::string& text) {

@@ -140,7 +140,7 @@ public:
     bool effect41 = false;
 
 private:
-    // The template's effect data slot (checked id).
+    // The template's effect data slot; throws on an id outside the table or an empty entry.
     static std::shared_ptr<EffectDataReader>& templateData(int32_t id);
     void useFrameRow(int32_t templateId);
 };
