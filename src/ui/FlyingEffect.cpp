@@ -42,7 +42,7 @@ void drawIcon(GraphicsContext& g, std::optional<int32_t> id, int32_t x, int32_t 
 FlyingEffect::FlyingEffect(const std::shared_ptr<Char>& owner, int32_t templateIndex,
                            std::shared_ptr<WorldRecordA> attackRecord, int32_t x, int32_t y)
     : owner(owner), attackRecord(std::move(attackRecord)), x(x), y(y) {
-    const auto& table = WorldSeam::dartTemplates;
+    const auto& table = WorldScreen::dartTemplates;
     if (templateIndex < 0 || static_cast<size_t>(templateIndex) >= table.size() || !table[templateIndex]) {
         throw std::out_of_range("FlyingEffect: no dart template at index");
     }

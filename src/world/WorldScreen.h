@@ -88,5 +88,11 @@ public:
     static std::vector<std::shared_ptr<ItemOptionTemplate>> itemOptionTemplates;   // by option template id
     static std::vector<std::shared_ptr<NamedValue>> skillOptionTemplates;      // by id
     static std::vector<int64_t> powerTable;   // power per level
+    // Animation templates (TemplateReaders); empty until read, and positions no entry filled are none.
+    static std::vector<std::shared_ptr<class EffectDef>> effectDefs;           // effect number n at n - 1
+    static std::vector<std::shared_ptr<class PartFrameList>> partFrameLists;   // by part id
+    static std::vector<std::shared_ptr<class FrameTable>> dartTemplates;       // by dart number
+    static std::vector<std::shared_ptr<class WorldRecordA>> skillPaints;       // by a skill's paint id
+    static std::vector<std::shared_ptr<class EffectParams>> arrowTemplates;    // by arrow number
     // --- end of template tables -------------------------------------------------------------------
 };

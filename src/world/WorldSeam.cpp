@@ -1,6 +1,5 @@
 #include "world/WorldSeam.h"
 
-#include "gfx/FrameTable.h"
 #include "gfx/SmallImageCache.h"
 
 std::function<void(Char&)> WorldSeam::projectileHit;
@@ -15,7 +14,6 @@ std::function<void()> WorldSeam::applyMyCharPendingHp;
 std::function<void(Char&)> WorldSeam::doAttack;
 std::function<void(Char&)> WorldSeam::endFlyingAttack;
 std::function<void(int32_t, int32_t)> WorldSeam::beginDrag;
-std::vector<std::shared_ptr<FrameTable>> WorldSeam::dartTemplates;
 RandomGen WorldSeam::charEffectRandom;
 std::shared_ptr<Image> WorldSeam::buttonImage;
 std::shared_ptr<Image> WorldSeam::buttonPressedImage;

@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "device/RandomGen.h"
 
 class Char;
-class FrameTable;
 class GraphicsContext;
 class Image;
 
@@ -42,8 +40,6 @@ struct WorldSeam {
     static std::function<void(Char& owner)> endFlyingAttack;
     // WorldScreen::beginDrag, the point effect of a blast.
     static std::function<void(int32_t x, int32_t y)> beginDrag;
-    // WorldScreen's flying-effect templates (record "LM_dart").
-    static std::vector<std::shared_ptr<FrameTable>> dartTemplates;
     // CharEffect's shared generator.
     static RandomGen charEffectRandom;
 

@@ -37,7 +37,7 @@ protected:
         tmpl = std::make_shared<FrameTable>();
         tmpl->stepsPerTick = 1;
         tmpl->speed = 1024;
-        WorldSeam::dartTemplates = {nullptr, tmpl};
+        WorldScreen::dartTemplates = {nullptr, tmpl};
         WorldSeam::ownerState = [this](const Char& c) {
             EXPECT_EQ(&c, owner.get());
             return state;
@@ -59,7 +59,7 @@ protected:
         aimAt(100000, 0);
     }
     void TearDown() override {
-        WorldSeam::dartTemplates.clear();
+        WorldScreen::dartTemplates.clear();
         WorldSeam::ownerState = nullptr;
         WorldSeam::clearBlastAttack = nullptr;
         WorldSeam::clearSecondAttackFlag = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The painting data of a skill: the effect played on each target and two frame sequences
-// (WorldScreen::skillAnimations, index = id).
+// (WorldScreen::skillPaints, index = id).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,5 +24,8 @@ public:
     static int32_t hitEffectFromData(int32_t value) { return value < 1 ? kDefaultHitEffect : value; }
     // The table index a record id of the data stands for in a table of count records;
     // std::out_of_range when it names none.
-    static int32_t indexForId(int32_t id, int32_t count);
+    static int32_t indexForId(int32_t id, int32_t count) { return indexForId(id, count, count); }
+    // The same where the data holds entryCount records (1111 stands for entryCount - 1) and the
+    // table has tableLength positions.
+    static int32_t indexForId(int32_t id, int32_t entryCount, int32_t tableLength);
 };

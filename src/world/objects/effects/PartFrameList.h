@@ -1,5 +1,5 @@
 #pragma once
-// The template of one body part in WorldScreen::partTemplates, and one of its frames.
+// The template of one body part in WorldScreen::partFrameLists, and one of its frames.
 #include <cstdint>
 #include <memory>
 #include <vector>
