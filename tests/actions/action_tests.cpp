@@ -159,6 +159,18 @@ TEST_F(ActionsTest, RequestActionsSendTheirRequestWithTheirParameter) {
     CanvasSeam::focusedNpcId = nullptr;
 }
 
+TEST_F(ActionsTest, ItemSlotsRequestShowsTheWaitingDialogAndRefusesOtherParameters) {
+    GameCanvas::showMessageDialog("x");
+    perform(88814, std::vector<std::shared_ptr<ItemInstance>>{});
+    EXPECT_EQ(GameCanvas::currentDialog, GameCanvas::messageDialog);
+    EXPECT_EQ(dialogText(), UiText::wait2);
+    EXPECT_EQ(mainSession->wire(), (Wire{{13, {}}}));
+
+    mainSession->sent.clear();
+    EXPECT_THROW(perform(88814, std::vector<int32_t>{1, 2}), std::bad_any_cast);
+    EXPECT_TRUE(mainSession->sent.empty());
+}
+
 TEST_F(ActionsTest, RenameRequestRaisesTheWaitingNotice) {
     GameCanvas::inputDialog->setNotice("Rename", nullptr, TextField::INPUT_ANY);
     GameCanvas::inputDialog->field->setText("Ann");
