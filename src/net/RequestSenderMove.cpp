@@ -26,7 +26,7 @@ void RequestSender::charMove() {
     if (Char::holdMoves) return;
     if (me->x == me->sentX && me->y == me->sentY) return;
     if (GameMessageHandler::holdMessages) return;
-    if (Char::inputLocked) return;   // in transport
+    if (Char::inputLocked) return;   // set on a transport arrival: the hero is in transport
     if (me->y < 1) return;
 
     request(
