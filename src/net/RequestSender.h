@@ -13,7 +13,10 @@
 #include "net/ISession.h"
 #include "net/NetMessage.h"
 
+class Char;
 class ImageSource;
+class ItemInstance;
+class Monster;
 
 class RequestSender {
 public:
@@ -80,8 +83,73 @@ public:
     void requestCommandNeg62(int32_t id);
 
     // --- movement, combat and skills ------------------------------------------------------
+    // The own hero's position (-7): nothing while moves are held, messages are held, input is
+    // locked, the position is the one last sent or y is above the map; y only when it changed.
+    // An air move may cost mana.
+    void charMove();
+    // An attack (54, -60, 67 or -4 by the lists that are filled and the kind); kind 0, or both
+    // lists with a kind other than 1 or 2, send nothing.
+    void sendAttack(const Vector<std::shared_ptr<Monster>>& monsters, const Vector<std::shared_ptr<Char>>& chars,
+                    int32_t kind);
+    void selectSkill(int32_t skillId);
+    // A step of the skill in use (-45).
+    void requestCommandNeg45(int32_t step);
+    // The five skill-key slots (-113); an array of fewer than five sends nothing.
+    void requestCommandNeg113(const std::vector<int8_t>& slots);
+    // The own hero's race (-41).
+    void requestCommandNeg41();
+    void sendRequestIntInt(int32_t a, int32_t b);
+    // Another character's info (-30, 63) and a value for it (-30, 64).
+    void requestCommandNeg30B(int32_t charId);
+    void requestCommandNeg30(int32_t charId, int32_t value);
+    void requestCommandNeg79(int32_t charId);
+    // Pick up a map item (-20).
+    void requestCommandNeg20(int32_t itemId);
+    void requestCommandNeg16();
+    void requestCommandNeg15();
+    // The answer to a confirm dialog (-57): kind 0 carries a, kinds 1 and 2 carry b and c.
+    void requestCommandNeg57(int8_t kind, int32_t a, int32_t b, int32_t c);
+    void requestCommandNeg59(int32_t kind, int32_t sub, int32_t id);
+    // The second value is not sent.
+    void requestCommand21(int32_t value, int32_t secondValue);
+    void requestCommand32(int32_t id, int32_t kind);
+    void requestCommand33(int32_t value);
+    void requestCommandNeg108(int32_t value);
+    void requestCommandNeg26();
+    void requestCommandNeg114();
+    void requestCommandNeg23();
+    void requestCommandNeg33();
+    void requestFusion(int32_t kind);
+    // The echo answers; each stamps its send time once handed over.
+    void requestCommandNeg121();
+    void requestCommandNeg120();
 
     // --- items, bag, shop, trade and consignment ------------------------------------------
+    // Use or remove an item (-43); the template only with index -1. Nothing while the own hero
+    // is dead.
+    void useItem(int32_t kind, int32_t where, int8_t index, int32_t templateId);
+    // The combine tab (-81): action 1 carries the count and the items' slots.
+    void requestCombine(int8_t action, const Vector<std::shared_ptr<ItemInstance>>& items);
+    // Trade (-86): actions 0 and 1 carry the player, 2 the kind and amount, 4 the kind.
+    void tradeAction(int8_t action, int32_t playerId, int32_t kind, int32_t amount);
+    // Consignment (-100); the fields by action, see the .cpp.
+    void consignAction(int8_t action, int32_t id, int32_t kind, int32_t price, int32_t page);
+    // A reward (6): the count only when it is 2 or more.
+    void requestCommand6(int32_t kind, int32_t id, int32_t count);
+    void requestCommand7(int32_t kind, int32_t where, int32_t templateId);
+    void requestCommandNeg40(int32_t a, int32_t b);
+    void requestCommand18(int32_t id);
+    // The slots of the non-empty entries (13), after the canvas's waiting dialog is shown.
+    void requestCommand13(const std::vector<std::shared_ptr<ItemInstance>>& items);
+    void requestCommand112(int32_t kind);
+    void requestCommandNeg107();
+    void requestCommand29();
+    void requestMagicTree(int32_t kind);
+    void requestCommandNeg76(int32_t kind);
+    void requestCommandNeg56(int32_t id, int32_t kind);
+    void requestCommandNeg96(const std::string& text, int32_t kind);
+    // The inventory lock code (-104), typed as text; a text that is not a number sends nothing.
+    void setLockInventory(const std::string& code);
 
     // --- chat, clan, friends, enemies and challenges --------------------------------------
     // Byte fields that decide the rest of a payload come in as bytes, so the test reads the
@@ -178,14 +246,18 @@ protected:
 
     // The common shape of a request: build the message, write its payload, hand it over by
     // the route, clean up. Any exception drops the request.
-    template <class Fill>
-    void request(Route route, int32_t command, Fill&& fill) noexcept;
+    // afterSend runs only once the message is handed over.
+    struct NothingAfter {
+        void operator()() const {}
+    };
+    template <class Fill, class After = NothingAfter>
+    void request(Route route, int32_t command, Fill&& fill, After&& afterSend = {}) noexcept;
     template <class Fill>
     void subRequest(Route route, int32_t family, int8_t subCommand, Fill&& fill) noexcept;
     // The shape both use: create may give no message (a kind it does not know); the request
     // is then dropped.
-    template <class Create, class Fill>
-    void build(Route route, Create&& create, Fill&& fill) noexcept;
+    template <class Create, class Fill, class After = NothingAfter>
+    void build(Route route, Create&& create, Fill&& fill, After&& afterSend = {}) noexcept;
 
 private:
     void handOver(const std::shared_ptr<NetMessage>& message, Route route);
@@ -197,23 +269,24 @@ private:
     std::shared_ptr<ISession> auxSession_;
 };
 
-template <class Create, class Fill>
-void RequestSender::build(Route route, Create&& create, Fill&& fill) noexcept {
+template <class Create, class Fill, class After>
+void RequestSender::build(Route route, Create&& create, Fill&& fill, After&& afterSend) noexcept {
     std::shared_ptr<NetMessage> message;
     try {
         message = create();
         if (!message) return;
         fill(message->writer());
         handOver(message, route);
+        afterSend();
     } catch (...) {
         // Dropped on purpose: a request that cannot be built is not sent, and not reported.
     }
     if (message) message->cleanup();
 }
 
-template <class Fill>
-void RequestSender::request(Route route, int32_t command, Fill&& fill) noexcept {
-    build(route, [command] { return std::make_shared<NetMessage>(command); }, fill);
+template <class Fill, class After>
+void RequestSender::request(Route route, int32_t command, Fill&& fill, After&& afterSend) noexcept {
+    build(route, [command] { return std::make_shared<NetMessage>(command); }, fill, afterSend);
 }
 
 template <class Fill>

@@ -1,18 +1,10 @@
 #pragma once
 // Stand-ins for what the canvas's actions and its return to the login flow reach of classes not
-// built yet: the item request RequestSender does not offer yet, the world screen's HUD metrics
-// and the world state the reset drops. When those classes carry them, these go and the canvas
-// calls the classes. Empty hooks: nothing sent, nothing reset.
-#include <any>
-#include <cstdint>
+// built yet: the world screen's HUD metrics and the world state the reset drops. When those
+// classes carry them, these go and the canvas calls the classes. Empty hooks: nothing reset.
 #include <functional>
-#include <string>
-#include <vector>
 
 struct CanvasSeam {
-    // One request by its RequestSender operation's name ("requestCommand13") and its arguments
-    // in order: the command's parameter as it came.
-    static std::function<void(const std::string& operation, const std::vector<std::any>& args)> request;
     // WorldScreen::initHudMetrics.
     static std::function<void()> initHudMetrics;
     // The reset's world steps: the tile map's two backdrop keys and its list; the world screen's
@@ -21,6 +13,4 @@ struct CanvasSeam {
     // panel's scroll, selection, init, text entries and item list; the weather effects, the
     // effect table's effects and the effect templates.
     static std::function<void()> resetWorld;
-
-    static void send(const std::string& operation, std::vector<std::any> args = {});
 };

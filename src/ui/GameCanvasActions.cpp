@@ -44,6 +44,7 @@
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
+#include "world/objects/items/ItemInstance.h"
 
 namespace {
 
@@ -84,6 +85,14 @@ int16_t shortOf(const std::any& param) { return static_cast<int16_t>(intOf(param
 std::string textOf(const std::any& param) {
     if (const auto* v = std::any_cast<std::string>(&param)) return *v;
     if (const auto* v = std::any_cast<const char*>(&param)) return *v ? *v : "";
+    throw std::bad_any_cast();
+}
+
+// A command's parameter as an item array.
+std::vector<std::shared_ptr<ItemInstance>> itemsOf(const std::any& param) {
+    if (const auto* v = std::any_cast<std::vector<std::shared_ptr<ItemInstance>>>(&param)) return *v;
+    if (const auto* v = std::any_cast<Vector<std::shared_ptr<ItemInstance>>>(&param))
+        return std::vector<std::shared_ptr<ItemInstance>>(v->begin(), v->end());
     throw std::bad_any_cast();
 }
 
@@ -300,7 +309,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             break;
         case 88814:
             endDialog();
-            CanvasSeam::send("requestCommand13", {param});
+            requests().requestCommand13(itemsOf(param));
             break;
         case 88817:
         case 88822: {

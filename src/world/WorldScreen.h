@@ -83,6 +83,12 @@ public:
     // npcTaskTable at the hero's task step as a signed byte; -1 without a task, 0 past the table.
     static int32_t getPlayerTableValueB();
 
+    // --- move-message state, set by RequestSender::charMove ------------------------------------
+    bool airMoveFlag = false;        // the last move message went out in the air
+    int32_t airMoveCounter = 0;      // reset by each air move message
+    static int32_t moveMessageCount;   // move messages sent
+    // --- end of move-message state --------------------------------------------------------------
+
     // --- template tables (filled by the template caches) -----------------------------------------
     static std::vector<std::shared_ptr<ServerRecordA>> charClasses;            // character classes by id
     static std::vector<std::shared_ptr<ItemOptionTemplate>> itemOptionTemplates;   // by option template id

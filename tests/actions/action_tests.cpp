@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/items/ItemInstance.h"
 
 using namespace actionstest;
 using tsupport::Bytes;
@@ -102,46 +104,49 @@ TEST_F(ActionsTest, EndDialogGivesTheInputFieldBackItsFullLength) {
 
 // Actions that hand one request on, and whether they close the dialog.
 TEST_F(ActionsTest, RequestActionsSendTheirRequestWithTheirParameter) {
+    const auto slot = [](int32_t index) {
+        auto item = std::make_shared<ItemInstance>();
+        item->slotIndex = index;
+        return item;
+    };
     struct Row {
         int32_t id;
         std::any param;
         std::string input;
         Wire sent;                // on the main session
-        std::vector<std::string> seam;
         bool closes;
     };
     const Row rows[] = {
-        {8886, std::string("abc"), "", {{53, utf("abc")}}, {}, true},
-        {8887, int32_t{5}, "", {{76, int32(5)}}, {}, true},
-        {8888, int32_t{-7}, "", {{77, int32(-7)}}, {}, true},
-        {8889, std::string("x y"), "", {{17, utf("x y")}}, {}, true},
-        {88810, int32_t{3}, "", {{37, int32(3)}}, {}, true},
-        {88811, {}, "", {{50, {}}}, {}, true},
-        {88814, std::vector<int32_t>{1, 2}, "", {}, {"requestCommand13 ?"}, true},
-        {88818, int16_t{7}, "hello", {{88, int16(7) + utf("hello")}}, {}, true},
-        {88819, int32_t{70000}, "", {{27, int16(4464)}}, {}, false},   // the low 16 bits
-        {888392, {}, "", {{22, {4, 2, 0}}}, {}, false},
-        {88817, {}, "", {{22, {31, 2, 0}}}, {}, false},
-        {88822, {}, "", {{22, {31, 2, 0}}}, {}, false},
-        {88821, int32_t{5}, "", {{22, {31, 5, 2}}}, {}, false},
-        {88829, int32_t{9}, "NewName", {{-28, Bytes{18} + int32(9) + utf("NewName")}}, {}, false},
-        {88829, int32_t{9}, "", {}, {}, false},
-        {88837, {}, " 42 ", {{-28, Bytes{39} + int32(42)}}, {}, true},
-        {88837, {}, "4x2", {}, {}, true},
-        {888397, {}, "", {}, {}, false},   // no case
-        {101023, {}, "", {}, {}, false},
+        {8886, std::string("abc"), "", {{53, utf("abc")}}, true},
+        {8887, int32_t{5}, "", {{76, int32(5)}}, true},
+        {8888, int32_t{-7}, "", {{77, int32(-7)}}, true},
+        {8889, std::string("x y"), "", {{17, utf("x y")}}, true},
+        {88810, int32_t{3}, "", {{37, int32(3)}}, true},
+        {88811, {}, "", {{50, {}}}, true},
+        // The waiting dialog takes the closed one's place; the empty entry is skipped.
+        {88814, std::vector<std::shared_ptr<ItemInstance>>{slot(4), nullptr, slot(9)}, "", {{13, Bytes{4, 9}}}, false},
+        {88818, int16_t{7}, "hello", {{88, int16(7) + utf("hello")}}, true},
+        {88819, int32_t{70000}, "", {{27, int16(4464)}}, false},   // the low 16 bits
+        {888392, {}, "", {{22, {4, 2, 0}}}, false},
+        {88817, {}, "", {{22, {31, 2, 0}}}, false},
+        {88822, {}, "", {{22, {31, 2, 0}}}, false},
+        {88821, int32_t{5}, "", {{22, {31, 5, 2}}}, false},
+        {88829, int32_t{9}, "NewName", {{-28, Bytes{18} + int32(9) + utf("NewName")}}, false},
+        {88829, int32_t{9}, "", {}, false},
+        {88837, {}, " 42 ", {{-28, Bytes{39} + int32(42)}}, true},
+        {88837, {}, "4x2", {}, true},
+        {888397, {}, "", {}, false},   // no case
+        {101023, {}, "", {}, false},
     };
     focusNpc(31);
     GameCanvas::menu->selected = 2;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        requests.clear();
         mainSession->sent.clear();
         GameCanvas::inputDialog->setNotice("Title", nullptr, TextField::INPUT_ANY);
         GameCanvas::inputDialog->field->setText(row.input);
         perform(row.id, row.param);
         EXPECT_EQ(mainSession->wire(), row.sent);
-        EXPECT_EQ(requests, row.seam);
         EXPECT_TRUE(auxSession->sent.empty());
         EXPECT_EQ(GameCanvas::currentDialog == nullptr, row.closes);
     }
@@ -154,6 +159,18 @@ TEST_F(ActionsTest, RequestActionsSendTheirRequestWithTheirParameter) {
         perform(88820, std::vector<std::string>{"a"});
         EXPECT_TRUE(mainSession->sent.empty());
     }
+}
+
+TEST_F(ActionsTest, ItemSlotsRequestShowsTheWaitingDialogAndRefusesOtherParameters) {
+    GameCanvas::showMessageDialog("x");
+    perform(88814, std::vector<std::shared_ptr<ItemInstance>>{});
+    EXPECT_EQ(GameCanvas::currentDialog, GameCanvas::messageDialog);
+    EXPECT_EQ(dialogText(), UiText::wait2);
+    EXPECT_EQ(mainSession->wire(), (Wire{{13, {}}}));
+
+    mainSession->sent.clear();
+    EXPECT_THROW(perform(88814, std::vector<int32_t>{1, 2}), std::bad_any_cast);
+    EXPECT_TRUE(mainSession->sent.empty());
 }
 
 TEST_F(ActionsTest, RenameRequestRaisesTheWaitingNotice) {

@@ -1,7 +1,6 @@
 #pragma once
 // A started host on the headless harness with both sessions replaced by fakes (for the canvas
-// and for the request sender), a recorder of the requests the canvas hands to its seam, a
-// three-server table and the English texts.
+// and for the request sender), a three-server table and the English texts.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -91,24 +90,6 @@ public:
     Log& log;
 };
 
-// A seam request as text: ints in decimal, shorts with an "s", texts in quotes, else "?".
-inline std::string describe(const std::string& operation, const std::vector<std::any>& args) {
-    std::string out = operation;
-    for (const std::any& a : args) {
-        out += " ";
-        if (const auto* i = std::any_cast<int32_t>(&a)) {
-            out += std::to_string(*i);
-        } else if (const auto* s = std::any_cast<int16_t>(&a)) {
-            out += std::to_string(*s) + "s";
-        } else if (const auto* t = std::any_cast<std::string>(&a)) {
-            out += "\"" + *t + "\"";
-        } else {
-            out += "?";
-        }
-    }
-    return out;
-}
-
 class ActionsTest : public tsupport::HostTest {
 protected:
     void SetUp() override {
@@ -119,9 +100,6 @@ protected:
         auxSession = std::make_shared<FakeSession>(log, "aux");
         GameCanvas::useSessions(mainSession, auxSession);
         RequestSender::getInstance()->useSessions(mainSession, auxSession);
-        CanvasSeam::request = [this](const std::string& operation, const std::vector<std::any>& args) {
-            requests.push_back(describe(operation, args));
-        };
 
         ServerListScreen::serverNames = {"Alpha", "Beta", "Gamma"};
         ServerListScreen::serverHosts = {"h0", "h1", "h2"};
@@ -141,7 +119,6 @@ protected:
     }
     void TearDown() override {
         Char::getMyChar()->npcFocus = nullptr;
-        CanvasSeam::request = nullptr;
         GameCanvas::useSessions(nullptr, nullptr);
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
     }
@@ -177,7 +154,6 @@ protected:
     }
 
     Log log;
-    std::vector<std::string> requests;
     std::shared_ptr<FakeSession> mainSession, auxSession;
     std::shared_ptr<RecordingServerList> serverList;
     std::shared_ptr<RecordingScreen> world;

@@ -8,6 +8,7 @@ std::shared_ptr<Char> Char::staticChar;
 std::shared_ptr<ChatPopup> Char::npcSpeech;
 bool Char::exitRequested = false;
 bool Char::inputLocked = false;
+bool Char::holdMoves = false;
 bool Char::loadingMap = false;
 bool Char::keepFocusOnScreen = false;
 bool Char::isBusy = false;

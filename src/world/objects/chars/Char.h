@@ -100,7 +100,10 @@ public:
     int32_t flightStartY = 0;
     int32_t frame = 0;
     int32_t tick100 = 0;
-    int32_t sentX = 0, sentY = 0;
+    int32_t sentX = 0, sentY = 0;   // position of the last move message
+    int32_t lastSentDir = 0, lastSentStatus = 0;   // facing and status of the last move message
+    bool airMoveCost = false;       // moving in the air costs mana
+    static bool holdMoves;          // no move messages at all
     Vector<std::shared_ptr<ScreenRect>> moveQueue;   // the server's queued move points
     std::shared_ptr<ScreenRect> moveTarget;
     int32_t hoverTicks = 0;
