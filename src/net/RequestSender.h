@@ -80,6 +80,8 @@ public:
     void requestCommandNeg62(int32_t id);
 
     // --- movement, combat and skills ------------------------------------------------------
+    // The world screen became current again (-39, no payload).
+    void requestCommandNeg39();
 
     // --- items, bag, shop, trade and consignment ------------------------------------------
 
