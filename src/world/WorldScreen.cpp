@@ -160,6 +160,13 @@ void WorldScreen::resetWorldState() {
     popupScrollList->reset();
 }
 
+bool WorldScreen::isAnalog = false;
+bool WorldScreen::hideTopNotice = false;
+
+void WorldScreen::loadImages() {
+    imgNpcArrow = GameCanvas::loadImage("/mainImage/myTexture2darrow3.png");
+}
+
 Vector<std::shared_ptr<Char>> WorldScreen::charList;
 Vector<std::shared_ptr<Npc>> WorldScreen::npcList;
 Vector<std::shared_ptr<Monster>> WorldScreen::monsterList;

@@ -164,6 +164,8 @@ public:
     static std::shared_ptr<Monster> getNpcById(int32_t mobId);  // by Monster::mobId
     static std::shared_ptr<Npc> findItemByTemplate(int32_t templateId);
     static void clearWorldLists();
+    // Drops the singleton; the next getInstance builds a new world screen.
+    static void clearPendingObject() { instance = nullptr; }
     static void resetAndInitIcons();
 
     // --- steps of other parts of the world screen, not built yet: they do nothing -------------
