@@ -123,6 +123,8 @@ public:
     // The echo answers; each stamps its send time once handed over.
     void requestCommandNeg121();
     void requestCommandNeg120();
+    // The world screen became current again (-39, no payload).
+    void requestCommandNeg39();
 
     // --- items, bag, shop, trade and consignment ------------------------------------------
     // Use or remove an item (-43); the template only with index -1. Nothing while the own hero

@@ -1,4 +1,3 @@
 #include "ui/CanvasSeam.h"
 
-std::function<void()> CanvasSeam::initHudMetrics;
 std::function<void()> CanvasSeam::resetWorld;

@@ -41,6 +41,7 @@
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
@@ -290,7 +291,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             SysUtil::freeMemory();
             ServerListScreen::dataReady = true;
             ServerListScreen::downloadDone = true;
-            if (CanvasSeam::initHudMetrics) CanvasSeam::initHudMetrics();
+            WorldScreen::initHudMetrics();
             if (!isCurrent(loginScreen) && serverListScreen) serverListScreen->doLogin();
             break;
         case 9999:
@@ -542,11 +543,17 @@ void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
     try {
         SoundManager::getInstance()->stopAllSounds();
         LoginScreen::isWaiting = false;
+        TileMap::loadedBackdropType = 0;
+        TileMap::loadedBackdropVariant = 0;
         Char::myChar = nullptr;
+        WorldScreen::clearPendingObject();
+        WorldScreen::clearWorldLists();
         TopNotice::clearNotice();
         ChatPopup::current = nullptr;
         GameMessageHandler::holdMessages = false;
-        // The world screen, tile map, panel and effect state that is not the canvas's own.
+        WorldScreen::initLayout(true, -1, -1);
+        WorldScreen::camX = 100;
+        // The panel, weather and effect state that is not built yet.
         if (CanvasSeam::resetWorld) CanvasSeam::resetWorld();
         if (WorldScreen::infoBubbles) WorldScreen::infoBubbles->clear();
         if (WorldScreen::chatBubbles) {

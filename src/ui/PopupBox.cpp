@@ -10,6 +10,7 @@
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/HintArrow.h"
+#include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/TaskInfo.h"
@@ -19,8 +20,7 @@ std::shared_ptr<Image> PopupBox::cornerImage;
 std::shared_ptr<Image> PopupBox::stripImage;
 std::shared_ptr<Image> PopupBox::stripImageHighlighted;
 
-// Until the tile map and the backdrop carry the map width and the backdrop offset, those
-// read as 0.
+// Until the backdrop carries its offset, that reads as 0.
 std::function<PopupBox::WorldView()> PopupBox::worldView = [] {
     WorldView v;
     if (Char::myChar) {
@@ -132,7 +132,7 @@ void PopupBox::place(int32_t x0, int32_t y0) {
     w = roundUpToTen(baseWidth + 2);
     h = roundUpToTen(static_cast<int32_t>(std::min<int64_t>(12 * n + 13, kCoordLimit)));
     if (ax >= 0 && ax <= 24) px += w / 2 + 30;
-    const int64_t mapRight = static_cast<int64_t>(worldView().mapWidthTiles) * 24;
+    const int64_t mapRight = static_cast<int64_t>(TileMap::tilesWide) * TileMap::tileSize;
     if (ax >= mapRight - 24 && ax <= mapRight) px -= w / 2 + 6;
     // The steps of 2 towards the inside, taken in one go.
     if (px < 31) px += 2 * ((31 - px + 1) / 2);

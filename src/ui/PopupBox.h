@@ -29,7 +29,6 @@ public:
         int32_t taskStep = 0;
         int32_t heroX = 0;         // the own hero's x, map pixels
         int32_t cameraX = 0, cameraY = 0;   // map position at the view's top-left corner
-        int32_t mapWidthTiles = 0;          // tiles are 24 pixels wide
         int32_t backdropOffset = 0;         // the canvas's vertical backdrop offset
     };
     static std::function<WorldView()> worldView;

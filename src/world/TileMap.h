@@ -33,6 +33,9 @@ public:
     static std::vector<std::vector<int32_t>> tileTypeFlags;
     static std::vector<std::vector<std::vector<int32_t>>> tileTypeTiles;
 
+    // The active window the world screen keeps around the hero, in tiles.
+    static int32_t activeSpanX, activeSpanY, activeFirstX, activeLastX, activeFirstY, activeLastY;
+
     static int32_t mapId;
     static std::string mapName;
     static int32_t zoneId;

@@ -1,6 +1,20 @@
 #include "world/WorldScreen.h"
 
+#include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
+#include "net/RequestSender.h"
+#include "screens/LoginScreen.h"
+#include "screens/ServerListScreen.h"
+#include "ui/ChatInput.h"
+#include "ui/Command.h"
+#include "ui/CommandMenu.h"
+#include "ui/ScrollList.h"
+#include "ui/UiText.h"
+#include "ui/VirtualJoystick.h"
+#include "world/MapTableScreen.h"
+#include "world/WorldScreenSeam.h"
+#include "world/objects/ByteIntPair.h"
 #include "ui/BubbleManager.h"
 #include "ui/CountdownNotice.h"
 #include "ui/GameCanvas.h"
@@ -12,10 +26,6 @@
 #include "world/objects/TaskInfo.h"
 
 std::shared_ptr<WorldScreen> WorldScreen::instance;
-int32_t WorldScreen::camX = 0;
-int32_t WorldScreen::camY = 0;
-int32_t WorldScreen::viewWidth = 0;
-int32_t WorldScreen::viewHeight = 0;
 int32_t WorldScreen::viewRange = 0;
 bool WorldScreen::serverChatOn = true;
 int32_t WorldScreen::dragStartX = 0;
@@ -24,10 +34,130 @@ bool WorldScreen::dragActive = false;
 std::shared_ptr<BubbleManager> WorldScreen::infoBubbles = std::make_shared<BubbleManager>();
 std::shared_ptr<BubbleManager> WorldScreen::chatBubbles = std::make_shared<BubbleManager>();
 std::shared_ptr<Image> WorldScreen::menuButtonImage;
+std::shared_ptr<Image> WorldScreen::focusButtonImage;
+
+std::array<std::shared_ptr<IconRecord>, WorldScreen::kSkillSlots> WorldScreen::keySkills;
+std::array<std::shared_ptr<IconRecord>, WorldScreen::kSkillSlots> WorldScreen::screenSkills;
+bool WorldScreen::controlsEnabled = false;
+int32_t WorldScreen::hudState = 0;
+bool WorldScreen::fighting = false;
+bool WorldScreen::autoPlayOn = false;
+bool WorldScreen::autoPlayBlocked = false;
+bool WorldScreen::autoHitOn = false;
+int64_t WorldScreen::autoHitInterval = 500;
+int64_t WorldScreen::nextAutoHitTime = 0;
+int32_t WorldScreen::fireCount = 0;
+bool WorldScreen::worldPaintOn = true;
+std::shared_ptr<VirtualJoystick> WorldScreen::joystick;
+bool WorldScreen::chatOpen = false;
+int32_t WorldScreen::selectedZone = 0;
+int32_t WorldScreen::popupScroll = 0;
+int32_t WorldScreen::popupSelected = -1;
+int32_t WorldScreen::popupRowCount = 0;
+int32_t WorldScreen::popupPage = 0;
+std::shared_ptr<ScrollList> WorldScreen::popupScrollList = std::make_shared<ScrollList>();
+std::shared_ptr<ScrollList> WorldScreen::chatScroll = std::make_shared<ScrollList>();
+int32_t WorldScreen::listScrollY = 0;
+int32_t WorldScreen::listScrollTargetY = 0;
+int32_t WorldScreen::listScrollFrac = 0;
+int32_t WorldScreen::listScrollSpeed = 0;
+int32_t WorldScreen::listScrollMax = 0;
+int32_t WorldScreen::popupWidth = 140;
+int32_t WorldScreen::popupHeight = 160;
+int32_t WorldScreen::handlerHoldTicks = 0;
+int32_t WorldScreen::stopwatchState = 0;
+int64_t WorldScreen::stopwatchStart = 0;
+int64_t WorldScreen::stopwatchEnd = 0;
+Vector<std::shared_ptr<ByteIntPair>> WorldScreen::flagTable;
+Vector<std::shared_ptr<TimedIcon>> WorldScreen::timedIcons;
+std::shared_ptr<Char> WorldScreen::extraChar;
+Vector<std::vector<std::string>> WorldScreen::textPages;
+
+Vector<std::string> WorldScreen::runningTexts;
+int32_t WorldScreen::runningTextX = 0;
+int32_t WorldScreen::runningTextWidth = 0;
+bool WorldScreen::runningTextOn = false;
+bool WorldScreen::runningTextShown = false;
+int32_t WorldScreen::letterSeconds = 0;
+int64_t WorldScreen::letterSecondStart = 0;
+int64_t WorldScreen::letterNow = 0;
 
 std::shared_ptr<WorldScreen> WorldScreen::getInstance() {
-    if (!instance) instance = std::make_shared<WorldScreen>();
+    if (!instance) {
+        if (!joystick) joystick = std::make_shared<VirtualJoystick>();
+        instance = std::make_shared<WorldScreen>();
+    }
     return instance;
+}
+
+WorldScreen::WorldScreen() {
+    cmdMenu = std::make_shared<Command>("menu", 11000);
+    cmdMenu->image = menuButtonImage;
+    cmdMenu->w = (menuButtonImage ? menuButtonImage->getWidth() : 0) + 20;
+    cmdMenu->playSound = false;
+    cmdMenu->x = 0;
+    cmdFocus = std::make_shared<Command>("", 11001);
+    cmdFocus->image = focusButtonImage;
+    if (GameCanvas::isTouch) {
+        cmdMenu->y = 50;
+        cmdFocus = nullptr;
+    } else {
+        cmdMenu->y = viewHeight - 30;
+        cmdFocus->x = viewWidth - 32;
+        cmdFocus->y = viewHeight - 32;
+    }
+    right = cmdFocus;
+    hudState = 1;
+    if (GameCanvas::isTouch) controlsEnabled = true;
+    if (WorldScreenSeam::setPaintStarItems) WorldScreenSeam::setPaintStarItems(RecordStore::loadByte("isPaintStarItem") == 1);
+}
+
+void WorldScreen::switchToMe() {
+    runningTexts.removeAllElements();
+    ServerListScreen::isLoading = false;
+    if (WorldScreenSeam::hasWeatherKind0or12 && WorldScreenSeam::hasWeatherKind0or12() &&
+        WorldScreenSeam::playWeatherLoop)
+        WorldScreenSeam::playWeatherLoop();
+    LoginScreen::isWaiting = false;
+    Char::loadingMap = false;
+    if (!subScreenActive) RequestSender::getInstance()->requestCommandNeg39();
+    if (TileMap::isMapGroupB() && MapTableScreen::returnFlag) {
+        MapTableScreen::returnFlag = false;
+        right = nullptr;
+    }
+    if (infoBubbles) infoBubbles->isVisible = true;
+    if (chatBubbles) chatBubbles->isVisible = true;
+    resetWorldState();
+    subScreenActive = false;
+    isShown = true;
+    GameScreen::switchToMe();
+}
+
+void WorldScreen::resetWorldState() {
+    if (GameCanvas::menu) GameCanvas::menu->showing = false;
+    const std::shared_ptr<ChatInput> chat = ChatInput::getInstance();
+    chat->close();
+    chat->center = nullptr;
+    worldTapLocked = false;
+    popupRowCount = 0;
+    popupScroll = 0;
+    selectedZone = 0;
+    popupSelected = -1;
+    popupPage = 0;
+    readyStepA = readyStepB = 0;
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    if (hero->hp < 1 || hero->status == Char::STATUS_DEAD || hero->status == Char::STATUS_DYING) {
+        controlsEnabled = false;
+        if (hero->deathFlag) {
+            const std::string caption = UiText::exhaustedList.empty() ? std::string() : UiText::exhaustedList.front();
+            cmdDeadMenu = std::make_shared<Command>(caption, 11038);
+            center = cmdDeadMenu;
+            hero->hp = 0;
+        }
+    } else {
+        controlsEnabled = true;
+    }
+    popupScrollList->reset();
 }
 
 bool WorldScreen::isAnalog = false;
@@ -46,35 +176,6 @@ std::vector<int32_t> WorldScreen::taskValueTable;
 int32_t WorldScreen::beanButtonX = 0;
 int32_t WorldScreen::beanButtonY = 0;
 std::shared_ptr<Image> WorldScreen::imgNpcArrow;
-std::array<std::string, WorldScreen::kFlyTextSlots> WorldScreen::flyTexts;
-std::array<int32_t, WorldScreen::kFlyTextSlots> WorldScreen::flyTextColor{}, WorldScreen::flyTextX{},
-    WorldScreen::flyTextY{}, WorldScreen::flyTextDx{}, WorldScreen::flyTextDy{},
-    WorldScreen::flyTextAge{-1, -1, -1, -1, -1}, WorldScreen::flyTextRise{}, WorldScreen::flyTextHold{};
-
-void WorldScreen::addFlyText(const std::string& text, int32_t x, int32_t y, int32_t dx, int32_t dyDirection,
-                             int32_t colour) {
-    int32_t slot = -1;
-    for (int32_t i = 0; i < kFlyTextSlots && slot < 0; ++i) {
-        if (flyTextAge[static_cast<size_t>(i)] == -1) slot = i;
-    }
-    if (slot < 0) return;
-    const size_t s = static_cast<size_t>(slot);
-    flyTextColor[s] = colour;
-    flyTexts[s] = text;
-    flyTextX[s] = x;
-    flyTextY[s] = y;
-    flyTextDx[s] = dx;
-    flyTextDy[s] = dyDirection < 0 ? -5 : 5;
-    flyTextAge[s] = 0;
-    flyTextHold[s] = 0;
-    flyTextRise[s] = 10;
-    // Texts born at one place rise one after the other.
-    for (size_t i = 0; i < static_cast<size_t>(kFlyTextSlots); ++i) {
-        if (i == s || flyTextAge[i] == -1) continue;
-        const int64_t apart = static_cast<int64_t>(flyTextX[i]) - x;
-        if (flyTextDy[s] == -5 && apart >= -20 && apart <= 20 && flyTextRise[i] == flyTextRise[s]) flyTextRise[s] += 10;
-    }
-}
 
 void WorldScreen::resetClipTall(GraphicsContext& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());

@@ -8,9 +8,16 @@
 #include <vector>
 
 #include "device/Vector.h"
+#include "ui/ChatListener.h"
 #include "ui/GameScreen.h"
 
 class BubbleManager;
+class ByteIntPair;
+class IconRecord;
+class MapObject;
+class ScrollList;
+class TimedIcon;
+class VirtualJoystick;
 class Char;
 class Command;
 class CountdownNotice;
@@ -23,13 +30,33 @@ class MapItem;
 class Monster;
 class Npc;
 
-class WorldScreen : public GameScreen {
+class WorldScreen : public GameScreen, public ChatListener {
 public:
     static std::shared_ptr<WorldScreen> instance;   // none until getInstance makes it
     static std::shared_ptr<WorldScreen> getInstance();
 
-    // View and camera (world pixels): the view is camX, camY, viewWidth x viewHeight.
+    static constexpr int32_t kSkillSlots = 5;
+    static constexpr int32_t kMarkerSlots = 2;
+    static constexpr int32_t kFlyTextHoldTicks = 25;
+    static constexpr int32_t kBarFlashTicks = 20;
+    static constexpr int32_t kLetterSettledDelay = 15;
+    static constexpr int32_t kLetterLife = 100;
+    static constexpr int32_t kLetterMaxSeconds = 20;
+
+    // --- view and camera (world pixels), set by initLayout and updateCamera ----------------
     static int32_t camX, camY, viewWidth, viewHeight;
+    static int32_t halfViewWidth, halfViewHeight, sixthViewWidth, twoThirdsViewHeight, viewHeightLess120;
+    static int32_t hudBandHeight;            // 39
+    static int32_t tilesAcross, tilesDown;
+    static int32_t camTargetX, camTargetY, camStartY;
+    static int32_t camFracX, camFracY;       // sixteenths carried between steps, 0..15
+    static int32_t camSpeedX, camSpeedY;     // last step in sixteenths
+    static int32_t camMaxX, camMaxY;
+    static int32_t firstTileX, lastTileX, firstTileY, lastTileY;
+    static bool subScreenActive;             // a screen over the world holds the camera still
+    static bool isShown;                     // made current since the message handler cleared it
+    static int32_t screenShake;
+
     static int32_t viewRange;       // set by the canvas init: larger of its width and height, + 20
     static bool serverChatOn;       // the running text line shows: record "serverchat" is not 1
     static int32_t dragStartX, dragStartY;
@@ -37,13 +64,123 @@ public:
     static std::shared_ptr<BubbleManager> infoBubbles;   // the hero's short information texts
     static std::shared_ptr<BubbleManager> chatBubbles;
     static std::shared_ptr<Image> menuButtonImage;
+    static std::shared_ptr<Image> focusButtonImage;
 
+    // --- HUD layout ---------------------------------------------------------------------------
+    static int32_t chatButtonX, chatButtonY, touchPadTop;
+    static int32_t attackButtonX, attackButtonY, focusButtonX, focusButtonY;
+    static int32_t skillBarX, skillBarY, skillSlotSize;
+    static std::vector<int32_t> skillSlotX, skillSlotY;   // relative to skillBarX
+    static int32_t captchaCellSize;
+    static int32_t statusPanelWidth, hpBarWidth, mpBarWidth, extraBarWidth;
+    static std::vector<std::shared_ptr<Image>> markerImages;   // "/e/sp0" .. "/e/sp2", loaded once
+    static std::vector<int32_t> markerX, markerY, markerAge, markerFrame, markerDx;   // age -1: free
+
+    // --- hero, skills and modes --------------------------------------------------------------
+    static std::array<std::shared_ptr<IconRecord>, kSkillSlots> keySkills, screenSkills;
+    static bool controlsEnabled;
+    static int32_t hudState;
+    static bool fighting, autoPlayOn, autoPlayBlocked, autoHitOn;
+    static int64_t autoHitInterval, nextAutoHitTime;
+    static int32_t fireCount;
+    static bool worldPaintOn;
+    static std::shared_ptr<VirtualJoystick> joystick;   // made by the first getInstance
+    static bool chatOpen;
+    static int32_t selectedZone, popupScroll, popupSelected, popupRowCount, popupPage;
+    static std::shared_ptr<ScrollList> popupScrollList, chatScroll;
+    static int32_t listScrollY, listScrollTargetY, listScrollFrac, listScrollSpeed, listScrollMax;
+    static int32_t popupWidth, popupHeight;
+    static int32_t handlerHoldTicks;
+    static int32_t stopwatchState;           // 1 start, 100 stop and report, 0 idle
+    static int64_t stopwatchStart, stopwatchEnd;
+    static Vector<std::shared_ptr<ByteIntPair>> flagTable;
+    static Vector<std::shared_ptr<TimedIcon>> timedIcons;
+    static std::shared_ptr<Char> extraChar;
+    static Vector<std::vector<std::string>> textPages;   // the panel's pages of text
+
+    // --- running text and the letter effect's clock -------------------------------------------
+    static Vector<std::string> runningTexts;
+    static int32_t runningTextX, runningTextWidth;
+    static bool runningTextOn, runningTextShown;
+    static int32_t letterSeconds;
+    static int64_t letterSecondStart, letterNow;
+
+    // --- instance state -----------------------------------------------------------------------
+    std::shared_ptr<Command> cmdFocus;      // none with pointer input
+    std::shared_ptr<Command> cmdDeadMenu;
     std::shared_ptr<CountdownNotice> countdown;   // the countdown shown, or none
+    int32_t attackRepeat = 0;
+    int32_t pendingScreenSkill = -1;
+    std::shared_ptr<IconRecord> lastSkill;
+    bool skillFired = false;
+    std::shared_ptr<Monster> heldMonster;
+    int32_t npcTalkDelay = 0;
+    int32_t targetMarkDelay = 0;
+    int32_t tapX = 0, tapY = 0;
+    bool tapMarkPending = false, tapOnGround = false, tapOnTarget = false;
+    int32_t tapMarkTop = 0, tapMarkTicks = 0;
+    int32_t screenSkillCount = 0;
+    int32_t shownHp = 0, shownMp = 0;
+    bool hpFlash = false, mpFlash = false;
+    int32_t hpFlashTicks = 0, mpFlashTicks = 0;
+    int32_t blinkPhase = 0;
+    bool capCamera = false;
+    int32_t capCameraY = 0;
+    std::vector<int32_t> letterTarget, letterShown, letterDelay, letterTick, letterExtra;
+    int32_t letterIndex = 0, letterLife = 0;
+    std::string letterResult, letterText;
+    int64_t lastBeanTime = 0;
+    int32_t readyStepA = 0, readyStepB = 0;
+    bool worldTapLocked = false;
+
+    WorldScreen();
+
+    void switchToMe() override;
+    void update() override;
+    // Closes menus and chat, clears the popup list and re-derives controlsEnabled.
+    void resetWorldState();
+
+    static void updateCamera();
+    static void updateFlyTexts();
+    static void updateMarkers();
+    static void updateListScroll();
+    static void updateRunningText();
+    void updateLetterEffect();
+    void updateTapMark();
+
+    // --- HUD layout ---------------------------------------------------------------------------
+    // x and y both -1 centre the camera on the hero; any other pair places it by that point.
+    static void initLayout(int32_t x, int32_t y);
+    // The leading flag some callers pass changes nothing.
+    static void initLayout(bool /*unused*/, int32_t x, int32_t y) { initLayout(x, y); }
+    static void initHudArrays();
+    static void layoutJoystickButtons();
+    static void initHudMetrics();
+    static void initMarkerArrays();
+
+    // --- services of the message handler -----------------------------------------------------
+    static std::shared_ptr<Char> findCharacter(int32_t charId);
+    static std::shared_ptr<Monster> getNpc(int32_t index);      // by index of monsterList
+    static std::shared_ptr<Monster> getNpcById(int32_t mobId);  // by Monster::mobId
+    static std::shared_ptr<Npc> findItemByTemplate(int32_t templateId);
+    static void clearWorldLists();
+    // Drops the singleton; the next getInstance builds a new world screen.
+    static void clearPendingObject() { instance = nullptr; }
+    static void resetAndInitIcons();
+
+    // --- steps of other parts of the world screen, not built yet: they do nothing -------------
+    void autoPlayStep() {}
+    void autoHitStep() {}
+    void pickUpFocusedItem() {}
+    std::shared_ptr<MapObject> findTargetAt(int32_t /*x*/, int32_t /*y*/) { return nullptr; }
+    static void readPartData() {}
 
     // The handler of every command without a listener; nothing until the world screen is built.
     virtual void perform(int32_t /*actionId*/, const std::any& /*param*/) {}
+    void onChatFromMe(const std::string& /*text*/, const std::string& /*target*/) override {}
+    void onCancelChat() override {}
 
-    static bool isAnalog;   // the on-screen joystick is on (record "analog")
+    static bool isAnalog;   // controlMode: the on-screen joystick is on (record "analog")
     static bool hideTopNotice;   // while set the top notice paints nothing
 
     // The world screen's static images (HUD, soft-key buttons, joystick); run once by the host's set-up.
@@ -61,7 +198,7 @@ public:
     static std::vector<int32_t> taskValueTable;     // per task step: the map the step leads to
     static int32_t beanButtonX, beanButtonY;        // the HUD's bean button
     static std::shared_ptr<Image> imgNpcArrow;      // "/mainImage/myTexture2darrow3.png", 13 x 16, pointing right
-    std::shared_ptr<Command> cmdMenu;               // the "menu" command
+    std::shared_ptr<Command> cmdMenu;               // the "menu" command, action 11000
 
     // Five floating texts; an age of -1 marks a free slot.
     static constexpr int32_t kFlyTextSlots = 5;

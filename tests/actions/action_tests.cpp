@@ -14,6 +14,7 @@
 #include "ui/InputDialog.h"
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
+#include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 
@@ -281,13 +282,14 @@ TEST_F(ActionsTest, DataConfirmedDropsTheLogoAndShowsTheMenuUnlessOnTheLoginScre
     LogoScreen::loadLogo();
     ServerListScreen::dataReady = false;
     ServerListScreen::downloadDone = false;
-    int hudMetrics = 0;
-    CanvasSeam::initHudMetrics = [&] { ++hudMetrics; };
+    WorldScreen::hpBarWidth = 0;
+    WorldScreen::markerAge = {3, 3};
     perform(9000);
     EXPECT_EQ(LogoScreen::logoImage, nullptr);
     EXPECT_TRUE(ServerListScreen::dataReady);
     EXPECT_TRUE(ServerListScreen::downloadDone);
-    EXPECT_EQ(hudMetrics, 1);
+    EXPECT_EQ(WorldScreen::hpBarWidth, 66);
+    EXPECT_EQ(WorldScreen::markerAge, (std::vector<int32_t>{-1, -1}));
     EXPECT_EQ(log, (Log{"serverList.doLogin"}));
 
     log.clear();
@@ -296,7 +298,6 @@ TEST_F(ActionsTest, DataConfirmedDropsTheLogoAndShowsTheMenuUnlessOnTheLoginScre
     GameCanvas::currentScreen = login;
     perform(9000);
     EXPECT_TRUE(log.empty());
-    CanvasSeam::initHudMetrics = nullptr;
 }
 
 TEST_F(ActionsTest, ExitActionLeavesExceptOnKindSix) {

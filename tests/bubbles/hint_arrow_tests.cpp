@@ -48,11 +48,8 @@ protected:
         WorldScreen::getInstance()->cmdMenu = std::make_shared<Command>("menu", 11000, 0, 50);
         TileMap::mapId = 7;
 
-        PopupBox::worldView = [] {
-            PopupBox::WorldView v;
-            v.mapWidthTiles = 100;
-            return v;
-        };
+        PopupBox::worldView = [] { return PopupBox::WorldView{}; };
+        TileMap::tilesWide = 100;
         PopupBox::boxes.removeAllElements();
         for (int i = 0; i < 3; ++i) {
             auto box = std::make_shared<PopupBox>("exit " + std::to_string(i), 300 + 100 * i, 400);

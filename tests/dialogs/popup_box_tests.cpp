@@ -5,6 +5,7 @@
 #include "dialog_fixture.h"
 #include "ui/ChatPopup.h"
 #include "ui/PopupBox.h"
+#include "world/TileMap.h"
 
 namespace dialogtest {
 namespace {
@@ -14,7 +15,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         sizeCanvas(240, 320);
-        world.mapWidthTiles = 100;
+        TileMap::tilesWide = 100;
         PopupBox::worldView = [this] { return world; };
         PopupBox::setHintArrowVisible = [this](bool on) { hints.push_back(on); };
         PopupBox::stripImage = image(10, 80);

@@ -7,6 +7,10 @@ class Image;
 
 class MapItem {
 public:
+    virtual ~MapItem() = default;
+    // The per-tick step; nothing until the map items are built.
+    virtual void update() {}
+
     // "/mainImage/myTexture2dflare.png", loaded on first use; none when the resource is missing.
     static const std::shared_ptr<Image>& getFlareImage();
 

@@ -85,6 +85,9 @@ public:
     // The per-tick update and the painter; nothing until the character's update and painting are built.
     virtual void update() {}
     virtual void paint(GraphicsContext& /*g*/) {}
+    // Focus choice; nothing until the hero's targeting is built.
+    void updateFocus() {}
+    void focusNearestItem() {}
 
     // --- position and motion ---------------------------------------------------------------
     int32_t teleportFromX = 0, teleportFromY = 0;   // after-image point of the last instant move
@@ -165,6 +168,7 @@ public:
     bool canMove = true;
     bool cameraFollows = false;
     bool isMe = false;
+    bool deathFlag = false;   // the server's death message for the hero; cleared on revival
     bool lockMove = false;
     int32_t autoFocusDelay = 0;
 

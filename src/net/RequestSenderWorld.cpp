@@ -1,0 +1,6 @@
+// Requests of the world screen.
+#include "net/RequestSender.h"
+
+void RequestSender::requestCommandNeg39() {
+    request(Route::main, -39, [](ByteWriter&) {});
+}

@@ -1,0 +1,3 @@
+#include "world/MapTableScreen.h"
+
+bool MapTableScreen::returnFlag = false;
