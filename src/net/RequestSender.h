@@ -169,6 +169,12 @@ public:
     void requestCommand126();
     void requestCommand126B();
 
+    // --- the hero's skill and race requests ----------------------------------------------
+    // The current skill's template id (34), on the main session.
+    void selectSkill(int32_t skillId);
+    // The hero's race (-41), on the main session.
+    void requestCommandNeg41(int8_t race);
+
 protected:
     enum class Route {
         main,       // always Session_ME

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Char;
 class Command;
 class CountdownNotice;
 class GraphicsContext;
+class IconRecord;
 class Image;
 class ItemOptionTemplate;
 class NamedValue;
@@ -82,6 +84,31 @@ public:
     static int32_t getPlayerTableValueA();
     // npcTaskTable at the hero's task step as a signed byte; -1 without a task, 0 past the table.
     static int32_t getPlayerTableValueB();
+
+    // --- fields the hero handlers read ---
+    static std::array<std::shared_ptr<IconRecord>, 5> keySkills;      // skills on the number keys
+    static std::array<std::shared_ptr<IconRecord>, 5> screenSkills;   // skills on the on-screen buttons
+    static bool isShown;   // made current since the message handler last cleared it
+    int32_t shownHp = 0, shownMp = 0;   // what the HUD bars show
+    static std::shared_ptr<Char> mainChar;
+    static int32_t type6ItemCount;   // quantities of the bag's type-6 items together
+    static bool vciFlag;
+    static int64_t timeOrigin;       // ms
+    static int8_t nameBadge;
+    static bool skillResetMode;
+    static int32_t selectedIndex;
+    int32_t viewOffsetA = 0, viewOffsetB = 0;
+
+    // Operations of the world screen's later parts; until they land each only reports its call
+    // (HandlerSeam). A skill row is a signed byte per slot, none for "no list".
+    void resetWorldState();
+    static void resetAndInitIcons();
+    static void loadWaterImages();
+    static void sortSkills();
+    static void setKeySkills(const std::optional<std::vector<int8_t>>& ids);
+    static void setOnScreenSkills(const std::optional<std::vector<int8_t>>& ids);
+    static void setCurrentSkill(const std::optional<std::vector<int8_t>>& ids);
+    // --- end of fields the hero handlers read ---
 
     // --- template tables (filled by the template caches) -----------------------------------------
     static std::vector<std::shared_ptr<ServerRecordA>> charClasses;            // character classes by id
