@@ -13,6 +13,7 @@
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/Command.h"
+#include "ui/MessageDialog.h"
 #include "world/MapTableScreen.h"
 #include "world/objects/TextPairRecord.h"
 #include "world/objects/items/ItemInstance.h"
@@ -64,13 +65,23 @@ TEST_F(AccountMessagesTest, ARegistrationThatWorkedForgetsTheGuestAndLogsInAgain
     EXPECT_EQ(login->loads, 1);
 }
 
-TEST_F(AccountMessagesTest, AFailedRegistrationChangesNoAccountState) {
-    for (const Bytes& payload : {Payload().byte(0).utf("Name taken").bytes(), Payload().byte(0).bytes()}) {
+TEST_F(AccountMessagesTest, AFailedRegistrationShowsTheServersTextAndChangesNoAccountState) {
+    struct Case {
+        Bytes payload;
+        bool shown;
+    };
+    GameCanvas::messageDialog = std::make_shared<MessageDialog>();
+    for (const Case& c : {Case{Payload().byte(0).utf("Name taken").bytes(), true}, Case{Payload().byte(0).bytes(), false}}) {
+        GameCanvas::currentDialog = nullptr;
         LoginScreen::isGuest = true;
-        dispatch(1, payload);
+        dispatch(1, c.payload);
         EXPECT_TRUE(LoginScreen::isGuest);
         EXPECT_EQ(login->loads, 0);
+        EXPECT_EQ(GameCanvas::currentDialog != nullptr, c.shown);
+        if (c.shown) EXPECT_EQ(GameCanvas::messageDialog->lines, std::vector<std::string>{"Name taken"});
     }
+    GameCanvas::messageDialog = nullptr;
+    GameCanvas::currentDialog = nullptr;
 }
 
 TEST_F(AccountMessagesTest, EnterGameShowsTheMapTableAndResetsIconsOnlyWhenTheWorldWasNotShown) {
@@ -246,7 +257,15 @@ TEST_F(AccountMessagesTest, ClientTypeWipesTheStoreButTheTypeAndZoom) {
     RecordStore::saveByte("speed", 2);
     RecordStore::saveString("acc", "someone");
     GraphicsContext::zoomLevel = 3;
+    GameCanvas::messageDialog = std::make_shared<MessageDialog>();
+    GameCanvas::currentDialog = nullptr;
     dispatch(-92, Payload().byte(6).bytes());
+    ASSERT_EQ(GameCanvas::currentDialog, GameCanvas::messageDialog);
+    ASSERT_NE(GameCanvas::messageDialog->center, nullptr);
+    EXPECT_EQ(GameCanvas::messageDialog->center->actionId, 8885);
+    EXPECT_EQ(GameCanvas::messageDialog->lines, std::vector<std::string>{"Please restart game to update data"});
+    GameCanvas::messageDialog = nullptr;
+    GameCanvas::currentDialog = nullptr;
     EXPECT_EQ(Main::typeClient, 6);
     EXPECT_EQ(RecordStore::loadByte("clienttype"), 6);
     EXPECT_EQ(RecordStore::loadByte("lastZoomlevel"), 3);
