@@ -52,6 +52,9 @@ public:
     static constexpr int32_t FLY_GREEN_EDGED = 8;
     static constexpr int32_t FLY_RED_EDGED = 9;
     static constexpr int32_t FLY_BLUE_EDGED = 10;
+    // The rising texts of the hero's own hit points and KI.
+    static constexpr int32_t hpColour = FLY_GREEN;
+    static constexpr int32_t kiColour = FLY_BLUE_EDGED;
 
     // Glyph orders of the letter tables and of the number tables.
     static const std::string fullGlyphOrder;

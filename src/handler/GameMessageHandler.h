@@ -8,6 +8,8 @@
 
 #include "net/MessageListener.h"
 
+class IconRecord;
+
 class GameMessageHandler : public MessageListener {
 public:
     // One kind of connection event, pending per session, so that events of both sessions
@@ -69,6 +71,14 @@ public:
     void onConnectFail(bool isMain) override;
     void onDisconnected(bool isMain) override;
     void onConnectOK(bool isMain) override;
+
+    // -30 and -29: read the sub-command byte and run its row of SubCommandTable or
+    // LoginPhaseTable; a sub-command without a row reads nothing more. A failure ends the
+    // message there, keeping what was applied.
+    static void onSubCommand(NetMessage& message);
+    static void onLoginPhaseCommand(NetMessage& message);
+    // Adds one learnt skill to the hero: its skill list, and its usable skills when usable.
+    static void addMySkill(const std::shared_ptr<IconRecord>& skill);
 
 private:
     static std::shared_ptr<GameMessageHandler> instance;

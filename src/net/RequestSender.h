@@ -97,7 +97,7 @@ public:
     // The five skill-key slots (-113); an array of fewer than five sends nothing.
     void requestCommandNeg113(const std::vector<int8_t>& slots);
     // The own hero's race (-41).
-    void requestCommandNeg41();
+    void requestCommandNeg41(int8_t race);
     void sendRequestIntInt(int32_t a, int32_t b);
     // Another character's info (-30, 63) and a value for it (-30, 64).
     void requestCommandNeg30B(int32_t charId);

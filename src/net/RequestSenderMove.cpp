@@ -113,8 +113,8 @@ void RequestSender::requestCommandNeg113(const std::vector<int8_t>& slots) {
     });
 }
 
-void RequestSender::requestCommandNeg41() {
-    request(Route::main, -41, [](ByteWriter& w) { w.writeByte(Char::getMyChar()->race); });
+void RequestSender::requestCommandNeg41(int8_t race) {
+    request(Route::main, -41, [race](ByteWriter& w) { w.writeByte(race); });
 }
 
 void RequestSender::sendRequestIntInt(int32_t a, int32_t b) {

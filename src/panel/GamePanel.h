@@ -124,6 +124,13 @@ public:
     std::shared_ptr<ChatPopup> detailPopup;   // description of the selected row, none when closed
     bool showWorldChat = true;                // other players' chat lines appear in bubbles
 
+    // ---- what the hero handlers fill ----
+    Vector<std::shared_ptr<TextPairRecord>> newsList;
+    int32_t boxItemCount = 0;            // non-empty box slots
+    std::shared_ptr<Char> discipleChar;  // the disciple shown, or none
+    // The reward list; until the panel's openers land it only reports its call (HandlerSeam).
+    void openType9();
+
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0
     std::shared_ptr<Command> closeCommand;    // image button, action 1003, listener this panel

@@ -1,6 +1,9 @@
 // Operations the panel's later parts fill in; until then they do nothing.
 #include "panel/GamePanel.h"
 
+#include "handler/HandlerSeam.h"
+#include "world/objects/TextPairRecord.h"
+
 // The action handler: an id it does not know does nothing.
 void GamePanel::perform(int32_t /*actionId*/, const std::any& /*param*/) {}
 
@@ -9,3 +12,5 @@ void GamePanel::onChatSubmit(const std::string& /*text*/, const std::string& /*t
 
 // The world-map drag anchors and the per-type last tabs.
 void GamePanel::init() {}
+
+void GamePanel::openType9() { HandlerSeam::note("GamePanel.openType9", {this}); }

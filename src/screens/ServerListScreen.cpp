@@ -1,5 +1,7 @@
 #include "screens/ServerListScreen.h"
 
+#include "handler/HandlerSeam.h"
+
 std::string ServerListScreen::webLink;
 bool ServerListScreen::isLoading = false;
 bool ServerListScreen::isBusy = false;
@@ -12,3 +14,8 @@ int32_t ServerListScreen::connectionState = -1;
 bool ServerListScreen::retryOnFail = false;
 bool ServerListScreen::dataReady = false;
 bool ServerListScreen::downloadDone = false;
+std::string ServerListScreen::serverText;
+
+void ServerListScreen::parseServerText(const std::string& text) {
+    HandlerSeam::note("ServerListScreen.parseServerText", {text});
+}

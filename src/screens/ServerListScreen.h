@@ -28,6 +28,11 @@ public:
     static bool retryOnFail;    // a failed second session shows the menu again
     static bool dataReady;      // the game data of this client is current
     static bool downloadDone;
+    static std::string serverText;   // the server list in its text form
+
+    // Rebuilds the server list from its text form; until the list screen lands it only
+    // reports its call (HandlerSeam).
+    static void parseServerText(const std::string& text);
 
     // The menu without connecting; comes with the main menu.
     virtual void doLogin() {}

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Char;
 class Command;
 class CountdownNotice;
 class GraphicsContext;
+class IconRecord;
 class Image;
 class ItemOptionTemplate;
 class NamedValue;
@@ -225,6 +227,24 @@ public:
     int32_t airMoveCounter = 0;      // reset by each air move message
     static int32_t moveMessageCount;   // move messages sent
     // --- end of move-message state --------------------------------------------------------------
+    // --- fields the hero handlers read ---
+    static std::shared_ptr<Char> mainChar;
+    static int32_t type6ItemCount;   // quantities of the bag's type-6 items together
+    static bool vciFlag;
+    static int64_t timeOrigin;       // ms
+    static int8_t nameBadge;
+    static bool skillResetMode;
+    static int32_t selectedIndex;
+    int32_t viewOffsetA = 0, viewOffsetB = 0;
+
+    // Operations of the world screen's later parts; until they land each only reports its call
+    // (HandlerSeam). A skill row is a signed byte per slot, none for "no list".
+    static void loadWaterImages();
+    static void sortSkills();
+    static void setKeySkills(const std::optional<std::vector<int8_t>>& ids);
+    static void setOnScreenSkills(const std::optional<std::vector<int8_t>>& ids);
+    static void setCurrentSkill(const std::optional<std::vector<int8_t>>& ids);
+    // --- end of fields the hero handlers read ---
 
     // --- template tables (filled by the template caches) -----------------------------------------
     static std::vector<std::shared_ptr<ServerRecordA>> charClasses;            // character classes by id

@@ -2,7 +2,13 @@
 // session the way its reader thread reads them; every decoded message goes to the listener.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Threads.h"
 
 #include "handler/GameMessageHandler.h"
 #include "net/NetMessage.h"
@@ -10,6 +16,28 @@
 #include "net/StreamKey.h"
 
 namespace {
+
+// Handlers read and write records (a client-type message wipes them): keep them in a folder of
+// the fuzzer's own, never the user's data folder. The main thread's name makes the store's
+// calls direct instead of posted.
+std::string scratchDir;
+
+void useScratchFolders() {
+    static const bool done = [] {
+        scratchDir = (std::filesystem::temp_directory_path() / "tessera-fuzz-XXXXXX").string();
+        if (!mkdtemp(scratchDir.data())) std::abort();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchDir, ignored);
+        });
+        const std::string& dir = scratchDir;
+        engine::files::setDataFolder(dir + "/data");
+        engine::files::setConfigFolder(dir + "/config");
+        engine::setCurrentThreadName("Main");
+        return true;
+    }();
+    (void)done;
+}
 
 void readStream(const uint8_t* data, size_t size, bool mainSession) {
     StreamKey key;
@@ -27,6 +55,7 @@ void readStream(const uint8_t* data, size_t size, bool mainSession) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    useScratchFolders();
     readStream(data, size, true);
     readStream(data, size, false);
     return 0;

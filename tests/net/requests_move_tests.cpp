@@ -109,10 +109,7 @@ TEST_F(MoveRequestsTest, EveryRequestAsBytes) {
         {"six slots: the first five", [](RequestSender& s) { s.requestCommandNeg113({1, 2, 3, 4, 5, 6}); }, -113,
          Bytes{1, 2, 3, 4, 5}},
         {"four slots", [](RequestSender& s) { s.requestCommandNeg113({1, 2, 3, 4}); }, -113, std::nullopt},
-        {"race", [](RequestSender& s) {
-             Char::getMyChar()->race = 2;
-             s.requestCommandNeg41();
-         }, -41, Bytes{2}},
+        {"race", [](RequestSender& s) { s.requestCommandNeg41(2); }, -41, Bytes{2}},
         {"-30 16: byte, short", [](RequestSender& s) { s.sendRequestIntInt(3, 500); }, -30, Bytes{16, 3} + int16(500)},
         {"-30 63", [](RequestSender& s) { s.requestCommandNeg30B(70000); }, -30, Bytes{63} + int32(70000)},
         {"-30 64", [](RequestSender& s) { s.requestCommandNeg30(12, -2); }, -30, Bytes{64} + int32(12) + int16(-2)},

@@ -4,6 +4,9 @@
 // three images) and the image transform that draw a projectile pointing that way.
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class Char;
 
 class CharEffect {
 public:
@@ -21,4 +24,9 @@ public:
     // The sector 0..15 of v; a value on a shared bound belongs to the lower sector, and a value
     // outside 0..370 gives 0.
     static int32_t findRangeIndex(int32_t v);
+
+    // The effect of that id at (x, y), attached to the character; until the dart effect lands
+    // it only reports its call (HandlerSeam).
+    static void create(int32_t x, int32_t y, bool flag, int32_t a, int32_t b, const std::shared_ptr<Char>& owner,
+                       int32_t effectId);
 };

@@ -29,6 +29,7 @@ class Npc;
 class ScreenRect;
 class ServerRecordA;
 class TaskInfo;
+class TextEntryRecord;
 class TimedEffectRecord;
 class TimedIcon;
 class WorldRecordA;
@@ -276,6 +277,30 @@ public:
     int32_t stage = 0;
 
     bool discipleMenuFlag = true;     // the option menu offers the disciple entry
+
+    // --- fields the hero handlers fill ---
+    static bool stunnedGlobal;    // the hero is held stunned by the server
+    // Pairs of 16-bit ids the server maps one to the other; equal lengths.
+    static std::vector<int16_t> idMapFrom, idMapTo;
+    int8_t pkFlag = 0;
+    Vector<std::shared_ptr<IconRecord>> skillList;      // every learnt skill
+    Vector<std::shared_ptr<IconRecord>> usableSkills;   // the learnt skills the player can select
+    int32_t lastSkillId = 0;      // template id of the last skill the server reported
+    int32_t gold = 0, gems = 0, lockedGems = 0;
+    int32_t boxInfo = 0;          // gold kept in the box
+    std::string rankName;
+    std::vector<std::string> levelCaptions;                    // one per power level
+    std::vector<std::shared_ptr<TextEntryRecord>> rewardList;  // empty slots hold none
+    Vector<std::shared_ptr<MapObject>> focusList;
+    int32_t opponentId = -9999, huntTargetId = -9999;          // -9999: none
+
+    // Operations of the character's later parts; until they land each only reports its call
+    // (HandlerSeam).
+    void updateLevelPercent();
+    void applyRaceDefaults();
+    void resetPoint(int32_t x, int32_t y);
+    void boxSort();
+    // --- end of fields the hero handlers fill ---
 
     // Shows a text in the character's own bubble.
     void showChat(const std::string& text);

@@ -1,0 +1,216 @@
+// -30/0 (ME_LOAD_ALL): everything about the hero when it enters the game.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "device/RecordStore.h"
+#include "device/SysUtil.h"
+#include "handler/GameMessageHandler.h"
+#include "handler/HandlerSeam.h"
+#include "handler/SubCommandFamily.h"
+#include "net/NetMessage.h"
+#include "net/RequestSender.h"
+#include "panel/GamePanel.h"
+#include "ui/BubbleManager.h"
+#include "ui/GameCanvas.h"
+#include "world/WorldScreen.h"
+#include "world/objects/MapItem.h"
+#include "world/objects/ServerRecordA.h"
+#include "world/objects/StaticTableHolder.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/items/ItemInstance.h"
+#include "world/objects/items/ItemOption.h"
+#include "world/objects/items/ItemTemplate.h"
+#include "world/objects/items/ItemTemplateTable.h"
+
+namespace {
+
+// How this message reads one slot's item record.
+struct RecordForm {
+    bool signedOptionCount;   // bag and box: a negative count ends the message
+    bool refreshPerOption;    // ItemInstance::refreshInfo after each option
+    bool storeFirst;          // worn: the item sits in its slot before it is filled
+};
+
+// The full item record: template id (-1 empty, nothing follows), quantity, two texts, an option
+// count and that many (option id, parameter) pairs. An unknown template gives no item: the
+// result tells it, after the rest of the record was read.
+struct ReadRecord {
+    std::shared_ptr<ItemInstance> item;
+    bool unknownTemplate = false;
+};
+
+ReadRecord readItemRecordBody(ByteReader& r, const RecordForm& form, std::shared_ptr<ItemInstance>& slot,
+                              bool failOnUnknown) {
+    ReadRecord out;
+    const int16_t templateId = r.readShort();
+    if (templateId == -1) return out;
+    std::shared_ptr<ItemTemplate> itemTemplate = ItemTemplateTable::get(templateId);
+    if (!itemTemplate) {
+        if (failOnUnknown) throw std::runtime_error("NO ITEM TEMPLATE " + std::to_string(templateId));
+        out.unknownTemplate = true;
+    }
+    auto item = std::make_shared<ItemInstance>();
+    item->template_ = itemTemplate;
+    if (form.storeFirst && itemTemplate) slot = item;
+    item->quantity = r.readInt();
+    item->info = r.readUTF();
+    item->content = r.readUTF();
+    const int32_t n = form.signedOptionCount ? r.readByte() : r.readUnsignedByte();
+    if (n < 0) throw std::out_of_range("OPTION COUNT " + std::to_string(n));
+    if (n > 0) {
+        item->options.emplace(static_cast<size_t>(n));
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t id = r.readUnsignedByte();
+            const int32_t param = r.readUnsignedShort();
+            (*item->options)[static_cast<size_t>(k)] = std::make_shared<ItemOption>(id, param);
+            if (form.refreshPerOption && itemTemplate) item->refreshInfo();
+        }
+    }
+    if (itemTemplate) out.item = item;
+    return out;
+}
+
+// The shared item record reader will take this one's place.
+ReadRecord readItemRecord(ByteReader& r, const RecordForm& form, std::shared_ptr<ItemInstance>& slot,
+                          bool failOnUnknown) {
+    return readItemRecordBody(r, form, slot, failOnUnknown);
+}
+
+int32_t readSlotCount(ByteReader& r, const char* what) {
+    const int8_t n = r.readByte();
+    if (n < 0) throw std::out_of_range(std::string(what) + " COUNT " + std::to_string(n));
+    return n;
+}
+
+GamePanel& mainPanel() {
+    if (!GameCanvas::panel) throw std::runtime_error("NO PANEL");
+    return *GameCanvas::panel;
+}
+
+// Step 17, under a catch of its own: a failure leaves the later slots empty and the reading
+// goes on from where it stopped.
+void readWornItems(ByteReader& r, Char& hero, int32_t n) {
+    try {
+        hero.applyRaceDefaults();
+        const RecordForm form{false, false, true};
+        for (int32_t i = 0; i < n; ++i) {
+            ReadRecord rec = readItemRecord(r, form, hero.bodyItems[static_cast<size_t>(i)], true);
+            if (!rec.item) continue;
+            if (rec.item->template_->type == 0) hero.body = rec.item->template_->partId;
+            if (rec.item->template_->type == 1) hero.leg = rec.item->template_->partId;
+        }
+    } catch (...) {
+    }
+}
+
+void loadAll(NetMessage& message) {
+    ByteReader& r = message.reader();
+    std::shared_ptr<Char> heroPtr = Char::getMyChar();
+    Char& hero = *heroPtr;
+    std::shared_ptr<WorldScreen> world = WorldScreen::getInstance();
+
+    // 1
+    HandlerSeam::note("RadarScreen.entries");
+    HandlerSeam::note("TransportAnimation.list.removeAllElements");
+    WorldScreen::charList.removeAllElements();
+    WorldScreen::itemList.removeAllElements();
+    Char::timedIcons.removeAllElements();
+    WorldScreen::loadWaterImages();
+    WorldScreen::mainChar = heroPtr;
+    // 2 to 10
+    hero.charId = r.readInt();
+    hero.stage = r.readByte();
+    hero.race = r.readByte();
+    hero.head = r.readShort();
+    hero.name = r.readUTF();
+    hero.pkFlag = r.readByte();
+    hero.pkType = r.readByte();
+    hero.exp = r.readLong();
+    hero.updateLevelPercent();
+    hero.hpRegen = r.readShort();
+    hero.mpRegen = r.readShort();
+    // 11
+    const int8_t classIndex = r.readByte();
+    if (classIndex < 0 || static_cast<size_t>(classIndex) >= WorldScreen::charClasses.size())
+        throw std::out_of_range("CLASS " + std::to_string(classIndex));
+    hero.charClass = WorldScreen::charClasses[static_cast<size_t>(classIndex)];
+    // 12, 13
+    hero.skillList.removeAllElements();
+    hero.usableSkills.removeAllElements();
+    world->shownHp = hero.hp;
+    world->shownMp = hero.mp;
+    // 14
+    const int8_t skillCount = r.readByte();
+    for (int32_t i = 0; i < skillCount; ++i)
+        GameMessageHandler::addMySkill(StaticTableHolder::getSkillTemplate(r.readShort()));
+    WorldScreen::sortSkills();
+    // 15
+    hero.gold = r.readInt();
+    hero.lockedGems = r.readInt();
+    hero.gems = r.readInt();
+    // 16, 17
+    const int32_t wornCount = readSlotCount(r, "WORN");
+    hero.bodyItems.assign(static_cast<size_t>(wornCount), nullptr);
+    readWornItems(r, hero, wornCount);
+    // 18: an unknown template ends the message after its record.
+    const int32_t bagCount = readSlotCount(r, "BAG");
+    hero.bagItems.assign(static_cast<size_t>(bagCount), nullptr);
+    WorldScreen::type6ItemCount = 0;
+    const RecordForm listForm{true, true, false};
+    for (int32_t i = 0; i < bagCount; ++i) {
+        std::shared_ptr<ItemInstance>& slot = hero.bagItems[static_cast<size_t>(i)];
+        ReadRecord rec = readItemRecord(r, listForm, slot, false);
+        if (rec.unknownTemplate) throw std::runtime_error("NO ITEM TEMPLATE IN BAG");
+        if (!rec.item) continue;
+        rec.item->slotIndex = i;
+        slot = rec.item;
+        if (rec.item->template_->type == 6) WorldScreen::type6ItemCount += rec.item->quantity;
+    }
+    // 19: an unknown template leaves its slot empty.
+    const int32_t boxCount = readSlotCount(r, "BOX");
+    hero.boxItems.assign(static_cast<size_t>(boxCount), nullptr);
+    GamePanel& panel = mainPanel();
+    panel.boxItemCount = 0;
+    for (int32_t i = 0; i < boxCount; ++i) {
+        std::shared_ptr<ItemInstance>& slot = hero.boxItems[static_cast<size_t>(i)];
+        ReadRecord rec = readItemRecord(r, listForm, slot, false);
+        if (!rec.item) continue;
+        slot = rec.item;
+        ++panel.boxItemCount;
+    }
+    // 20, 21: the record name goes through the store's escaping like any other.
+    hero.status = 4;
+    WorldScreen::vciFlag = RecordStore::loadByte(hero.name + "vci") > 0;
+    // 22
+    const int16_t mapCount = r.readShort();
+    if (mapCount < 0) throw std::out_of_range("ID MAP COUNT " + std::to_string(mapCount));
+    Char::idMapFrom.assign(static_cast<size_t>(mapCount), 0);
+    Char::idMapTo.assign(static_cast<size_t>(mapCount), 0);
+    for (size_t i = 0; i < static_cast<size_t>(mapCount); ++i) {
+        Char::idMapFrom[i] = r.readShort();
+        Char::idMapTo[i] = r.readShort();
+    }
+    // 23: a race outside the table ends the message.
+    if (!WorldScreen::infoBubbles) throw std::runtime_error("NO INFO BUBBLES");
+    std::vector<std::array<int32_t, 3>>& icons = WorldScreen::infoBubbles->iconTable;
+    for (auto& row : icons) row = {0, 0, 0};
+    if (hero.race < 0 || hero.race > 2 || static_cast<size_t>(hero.race) >= icons.size())
+        throw std::out_of_range("RACE " + std::to_string(hero.race));
+    for (int32_t& icon : icons[static_cast<size_t>(hero.race)]) icon = r.readShort();
+    // 24 to 26
+    hero.hasAura114 = r.readByte() == 1;
+    const int32_t seconds = r.readInt();
+    WorldScreen::timeOrigin = SysUtil::currentTimeMillis() - static_cast<int64_t>(seconds) * 1000;
+    WorldScreen::nameBadge = r.readByte();
+    // 27
+    std::shared_ptr<RequestSender> sender = RequestSender::getInstance();
+    sender->requestCommandNeg41(static_cast<int8_t>(hero.race));
+    sender->requestCommand126B();
+}
+
+const SubCommandTable::Rows rows{{0, &loadAll}};
+
+}  // namespace

@@ -1,0 +1,14 @@
+// The character fields the hero handlers fill, and the stand-ins of its later operations.
+#include "device/TextEntryRecord.h"
+#include "handler/HandlerSeam.h"
+#include "world/objects/IconRecord.h"
+#include "world/objects/chars/Char.h"
+
+bool Char::stunnedGlobal = false;
+std::vector<int16_t> Char::idMapFrom;
+std::vector<int16_t> Char::idMapTo;
+
+void Char::updateLevelPercent() { HandlerSeam::note("Char.updateLevelPercent", {this}); }
+void Char::applyRaceDefaults() { HandlerSeam::note("Char.applyRaceDefaults", {this}); }
+void Char::resetPoint(int32_t x, int32_t y) { HandlerSeam::note("Char.resetPoint", {this, x, y}); }
+void Char::boxSort() { HandlerSeam::note("Char.boxSort", {this}); }
