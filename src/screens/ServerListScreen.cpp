@@ -12,3 +12,8 @@ int32_t ServerListScreen::connectionState = -1;
 bool ServerListScreen::retryOnFail = false;
 bool ServerListScreen::dataReady = false;
 bool ServerListScreen::downloadDone = false;
+bool ServerListScreen::holdResourceMessages = false;
+std::string ServerListScreen::downloadText;
+int32_t ServerListScreen::downloadTotal = 0;
+int32_t ServerListScreen::downloadReceived = 0;
+int32_t ServerListScreen::downloadPercent = 0;

@@ -24,6 +24,7 @@ std::vector<std::vector<int32_t>> TileMap::tileTypeFlags;
 std::vector<std::vector<std::vector<int32_t>>> TileMap::tileTypeTiles;
 int32_t TileMap::mapId = 0;
 std::string TileMap::mapName;
+std::vector<std::string> TileMap::mapNames;
 int32_t TileMap::zoneId = 0;
 int8_t TileMap::planetId = 0;
 int8_t TileMap::panelPlanetId = -1;

@@ -89,4 +89,17 @@ public:
     static std::vector<std::shared_ptr<NamedValue>> skillOptionTemplates;      // by id
     static std::vector<int64_t> powerTable;   // power per level
     // --- end of template tables -------------------------------------------------------------------
+
+    // --- fields the login-road handlers read ---
+    // The template versions held (data, map, skill, item) and the server's, from the version
+    // message; the four kinds are current when each pair is equal.
+    static int8_t dataVersion, mapVersion, skillVersion, itemVersion;
+    static int8_t serverDataVersion, serverMapVersion, serverSkillVersion, serverItemVersion;
+    // The world screen has been made current since the handler last cleared it.
+    static bool isShown;
+    static bool keyFlagA, keyFlagB;   // cleared by the version message
+    static int8_t meActive;
+    // Closes menus and chat and re-derives the controls; comes with the world screen.
+    void resetWorldState() {}
+    // --- end of the fields the login-road handlers read ---
 };

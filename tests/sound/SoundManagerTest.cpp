@@ -233,7 +233,7 @@ TEST_F(SoundManagerTest, OptionMenuForGuestsWithATaskAndTheDiscipleEntry) {
     };
     auto hero = Char::getMyChar();
     for (const Case& c : cases) {
-        LoginScreen::isGuestAccount = c.isGuest;
+        LoginScreen::isGuest = c.isGuest;
         hero->task = nullptr;
         if (c.taskId >= 0) {
             hero->task = std::make_shared<TaskInfo>();
