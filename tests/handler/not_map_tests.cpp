@@ -8,6 +8,7 @@
 #include "login_road_fixture.h"
 #include "screens/TwoFieldInputScreen.h"
 #include "ui/BubbleManager.h"
+#include "ui/Command.h"
 #include "ui/Dialog.h"
 #include "ui/InputDialog.h"
 #include "ui/UiText.h"

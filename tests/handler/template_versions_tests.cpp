@@ -133,9 +133,10 @@ TEST_F(TemplateVersionsTest, AccountRecordsForgottenByLoginKind) {
 }
 
 TEST_F(TemplateVersionsTest, NegativePowerCountFailsAfterTheKindsWereHandled) {
+    WorldScreen::powerTable = {1};
     notMap(4, int8(4) + int8(4) + int8(4) + int8(4) + int8(0) + int8(-1));
     EXPECT_EQ(sent().size(), 4u);
-    EXPECT_TRUE(WorldScreen::powerTable.empty());
+    EXPECT_EQ(WorldScreen::powerTable, (std::vector<int64_t>{1}));
 }
 
 TEST_F(TemplateVersionsTest, MapAnswerReadBackGivesEqualTables) {
