@@ -203,6 +203,16 @@ void checkTemplateKind(int8_t& held, int8_t server, const char* record, void (*r
     }
 }
 
+// A skill and its levels point at each other; the replaced classes let go of their levels so
+// the old tables are freed (levels still held elsewhere keep their template).
+void releaseClasses() {
+    for (const auto& charClass : WorldScreen::charClasses) {
+        if (!charClass) continue;
+        for (const auto& skill : charClass->skillTemplates)
+            if (skill) skill->levels.clear();
+    }
+}
+
 void onUpdateVersion(NetMessage& m) { GameMessageHandler::updateVersion(m.reader()); }
 void onUpdateMap(NetMessage& m) { GameMessageHandler::updateMap(m.reader()); }
 void onUpdateSkill(NetMessage& m) { GameMessageHandler::updateSkill(m.reader()); }
@@ -322,6 +332,7 @@ void GameMessageHandler::readSkillTemplates(ByteReader& r) {
         WorldScreen::skillOptionTemplates[static_cast<size_t>(i)] = std::make_shared<NamedValue>(i, r.readUTF());
 
     const int32_t classes = count(r.readByte(), "character classes");
+    releaseClasses();
     WorldScreen::charClasses.assign(static_cast<size_t>(classes), nullptr);
     for (int32_t j = 0; j < classes; ++j) {
         auto charClass = std::make_shared<ServerRecordA>();

@@ -22,6 +22,9 @@
 #include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
+#include "world/objects/IconTemplate.h"
+#include "world/objects/ServerRecordA.h"
+#include "world/objects/StaticTableHolder.h"
 
 namespace loginroad {
 
@@ -57,6 +60,12 @@ protected:
     }
 
     void TearDown() override {
+        // Skills and their levels point at each other: let go of both before the tables go.
+        for (const auto& charClass : WorldScreen::charClasses)
+            for (const auto& skill : charClass ? charClass->skillTemplates : decltype(charClass->skillTemplates){})
+                if (skill) skill->levels.clear();
+        WorldScreen::charClasses.clear();
+        StaticTableHolder::skills.clear();
         GameMessageHandler::worldDataStep = nullptr;
         GameCanvas::loginScreen = nullptr;
         GameCanvas::serverListScreen = nullptr;
