@@ -3,12 +3,16 @@
 // code names (MessageHandlerTable) and keeps the sessions' connection events for the canvas.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "net/MessageListener.h"
 
 class IconRecord;
+class ByteReader;
+class NetMessage;
 
 class GameMessageHandler : public MessageListener {
 public:
@@ -64,6 +68,31 @@ public:
     // Consumes the next pending connection event in the canvas's order: connected, then
     // lost, then failed, and within a kind the main session first. None when nothing waits.
     static std::optional<PendingConnection> takeConnectionEvent();
+
+
+    // --- messages outside the map (-28) and the login-time data exchange ----------------------
+    // The -28 family: reads the sub-command byte and runs its row of NotMapTable; any failure
+    // ends the message there, keeping what was applied.
+    static void messageNotMap(NetMessage& message);
+    // -28 sub-commands 4, 6, 7 and 8; the reader stands just past the sub-command byte.
+    static void updateVersion(ByteReader& r);
+    static void updateMap(ByteReader& r);
+    static void updateSkill(ByteReader& r);
+    static void updateItem(ByteReader& r);
+    // The template formats; what they read replaces the tables as it is read. A failure of the
+    // map and skill readers reaches the caller; the item reader swallows its own.
+    static void readMapTemplates(ByteReader& r);
+    static void readSkillTemplates(ByteReader& r);
+    static void readItemTemplates(ByteReader& r, bool save);
+    // The animated-part rows, or the single default row {542, 543} when they cannot be read.
+    static std::vector<std::vector<int32_t>> readAnimatedParts(ByteReader& r);
+    // -87's payload: the data version, then (with save) its six tables stored as records.
+    static void readUpdateData(ByteReader& r, bool save);
+    // Whether each held template version equals the server's.
+    static bool allVersionsEqual();
+    // The world screen reads its stored data tables (darts, effects, arrows, skills, in that
+    // order). Replaceable so tests can watch it.
+    static std::function<void()> worldDataStep;
 
     // Main thread. A handler that throws ends that message only; the failure is logged.
     void onMessage(const std::shared_ptr<NetMessage>& message) override;

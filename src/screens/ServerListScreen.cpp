@@ -19,3 +19,8 @@ std::string ServerListScreen::serverText;
 void ServerListScreen::parseServerText(const std::string& text) {
     HandlerSeam::note("ServerListScreen.parseServerText", {text});
 }
+bool ServerListScreen::holdResourceMessages = false;
+std::string ServerListScreen::downloadText;
+int32_t ServerListScreen::downloadTotal = 0;
+int32_t ServerListScreen::downloadReceived = 0;
+int32_t ServerListScreen::downloadPercent = 0;

@@ -34,6 +34,16 @@ public:
     // reports its call (HandlerSeam).
     static void parseServerText(const std::string& text);
 
+    // While set, the message handler ignores the server's resource messages.
+    static bool holdResourceMessages;
+    static std::string downloadText;   // the caption of the running download
+    static int32_t downloadTotal;      // data parts announced by the server
+    static int32_t downloadReceived;   // parts received
+    static int32_t downloadPercent;    // parts received x 100 / total
+
     // The menu without connecting; comes with the main menu.
     virtual void doLogin() {}
+    // Shows the screen with the download state cleared (the download prompt); comes with the
+    // main menu.
+    virtual void resetLogin() {}
 };

@@ -30,6 +30,7 @@ int32_t TileMap::activeFirstY = 0;
 int32_t TileMap::activeLastY = 0;
 int32_t TileMap::mapId = 0;
 std::string TileMap::mapName;
+std::vector<std::string> TileMap::mapNames;
 int32_t TileMap::zoneId = 0;
 int8_t TileMap::planetId = 0;
 int8_t TileMap::panelPlanetId = -1;

@@ -38,6 +38,7 @@ public:
 
     static int32_t mapId;
     static std::string mapName;
+    static std::vector<std::string> mapNames;   // every map's name by map id (the map templates)
     static int32_t zoneId;
     static int8_t planetId;
     static int8_t panelPlanetId;   // -1 at start

@@ -258,4 +258,13 @@ public:
     static std::vector<std::shared_ptr<class WorldRecordA>> skillPaints;       // by a skill's paint id
     static std::vector<std::shared_ptr<class EffectParams>> arrowTemplates;    // by arrow number
     // --- end of template tables -------------------------------------------------------------------
+
+    // --- fields the login-road handlers read ---
+    // The template versions held (data, map, skill, item) and the server's, from the version
+    // message; the four kinds are current when each pair is equal.
+    static int8_t dataVersion, mapVersion, skillVersion, itemVersion;
+    static int8_t serverDataVersion, serverMapVersion, serverSkillVersion, serverItemVersion;
+    static bool keyFlagA, keyFlagB;   // cleared by the version message
+    static int8_t meActive;
+    // --- end of the fields the login-road handlers read ---
 };

@@ -71,6 +71,9 @@ public:
 
     // The own hero, created on first use with isMe and cameraFollows set.
     static std::shared_ptr<Char> getMyChar();
+    // The hero's task becomes none and every bag slot holding a task item (template type 8)
+    // becomes empty. The NPCs' task marks come back with the NPC operations.
+    void clearTask();
     // Whether head is the first entry of some row of specialHeads.
     static bool isSpecialHead(int32_t head);
 
@@ -148,6 +151,7 @@ public:
     int8_t clanRole = 0;
     std::shared_ptr<ServerRecordA> charClass;
     int8_t pkType = 0;   // fight mode 0..5
+    int8_t pkFlag = 0;   // the own hero's PK points, as the server sent them
     int8_t cflag = 0;
     int32_t cflagIcon = 0;
     int32_t head = 0, leg = 0, body = 0, bag = 0;
@@ -282,7 +286,6 @@ public:
     static bool stunnedGlobal;    // the hero is held stunned by the server
     // Pairs of 16-bit ids the server maps one to the other; equal lengths.
     static std::vector<int16_t> idMapFrom, idMapTo;
-    int8_t pkFlag = 0;
     Vector<std::shared_ptr<IconRecord>> skillList;      // every learnt skill
     Vector<std::shared_ptr<IconRecord>> usableSkills;   // the learnt skills the player can select
     int32_t lastSkillId = 0;      // template id of the last skill the server reported

@@ -1,0 +1,3 @@
+#include "screens/TwoFieldInputScreen.h"
+
+std::shared_ptr<TwoFieldInputScreen> TwoFieldInputScreen::instance;

@@ -1,0 +1,13 @@
+#include "world/WorldScreen.h"
+
+int8_t WorldScreen::dataVersion = 0;
+int8_t WorldScreen::mapVersion = 0;
+int8_t WorldScreen::skillVersion = 0;
+int8_t WorldScreen::itemVersion = 0;
+int8_t WorldScreen::serverDataVersion = 0;
+int8_t WorldScreen::serverMapVersion = 0;
+int8_t WorldScreen::serverSkillVersion = 0;
+int8_t WorldScreen::serverItemVersion = 0;
+bool WorldScreen::keyFlagA = false;
+bool WorldScreen::keyFlagB = false;
+int8_t WorldScreen::meActive = 0;
