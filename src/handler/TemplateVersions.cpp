@@ -12,6 +12,7 @@
 #include "device/RecordStore.h"
 #include "gfx/BitmapFont.h"
 #include "handler/GameMessageHandler.h"
+#include "handler/TemplateReaders.h"
 #include "handler/NotMapMessages.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
@@ -38,13 +39,6 @@ namespace {
 
 using Bytes = std::vector<int8_t>;
 constexpr int32_t kMarkLimit = 100000;
-
-// The world screen's readers of the stored data tables come with the template caches;
-// until then these stand in for them.
-void readDartData() {}
-void readEffectData() {}
-void readArrowData() {}
-void readSkillData() {}
 
 RequestSender& requests() { return *RequestSender::getInstance(); }
 
@@ -223,10 +217,10 @@ const NotMapTable::Rows rows{{4, &onUpdateVersion}, {6, &onUpdateMap}, {7, &onUp
 }  // namespace
 
 std::function<void()> GameMessageHandler::worldDataStep = [] {
-    readDartData();
-    readEffectData();
-    readArrowData();
-    readSkillData();
+    TemplateReaders::readDartData();
+    TemplateReaders::readEffectData();
+    TemplateReaders::readArrowData();
+    TemplateReaders::readSkillData();
 };
 
 bool GameMessageHandler::allVersionsEqual() {

@@ -175,7 +175,7 @@ public:
     void autoHitStep() {}
     void pickUpFocusedItem() {}
     std::shared_ptr<MapObject> findTargetAt(int32_t /*x*/, int32_t /*y*/) { return nullptr; }
-    static void readPartData() {}
+    static void readPartData();
 
     // The handler of every command without a listener; nothing until the world screen is built.
     virtual void perform(int32_t /*actionId*/, const std::any& /*param*/) {}

@@ -1,5 +1,6 @@
 // Floating texts and the lookups and resets the message handler calls.
 #include "gfx/SmallImageCache.h"
+#include "handler/TemplateReaders.h"
 #include "world/WorldScreen.h"
 #include "world/objects/NpcTemplate.h"
 #include "world/WorldScreenSeam.h"
@@ -74,6 +75,8 @@ void WorldScreen::clearWorldLists() {
     monsterList.removeAllElements();
     npcList.removeAllElements();
 }
+
+void WorldScreen::readPartData() { TemplateReaders::readPartData(); }
 
 void WorldScreen::resetAndInitIcons() {
     readPartData();
