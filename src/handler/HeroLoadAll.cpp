@@ -9,6 +9,7 @@
 #include "device/SysUtil.h"
 #include "handler/GameMessageHandler.h"
 #include "handler/HandlerSeam.h"
+#include "handler/ItemRecordReader.h"
 #include "handler/SubCommandFamily.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
@@ -21,62 +22,22 @@
 #include "world/objects/StaticTableHolder.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
-#include "world/objects/items/ItemOption.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"
 
 namespace {
 
-// How this message reads one slot's item record.
-struct RecordForm {
-    bool signedOptionCount;   // bag and box: a negative count ends the message
-    bool refreshPerOption;    // ItemInstance::refreshInfo after each option
-    bool storeFirst;          // worn: the item sits in its slot before it is filled
-};
-
-// The full item record: template id (-1 empty, nothing follows), quantity, two texts, an option
-// count and that many (option id, parameter) pairs. An unknown template gives no item: the
-// result tells it, after the rest of the record was read.
-struct ReadRecord {
-    std::shared_ptr<ItemInstance> item;
-    bool unknownTemplate = false;
-};
-
-ReadRecord readItemRecordBody(ByteReader& r, const RecordForm& form, std::shared_ptr<ItemInstance>& slot,
-                              bool failOnUnknown) {
-    ReadRecord out;
+// Bag and box: the option count is signed and the status follows each option. The record of
+// a template the client does not hold is read all the same and gives no item; the flag tells.
+std::shared_ptr<ItemInstance> readListItem(ByteReader& r, bool& unknownTemplate) {
+    unknownTemplate = false;
     const int16_t templateId = r.readShort();
-    if (templateId == -1) return out;
-    std::shared_ptr<ItemTemplate> itemTemplate = ItemTemplateTable::get(templateId);
-    if (!itemTemplate) {
-        if (failOnUnknown) throw std::runtime_error("NO ITEM TEMPLATE " + std::to_string(templateId));
-        out.unknownTemplate = true;
-    }
+    if (templateId == ItemRecordReader::kEmptySlot) return nullptr;
     auto item = std::make_shared<ItemInstance>();
-    item->template_ = itemTemplate;
-    if (form.storeFirst && itemTemplate) slot = item;
-    item->quantity = r.readInt();
-    item->info = r.readUTF();
-    item->content = r.readUTF();
-    const int32_t n = form.signedOptionCount ? r.readByte() : r.readUnsignedByte();
-    if (n < 0) throw std::out_of_range("OPTION COUNT " + std::to_string(n));
-    if (n > 0) {
-        item->options.emplace(static_cast<size_t>(n));
-        for (int32_t k = 0; k < n; ++k) {
-            const int32_t id = r.readUnsignedByte();
-            const int32_t param = r.readUnsignedShort();
-            (*item->options)[static_cast<size_t>(k)] = std::make_shared<ItemOption>(id, param);
-            if (form.refreshPerOption && itemTemplate) item->refreshInfo();
-        }
-    }
-    if (itemTemplate) out.item = item;
-    return out;
-}
-
-// The shared item record reader will take this one's place.
-ReadRecord readItemRecord(ByteReader& r, const RecordForm& form, std::shared_ptr<ItemInstance>& slot,
-                          bool failOnUnknown) {
-    return readItemRecordBody(r, form, slot, failOnUnknown);
+    item->template_ = ItemTemplateTable::get(templateId);
+    unknownTemplate = !item->template_;
+    ItemRecordReader::readItemBody(r, *item, {.signedOptionCount = true, .statusPerOption = !unknownTemplate});
+    return unknownTemplate ? nullptr : item;
 }
 
 int32_t readSlotCount(ByteReader& r, const char* what) {
@@ -95,12 +56,16 @@ GamePanel& mainPanel() {
 void readWornItems(ByteReader& r, Char& hero, int32_t n) {
     try {
         hero.applyRaceDefaults();
-        const RecordForm form{false, false, true};
         for (int32_t i = 0; i < n; ++i) {
-            ReadRecord rec = readItemRecord(r, form, hero.bodyItems[static_cast<size_t>(i)], true);
-            if (!rec.item) continue;
-            if (rec.item->template_->type == 0) hero.body = rec.item->template_->partId;
-            if (rec.item->template_->type == 1) hero.leg = rec.item->template_->partId;
+            const int16_t templateId = r.readShort();
+            if (templateId == ItemRecordReader::kEmptySlot) continue;
+            auto item = std::make_shared<ItemInstance>();
+            item->template_ = ItemRecordReader::templateOf(templateId);
+            // The item sits in its slot while it is filled: a record cut short leaves it there.
+            hero.bodyItems[static_cast<size_t>(i)] = item;
+            ItemRecordReader::readItemBody(r, *item);
+            if (item->template_->type == 0) hero.body = item->template_->partId;
+            if (item->template_->type == 1) hero.leg = item->template_->partId;
         }
     } catch (...) {
     }
@@ -159,15 +124,14 @@ void loadAll(NetMessage& message) {
     const int32_t bagCount = readSlotCount(r, "BAG");
     hero.bagItems.assign(static_cast<size_t>(bagCount), nullptr);
     WorldScreen::type6ItemCount = 0;
-    const RecordForm listForm{true, true, false};
     for (int32_t i = 0; i < bagCount; ++i) {
-        std::shared_ptr<ItemInstance>& slot = hero.bagItems[static_cast<size_t>(i)];
-        ReadRecord rec = readItemRecord(r, listForm, slot, false);
-        if (rec.unknownTemplate) throw std::runtime_error("NO ITEM TEMPLATE IN BAG");
-        if (!rec.item) continue;
-        rec.item->slotIndex = i;
-        slot = rec.item;
-        if (rec.item->template_->type == 6) WorldScreen::type6ItemCount += rec.item->quantity;
+        bool unknown = false;
+        std::shared_ptr<ItemInstance> item = readListItem(r, unknown);
+        if (unknown) throw std::runtime_error("NO ITEM TEMPLATE IN BAG");
+        if (!item) continue;
+        item->slotIndex = i;
+        hero.bagItems[static_cast<size_t>(i)] = item;
+        if (item->template_->type == 6) WorldScreen::type6ItemCount += item->quantity;
     }
     // 19: an unknown template leaves its slot empty.
     const int32_t boxCount = readSlotCount(r, "BOX");
@@ -175,10 +139,10 @@ void loadAll(NetMessage& message) {
     GamePanel& panel = mainPanel();
     panel.boxItemCount = 0;
     for (int32_t i = 0; i < boxCount; ++i) {
-        std::shared_ptr<ItemInstance>& slot = hero.boxItems[static_cast<size_t>(i)];
-        ReadRecord rec = readItemRecord(r, listForm, slot, false);
-        if (!rec.item) continue;
-        slot = rec.item;
+        bool unknown = false;
+        std::shared_ptr<ItemInstance> item = readListItem(r, unknown);
+        if (!item) continue;
+        hero.boxItems[static_cast<size_t>(i)] = item;
         ++panel.boxItemCount;
     }
     // 20, 21: the record name goes through the store's escaping like any other.

@@ -2,15 +2,12 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "device/ByteReader.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemOption.h"
 #include "world/objects/items/ItemTemplateTable.h"
-
-namespace {
-constexpr int16_t kEmptySlot = -1;
-}
 
 std::shared_ptr<ItemTemplate> ItemRecordReader::templateOf(int16_t id) {
     std::shared_ptr<ItemTemplate> found = ItemTemplateTable::get(id);
@@ -18,8 +15,10 @@ std::shared_ptr<ItemTemplate> ItemRecordReader::templateOf(int16_t id) {
     return found;
 }
 
-std::optional<ItemRecordReader::Options> ItemRecordReader::readOptions(ByteReader& r, ItemInstance* statusItem) {
-    const int32_t n = r.readUnsignedByte();
+std::optional<ItemRecordReader::Options> ItemRecordReader::readOptions(ByteReader& r, ItemInstance* statusItem,
+                                                                         bool signedCount) {
+    const int32_t n = signedCount ? r.readByte() : r.readUnsignedByte();
+    if (n < 0) throw std::out_of_range("option count " + std::to_string(n));
     if (n == 0) return std::nullopt;
     Options options;
     options.reserve(static_cast<size_t>(n));
@@ -40,11 +39,16 @@ std::shared_ptr<ItemInstance> ItemRecordReader::readItem(ByteReader& r) {
     if (templateId == kEmptySlot) return nullptr;
     auto item = std::make_shared<ItemInstance>();
     item->template_ = templateOf(templateId);
-    item->quantity = r.readInt();
-    item->info = r.readUTF();
-    item->content = r.readUTF();
-    item->options = readOptions(r);
+    readItemBody(r, *item);
     return item;
+}
+
+void ItemRecordReader::readItemBody(ByteReader& r, ItemInstance& item, ItemRecordForm form) {
+    item.quantity = r.readInt();
+    item.info = r.readUTF();
+    item.content = r.readUTF();
+    std::optional<Options> options = readOptions(r, form.statusPerOption ? &item : nullptr, form.signedOptionCount);
+    if (!form.statusPerOption) item.options = std::move(options);
 }
 
 std::shared_ptr<ItemInstance> ItemRecordReader::readTradeEntry(ByteReader& r) {

@@ -13,16 +13,30 @@ class ItemInstance;
 class ItemOption;
 class ItemTemplate;
 
+// How a carrying message reads the option count and whether the item's status follows each
+// option entry. Most messages read the count unsigned and leave the status alone.
+struct ItemRecordForm {
+    bool signedOptionCount = false;   // a negative count throws std::out_of_range
+    bool statusPerOption = false;
+};
+
 class ItemRecordReader {
 public:
     using Options = std::vector<std::shared_ptr<ItemOption>>;
+    // The template id of an empty slot; nothing of its record follows.
+    static constexpr int16_t kEmptySlot = -1;
 
     // The full item record; null for an empty slot (template id -1).
     static std::shared_ptr<ItemInstance> readItem(ByteReader& r);
-    // An option count (unsigned byte) and that many entries of option id (unsigned byte) and
-    // parameter (unsigned short). None when the count is 0. With an item given, the options
-    // go into it as they are read and its status is computed after each entry.
-    static std::optional<Options> readOptions(ByteReader& r, ItemInstance* statusItem = nullptr);
+    // The record after its template id (quantity, two texts, options) into an item that holds
+    // its template already, so a caller can put the item in its slot before it is filled.
+    static void readItemBody(ByteReader& r, ItemInstance& item, ItemRecordForm form = {});
+    // An option count (unsigned byte, or signed with signedCount) and that many entries of
+    // option id (unsigned byte) and parameter (unsigned short). None when the count is 0.
+    // With an item given, the options go into it as they are read and its status is computed
+    // after each entry.
+    static std::optional<Options> readOptions(ByteReader& r, ItemInstance* statusItem = nullptr,
+                                              bool signedCount = false);
     // A trade entry: template id (no empty marker), byte quantity, options with the status.
     static std::shared_ptr<ItemInstance> readTradeEntry(ByteReader& r);
     // The template held for the id; std::out_of_range when there is none.

@@ -63,6 +63,8 @@ private:
     }
 };
 
+// -28: messages that do not concern the objects of the current map.
+using NotMapTable = SubCommandFamily<-28>;
 // -30: the hero's and other characters' updates, sub-commands 0..63.
 using SubCommandTable = SubCommandFamily<-30, 0, 63>;
 // -29: the login-phase family; from the server only the server list.
