@@ -72,6 +72,32 @@ TEST_F(ItemRecordTest, CountOf255IsUnsigned) {
     EXPECT_EQ(item->options->back()->param, 254);
 }
 
+TEST_F(ItemRecordTest, TheOptionCountFormDecidesHow0x80Reads) {
+    const struct {
+        const char* name;
+        bool signedCount;
+        bool throws;
+    } cases[] = {{"unsigned: 128 entries", false, false}, {"signed: -128 fails", true, true}};
+    Bytes options = u8(0x80);
+    for (int32_t k = 0; k < 128; ++k) options = options + u8(k) + int16(k);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ByteReader r(int32(1) + utf("") + utf("") + options);
+        ItemInstance item;
+        item.template_ = ItemTemplateTable::get(7);
+        if (c.throws) {
+            EXPECT_THROW(ItemRecordReader::readItemBody(r, item, {.signedOptionCount = c.signedCount}),
+                         std::out_of_range);
+            EXPECT_FALSE(item.options);
+            continue;
+        }
+        ItemRecordReader::readItemBody(r, item, {.signedOptionCount = c.signedCount});
+        ASSERT_TRUE(item.options);
+        EXPECT_EQ(item.options->size(), 128u);
+        EXPECT_EQ(r.available(), 0);
+    }
+}
+
 TEST_F(ItemRecordTest, BadRecordsThrowAtTheirSlot) {
     WorldScreen::itemOptionTemplates.resize(4);
     const struct {
