@@ -17,7 +17,7 @@
 #include "ui/UiText.h"
 #include "world/MapTableScreen.h"
 #include "world/WorldScreen.h"
-#include "world/objects/MapItem.h"
+#include "world/objects/items/MapItem.h"
 #include "world/objects/TextPairRecord.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"

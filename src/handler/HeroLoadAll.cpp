@@ -17,7 +17,7 @@
 #include "ui/BubbleManager.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
-#include "world/objects/MapItem.h"
+#include "world/objects/items/MapItem.h"
 #include "world/objects/ServerRecordA.h"
 #include "world/objects/StaticTableHolder.h"
 #include "world/objects/chars/Char.h"

@@ -10,7 +10,7 @@
 #include "ui/GameScreen.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/objects/MapItem.h"
+#include "world/objects/items/MapItem.h"
 
 std::shared_ptr<Image> Command::frameLeft;
 std::shared_ptr<Image> Command::frameMid;

@@ -9,16 +9,18 @@
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"
-#include "ui/HintSeam.h"
 #include "ui/PopupBox.h"
 #include "ui/TranslationGuard.h"
 #include "ui/UiText.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/Npc.h"
-#include "world/objects/MapItem.h"
 #include "world/objects/TaskInfo.h"
+#include "world/objects/chars/Npc.h"
+#include "world/objects/items/ItemTemplate.h"
+#include "world/objects/items/MapItem.h"
+#include "world/objects/items/MapWaypoint.h"
+#include "world/objects/monsters/Monster.h"
 
 int32_t HintArrow::x = 0;
 int32_t HintArrow::y = 0;
@@ -71,20 +73,19 @@ void HintArrow::pointAtTarget() {
 void HintArrow::show() {
     kind = 1;
     if (shownPanel()) visible = false;
-    const std::vector<HintSeam::MonsterView> monsters = HintSeam::monsterViews();
-    for (size_t i = 0; i < monsters.size(); ++i) {
-        const HintSeam::MonsterView& m = monsters[i];
-        if (!m.isHintTarget) continue;
-        x = m.x;
-        y = m.y + 5;
+    const Vector<std::shared_ptr<Monster>>& monsters = WorldScreen::monsterList;
+    for (const std::shared_ptr<Monster>& m : monsters) {
+        if (!m || !m->isHintTarget) continue;
+        x = m->x;
+        y = m->y + 5;
         worldCoords = true;
-        if (m.status == 0) HintSeam::setMonsterMark(static_cast<int32_t>(i), false);
+        if (m->status == 0) m->isHintTarget = false;
         return;
     }
     // None marked yet: the hand moves to the new mark on the next tick.
-    for (size_t i = 0; i < monsters.size(); ++i) {
-        if (monsters[i].status != 0) {
-            HintSeam::setMonsterMark(static_cast<int32_t>(i), true);
+    for (const std::shared_ptr<Monster>& m : monsters) {
+        if (m && m->status != 0) {
+            m->isHintTarget = true;
             return;
         }
     }
@@ -105,11 +106,11 @@ void HintArrow::pointAtPopupBox(int32_t n) {
 bool HintArrow::pointAtMapItem() {
     if (shownPanel()) visible = false;
     const int32_t owner = Char::getMyChar()->charId;
-    for (const HintSeam::MapItemView& item : HintSeam::mapItemViews()) {
-        if (item.ownerId == owner && item.templateId == kMapItemTemplate) {
+    for (const std::shared_ptr<MapItem>& item : WorldScreen::itemList) {
+        if (item && item->ownerId == owner && item->template_ && item->template_->id == kMapItemTemplate) {
             kind = 1;
-            x = item.x;
-            y = item.y + 5;
+            x = item->x;
+            y = item->y + 5;
             worldCoords = true;
             return true;
         }
@@ -173,9 +174,9 @@ void HintArrow::updateTarget() {
 void HintArrow::targetTaskZero(int32_t step) {
     switch (step) {
         case 0:
-            if (const std::optional<HintSeam::Point> exit = HintSeam::waypoint()) {
-                x = exit->x - 100;
-                y = exit->y + 40;
+            if (const std::shared_ptr<MapWaypoint> exit = TileMap::waypoints.elementAt(0)) {
+                x = exit->minX - 100;
+                y = exit->minY + 40;
                 worldCoords = true;
             }
             break;
@@ -219,7 +220,7 @@ void HintArrow::targetTaskZero(int32_t step) {
 }
 
 void HintArrow::targetTaskOne(int32_t step) {
-    const bool listed = HintSeam::mapInList();
+    const bool listed = TileMap::isCurrentMapInList();
     if (step == 0) {
         if (listed) {
             pointAtPopupBox(0);
@@ -236,7 +237,7 @@ void HintArrow::targetTaskOne(int32_t step) {
 }
 
 void HintArrow::targetTaskTwoFirstStep() {
-    if (!HintSeam::mapInList()) goToMap = true;
+    if (!TileMap::isCurrentMapInList()) goToMap = true;
     if (const std::shared_ptr<GamePanel> panel = shownPanel()) {
         if (goToMap) {
             if (goToMapShown) {

@@ -19,7 +19,7 @@
 #include "ui/CountdownNotice.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
-#include "world/objects/MapItem.h"
+#include "world/objects/items/MapItem.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/monsters/Monster.h"

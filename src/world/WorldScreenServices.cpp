@@ -5,7 +5,7 @@
 #include "world/objects/NpcTemplate.h"
 #include "world/WorldScreenSeam.h"
 #include "world/objects/EffectObject.h"
-#include "world/objects/MapItem.h"
+#include "world/objects/items/MapItem.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/monsters/Monster.h"

@@ -10,19 +10,28 @@
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/HintArrow.h"
-#include "ui/HintSeam.h"
 #include "ui/PopupBox.h"
 #include "ui/ScrollList.h"
 #include "ui/UiText.h"
 #include "world/TileMap.h"
-#include "world/objects/MapItem.h"
 #include "world/objects/TaskInfo.h"
 #include "world/objects/chars/Npc.h"
+#include "world/objects/items/ItemTemplate.h"
+#include "world/objects/items/ItemTemplateTable.h"
+#include "world/objects/items/MapItem.h"
+#include "world/objects/items/MapWaypoint.h"
+#include "world/objects/monsters/Monster.h"
 
 namespace bubbletest {
 namespace {
 
 constexpr int32_t kUnset = -7;   // where the hand was before: "unchanged" keeps it there
+constexpr int32_t kPlainMap = 7;
+constexpr int32_t kListedMap = 21;   // one of the tile map's listed maps
+
+struct Point {
+    int32_t x = 0, y = 0;
+};
 
 class HintTest : public BubbleTest {
 protected:
@@ -46,21 +55,15 @@ protected:
         WorldScreen::beanButtonX = 200;
         WorldScreen::beanButtonY = 250;
         WorldScreen::getInstance()->cmdMenu = std::make_shared<Command>("menu", 11000, 0, 50);
-        TileMap::mapId = 7;
+        TileMap::mapId = kPlainMap;
 
         PopupBox::worldView = [] { return PopupBox::WorldView{}; };
         TileMap::tilesWide = 100;
-        PopupBox::boxes.removeAllElements();
-        for (int i = 0; i < 3; ++i) {
-            auto box = std::make_shared<PopupBox>("exit " + std::to_string(i), 300 + 100 * i, 400);
-            PopupBox::add(box);
-        }
+        resetBoxes();
         resetPanel();
-        HintSeam::isCurrentMapInList = [this] { return listed; };
-        HintSeam::firstWaypoint = [this] { return exit; };
-        HintSeam::monsters = [this] { return monsters; };
-        HintSeam::markMonster = [this](int32_t i, bool on) { monsters[static_cast<size_t>(i)].isHintTarget = on; };
-        HintSeam::mapItems = [this] { return items; };
+        for (const int16_t id : {72, 73}) {
+            ItemTemplateTable::add(std::make_shared<ItemTemplate>(id, 0, 3, "item", "", 0, 0, 1, 0, false));
+        }
         hand = image(14, 16);
         GamePanel::imgPointerHand = hand;
         WorldScreen::imgNpcArrow = image(13, 16);
@@ -74,12 +77,11 @@ protected:
         ChatPopup::notice = nullptr;
         ChatPopup::noticeScroll = nullptr;
         if (GameCanvas::menu) GameCanvas::menu->showing = false, GameCanvas::menu->slideStep = 0;
-        HintSeam::isCurrentMapInList = nullptr;
-        HintSeam::firstWaypoint = nullptr;
         Npc::templates.clear();
-        HintSeam::monsters = nullptr;
-        HintSeam::markMonster = nullptr;
-        HintSeam::mapItems = nullptr;
+        TileMap::waypoints.removeAllElements();
+        WorldScreen::monsterList.removeAllElements();
+        WorldScreen::itemList.removeAllElements();
+        ItemTemplateTable::templates.clear();
         GamePanel::imgPointerHand = nullptr;
         BubbleTest::TearDown();
     }
@@ -92,22 +94,45 @@ protected:
         HintArrow::x = HintArrow::y = kUnset;
         HintArrow::updateTarget();
     }
+    // Three boxes, none of them a waypoint's.
+    static void resetBoxes() {
+        PopupBox::boxes.removeAllElements();
+        for (int i = 0; i < 3; ++i) {
+            auto box = std::make_shared<PopupBox>("exit " + std::to_string(i), 300 + 100 * i, 400);
+            PopupBox::add(box);
+        }
+    }
     // A fresh main panel, hidden.
     void resetPanel() {
         panel = std::make_shared<GamePanel>();
         GameCanvas::panel = panel;
     }
-    static HintSeam::Point boxPoint(int32_t n) {
+    static Point boxPoint(int32_t n) {
         const std::shared_ptr<PopupBox> b = PopupBox::boxes.elementAt(n);
         return {b->x + b->w / 2, b->y + 30};
     }
+    static std::shared_ptr<Monster> addMonster(int32_t x, int32_t y, int32_t status, bool marked) {
+        auto m = std::make_shared<Monster>();
+        m->x = x;
+        m->y = y;
+        m->status = status;
+        m->isHintTarget = marked;
+        WorldScreen::monsterList.addElement(m);
+        return m;
+    }
+    static void addItem(int32_t x, int32_t y, int32_t owner, int16_t templateId) {
+        WorldScreen::itemList.addElement(std::make_shared<MapItem>(owner, int16_t{1}, templateId, x, y, int16_t{0}));
+    }
 
 public:   // the rows of the target table set these
+    static void list(bool listed) { TileMap::mapId = listed ? kListedMap : kPlainMap; }
+    // A map exit whose area starts at (x, y).
+    static void addExit(int16_t x, int16_t y) {
+        const std::shared_ptr<MapWaypoint> w = MapWaypoint::create(x, y, x + 24, y + 48, false, false, "exit");
+        ASSERT_EQ(TileMap::waypoints.elementAt(0), w);
+    }
+
     std::shared_ptr<GamePanel> panel;
-    bool listed = false;
-    std::optional<HintSeam::Point> exit;
-    std::vector<HintSeam::MonsterView> monsters;
-    std::vector<HintSeam::MapItemView> items;
     std::shared_ptr<Npc> npc;
     std::shared_ptr<Image> hand;
 };
@@ -117,12 +142,12 @@ struct TargetRow {
     int16_t task;
     int32_t step;
     std::function<void(HintTest&)> setUp;
-    std::function<HintSeam::Point()> point;
+    std::function<Point()> point;
     bool worldCoords, visible, enabled;
     int32_t style, kind;
 };
 
-HintSeam::Point at(int32_t x, int32_t y) { return {x, y}; }
+Point at(int32_t x, int32_t y) { return {x, y}; }
 
 TEST_F(HintTest, TheTargetFollowsTheTaskAndItsStep) {
     const auto none = [](HintTest&) {};
@@ -143,7 +168,7 @@ TEST_F(HintTest, TheTargetFollowsTheTaskAndItsStep) {
     const auto npcAt = [] { return at(700, 280); };
     const auto unset = [] { return at(kUnset, kUnset); };
     const TargetRow rows[] = {
-        {"exit", 0, 0, [](HintTest& t) { t.exit = HintSeam::Point{400, 200}; }, [] { return at(300, 240); }, true,
+        {"exit", 0, 0, [](HintTest& t) { t.addExit(400, 200); }, [] { return at(300, 240); }, true,
          true, true, 0, 0},
         {"no exit", 0, 0, none, unset, false, true, true, 0, 0},
         {"first box", 0, 1, none, [] { return boxPoint(0); }, true, true, true, 0, 0},
@@ -165,10 +190,10 @@ TEST_F(HintTest, TheTargetFollowsTheTaskAndItsStep) {
          true, true, 0, 0},
         {"npc after the panel", 0, 4, none, npcAt, true, true, true, 0, 1},
         {"later step", 0, 7, none, unset, false, true, true, 0, 0},
-        {"box on a listed map", 1, 0, [](HintTest& t) { t.listed = true; }, [] { return boxPoint(0); }, true, true,
+        {"box on a listed map", 1, 0, [](HintTest& t) { t.list(true); }, [] { return boxPoint(0); }, true, true,
          true, 0, 0},
         {"monster elsewhere", 1, 0, none, unset, false, true, true, 0, 1},
-        {"npc on a listed map", 1, 1, [](HintTest& t) { t.listed = true; }, npcAt, true, true, true, 0, 1},
+        {"npc on a listed map", 1, 1, [](HintTest& t) { t.list(true); }, npcAt, true, true, true, 0, 1},
         {"second box elsewhere", 1, 1, none, [] { return boxPoint(1); }, true, true, true, 0, 0},
         {"task 1 later", 1, 2, none, unset, false, true, true, 0, 0},
         {"task 2 done with the hand", 2, 1, none, unset, false, false, false, 0, 0},
@@ -183,15 +208,17 @@ TEST_F(HintTest, TheTargetFollowsTheTaskAndItsStep) {
     for (const TargetRow& r : rows) {
         SCOPED_TRACE(r.name);
         resetPanel();
-        listed = false;
-        exit.reset();
+        list(false);
+        TileMap::waypoints.removeAllElements();
+        WorldScreen::monsterList.removeAllElements();
         GameCanvas::menu->showing = false;
         GameCanvas::menu->slideStep = 0;
+        resetBoxes();
         for (int i = 0; i < 3; ++i) PopupBox::boxes.elementAt(i)->y = 300;
         setTask(r.task, r.step);
         r.setUp(*this);
         choose();
-        const HintSeam::Point p = r.point();
+        const Point p = r.point();
         EXPECT_EQ(HintArrow::x, p.x);
         EXPECT_EQ(HintArrow::y, p.y);
         EXPECT_EQ(HintArrow::worldCoords, r.worldCoords);
@@ -251,13 +278,15 @@ TEST_F(HintTest, TaskTwoSendsThePlayerToTheMapThenToItsItem) {
 
     // On the task's map: the hero's own item of template 73, else a monster.
     TileMap::mapId = 42;
-    items = {{10, 20, 99, 73}, {500, 100, 31, 72}, {600, 110, 31, 73}};
+    addItem(10, 20, 99, 73);    // someone else's
+    addItem(500, 100, 31, 72);  // another template
+    addItem(600, 110, 31, 73);
     choose();
     EXPECT_EQ(std::make_pair(HintArrow::x, HintArrow::y), std::make_pair(600, 115));
     EXPECT_EQ(HintArrow::kind, 1);
     EXPECT_TRUE(HintArrow::worldCoords);
-    items.clear();
-    monsters = {{800, 300, 2, true}};
+    WorldScreen::itemList.removeAllElements();
+    addMonster(800, 300, 2, true);
     choose();
     EXPECT_EQ(std::make_pair(HintArrow::x, HintArrow::y), std::make_pair(800, 305));
 
@@ -276,7 +305,7 @@ TEST_F(HintTest, TaskTwoSendsThePlayerToTheMapThenToItsItem) {
 
 TEST_F(HintTest, TaskTwoOnAListedMapPointsAtTheMenuOrThePanelsList) {
     setTask(2, 0);
-    listed = true;
+    list(true);
     choose();
     EXPECT_FALSE(HintArrow::goToMap);
     EXPECT_EQ(std::make_pair(HintArrow::x, HintArrow::y), std::make_pair(0, 63));   // the menu button
@@ -315,20 +344,21 @@ TEST_F(HintTest, TaskTwoWithNoEnergyLeftPointsAtTheBeanButtonWhateverElseApplies
 
 TEST_F(HintTest, TheMonsterTargetIsMarkedFirstAndDroppedWhenItIsGone) {
     setTask(1, 0);
-    monsters = {{100, 100, 0, false}, {400, 200, 2, false}, {500, 200, 2, false}};
+    const std::shared_ptr<Monster> monsters[] = {addMonster(100, 100, 0, false), addMonster(400, 200, 2, false),
+                                                 addMonster(500, 200, 2, false)};
     choose();
-    EXPECT_TRUE(monsters[1].isHintTarget);
-    EXPECT_FALSE(monsters[0].isHintTarget || monsters[2].isHintTarget);
+    EXPECT_TRUE(monsters[1]->isHintTarget);
+    EXPECT_FALSE(monsters[0]->isHintTarget || monsters[2]->isHintTarget);
     EXPECT_EQ(HintArrow::x, kUnset);   // the hand moves on the next tick
     choose();
     EXPECT_EQ(std::make_pair(HintArrow::x, HintArrow::y), std::make_pair(400, 205));
     EXPECT_TRUE(HintArrow::worldCoords);
-    monsters[1].status = 0;
+    monsters[1]->status = 0;
     choose();   // aimed at once more, then unmarked
     EXPECT_EQ(HintArrow::x, 400);
-    EXPECT_FALSE(monsters[1].isHintTarget);
+    EXPECT_FALSE(monsters[1]->isHintTarget);
     choose();
-    EXPECT_TRUE(monsters[2].isHintTarget);
+    EXPECT_TRUE(monsters[2]->isHintTarget);
 }
 
 TEST_F(HintTest, ASingleNudgeEveryFiftyTicksMovesTheHandAndBack) {
@@ -454,7 +484,7 @@ TEST_F(HintTest, TheHandIsDrawnLeftOfTheWorldPointOrMirroredRightOfTheMenuButton
     EXPECT_EQ(Main::g->translateX, 0);
 
     setTask(2, 0);
-    listed = true;
+    list(true);
     HintArrow::updateTarget();
     HintArrow::flare = false;
     painter.clearRecords();

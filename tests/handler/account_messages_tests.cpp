@@ -208,9 +208,7 @@ TEST_F(AccountMessagesTest, WornItemInfoForASlotOutsideOrEmptyChangesNothing) {
 
 TEST_F(AccountMessagesTest, ItemRemoveTakesOnlyTheFirstMatch) {
     auto make = [](int32_t id) {
-        auto m = std::make_shared<MapItem>();
-        m->itemId = id;
-        return m;
+        return std::make_shared<MapItem>(static_cast<int16_t>(id), int16_t{1}, 0, 0, 0, 0);
     };
     auto a = make(5), b = make(-2), c = make(-2);
     for (const auto& m : {a, b, c}) WorldScreen::itemList.addElement(m);
@@ -228,7 +226,7 @@ TEST_F(AccountMessagesTest, MapClearDropsTheHerosFocusAndHoldsMoves) {
     world->viewOffsetA = 4;
     world->viewOffsetB = 5;
     hero->charFocus = std::make_shared<Char>();
-    hero->itemFocus = std::make_shared<MapItem>();
+    hero->itemFocus = std::make_shared<MapItem>(int16_t{1}, int16_t{1}, 0, 0, 0, 0);
     hero->focusList.addElement(hero->charFocus);
     hero->opponentId = 3;
     hero->huntTargetId = 4;

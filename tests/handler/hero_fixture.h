@@ -27,7 +27,7 @@
 #include "world/WorldScreen.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
-#include "world/objects/MapItem.h"
+#include "world/objects/items/MapItem.h"
 #include "world/objects/ServerRecordA.h"
 #include "world/objects/StaticTableHolder.h"
 #include "world/objects/chars/Char.h"

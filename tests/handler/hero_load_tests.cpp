@@ -84,7 +84,7 @@ protected:
 
 TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     WorldScreen::charList.addElement(std::make_shared<Char>());
-    WorldScreen::itemList.addElement(std::make_shared<MapItem>());
+    WorldScreen::itemList.addElement(std::make_shared<MapItem>(int16_t{1}, int16_t{1}, 0, 0, 0, 0));
     WorldScreen::infoBubbles->iconTable = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
     hero->hp = 70;
     hero->mp = 80;

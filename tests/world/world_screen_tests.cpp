@@ -8,7 +8,7 @@
 #include "ui/Command.h"
 #include "ui/UiText.h"
 #include "world/objects/IconRecord.h"
-#include "world/objects/MapItem.h"
+#include "world/objects/items/MapItem.h"
 #include "world/objects/NpcTemplate.h"
 #include "support/WireBytes.h"
 #include "world_fixture.h"
@@ -269,7 +269,7 @@ TEST_F(WorldScreenTest, LookupsFindTheFirstMatchOrNone) {
     EXPECT_EQ(WorldScreen::findItemByTemplate(12), npc);
     EXPECT_EQ(WorldScreen::findItemByTemplate(13), nullptr);
 
-    WorldScreen::itemList.addElement(std::make_shared<MapItem>());
+    WorldScreen::itemList.addElement(std::make_shared<MapItem>(int16_t{1}, int16_t{1}, 0, 0, 0, 0));
     WorldScreen::clearWorldLists();
     EXPECT_EQ(WorldScreen::charList.size() + WorldScreen::monsterList.size() + WorldScreen::npcList.size() +
                   WorldScreen::itemList.size(),

@@ -138,6 +138,7 @@ public:
     int32_t standTimer = 0;
     bool effect40 = false;
     bool effect41 = false;
+    bool isHintTarget = false;   // the hint arrow's chosen monster; it marks and clears it
 
 private:
     // The template's effect data slot; throws on an id outside the table or an empty entry.
