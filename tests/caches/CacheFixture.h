@@ -22,6 +22,7 @@
 #include "net/ISession.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
+#include "support/SessionStandIns.h"
 #include "support/Harness.h"
 #include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
@@ -31,38 +32,14 @@
 
 namespace cachetest {
 
+using tsupport::IdleCanvasSession;
+using tsupport::RecordingSession;
+using tsupport::Sent;
 using tsupport::Bytes;
 using tsupport::int16;
 using tsupport::int32;
 using tsupport::operator+;
 using tsupport::utf;
-
-struct Sent {
-    int command;
-    Bytes payload;
-};
-
-class RecordingSession : public ISession {
-public:
-    bool isConnected() override { return false; }
-    void setHandler(std::shared_ptr<MessageListener>) override {}
-    void connect(const std::string&, int32_t) override {}
-    void sendMessage(std::shared_ptr<NetMessage> message) override {
-        sent.push_back({message->command, message->getData()});
-    }
-    void close() override {}
-    std::vector<Sent> sent;
-};
-
-// The canvas's view of a session: connected, so no test ever dials out.
-class IdleCanvasSession : public GameCanvas::SessionPort {
-public:
-    bool isConnected() override { return true; }
-    void connect(const std::string&, int32_t) override {}
-    void close() override {}
-    void processMessages() override {}
-    void clearSendQueue() override {}
-};
 
 // PNG bytes of a w x h opaque image of one colour.
 inline Bytes pngBytes(int w, int h, engine::Rgba8 colour = {10, 20, 30, 255}) {

@@ -16,6 +16,7 @@
 #include "net/ISession.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
+#include "support/SessionStandIns.h"
 #include "support/Harness.h"
 #include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
@@ -28,31 +29,9 @@
 
 namespace objtest {
 
-struct Sent {
-    int command;
-    tsupport::Bytes payload;
-};
-
-class RecordingSession : public ISession {
-public:
-    bool isConnected() override { return false; }
-    void setHandler(std::shared_ptr<MessageListener>) override {}
-    void connect(const std::string&, int32_t) override {}
-    void sendMessage(std::shared_ptr<NetMessage> message) override {
-        sent.push_back({message->command, message->getData()});
-    }
-    void close() override {}
-    std::vector<Sent> sent;
-};
-
-class IdleCanvasSession : public GameCanvas::SessionPort {
-public:
-    bool isConnected() override { return true; }
-    void connect(const std::string&, int32_t) override {}
-    void close() override {}
-    void processMessages() override {}
-    void clearSendQueue() override {}
-};
+using tsupport::IdleCanvasSession;
+using tsupport::RecordingSession;
+using tsupport::Sent;
 
 class ObjectsTest : public ::testing::Test {
 protected:
