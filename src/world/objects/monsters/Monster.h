@@ -76,8 +76,10 @@ public:
     void clearFlagC() { effect40 = false; }
     void clearFlagD() { effect41 = false; }
     // Attacks, hits and death; nothing until the monster's fights are built.
-    void setAttackTargetChar(const std::shared_ptr<Char>& /*target*/) {}
-    void setAttackTargetMonster(const std::shared_ptr<Monster>& /*target*/) {}
+    // Until they land, these report their calls (HandlerSeam).
+    void setAttackTargetChar(const std::shared_ptr<Char>& target);
+    void setAttackTargetMonster(const std::shared_ptr<Monster>& target);
+    void startDie();
     void startLive() {}
     void injure() {}
 
@@ -138,6 +140,9 @@ public:
     int32_t standTimer = 0;
     bool effect40 = false;
     bool effect41 = false;
+    // Written by the server's flag commands; nothing reads them.
+    bool stateFlag1 = false;
+    bool stateFlag3 = false;
 
 private:
     // The template's effect data slot; throws on an id outside the table or an empty entry.
