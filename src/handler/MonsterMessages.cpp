@@ -54,13 +54,6 @@ void placeDrop(const Monster& m, const std::shared_ptr<MapItem>& item) {
     if (std::abs(m.y - me->y) <= kFocusReach && std::abs(landX - me->x) <= kFocusReach) me->charFocus = nullptr;
 }
 
-void startDying(Monster& m) {
-    m.status = Monster::STATUS_DYING;
-    m.hp = 0;
-    m.isKilled = true;
-    m.startDie();
-}
-
 // -9
 void mobHp(NetMessage& message) {
     ByteReader& r = message.reader();
@@ -96,7 +89,7 @@ void mobDie(NetMessage& message) {
     ByteReader& r = message.reader();
     std::shared_ptr<Monster> m = monsterAt(r.readUnsignedByte());
     if (!m || m->status == Monster::STATUS_GONE) return;
-    startDying(*m);
+    m->startDie();
     const int32_t damage = r.readInt();
     const bool critical = r.readBoolean();
     flyOver(*m, "-" + std::to_string(damage), critical ? kCriticalColour : kHitColour);

@@ -76,7 +76,8 @@ public:
     void clearFlagC() { effect40 = false; }
     void clearFlagD() { effect41 = false; }
     // Attacks, hits and death; nothing until the monster's fights are built.
-    // Until they land, these report their calls (HandlerSeam).
+    // Until they land, these report their calls (HandlerSeam); startDie already sets status 1,
+    // hp 0 and isKilled.
     void setAttackTargetChar(const std::shared_ptr<Char>& target);
     void setAttackTargetMonster(const std::shared_ptr<Monster>& target);
     void startDie();

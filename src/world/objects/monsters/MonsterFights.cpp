@@ -1,4 +1,4 @@
-// Stand-ins of the monster's fight operations until its fights are built.
+// Stand-ins of the monster's fight operations until its fights are built; they report their calls.
 #include "handler/HandlerSeam.h"
 #include "world/objects/monsters/Monster.h"
 
@@ -10,4 +10,10 @@ void Monster::setAttackTargetMonster(const std::shared_ptr<Monster>& target) {
     HandlerSeam::note("Monster.setAttackTargetMonster", {this, target});
 }
 
-void Monster::startDie() { HandlerSeam::note("Monster.startDie", {this}); }
+// The fall and its speeds come with the monster's update; the state is set here already.
+void Monster::startDie() {
+    status = STATUS_DYING;
+    hp = 0;
+    isKilled = true;
+    HandlerSeam::note("Monster.startDie", {this});
+}
