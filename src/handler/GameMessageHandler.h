@@ -10,6 +10,7 @@
 
 #include "net/MessageListener.h"
 
+class Char;
 class IconRecord;
 class ByteReader;
 class NetMessage;
@@ -108,6 +109,10 @@ public:
     static void onLoginPhaseCommand(NetMessage& message);
     // Adds one learnt skill to the hero: its skill list, and its usable skills when usable.
     static void addMySkill(const std::shared_ptr<IconRecord>& skill);
+
+    // Reads a whole player character's record into target; false (keeping what it set) when
+    // the record ends early or names a class or effect template outside its table.
+    static bool readPlayerRecord(Char& target, NetMessage& message);
 
 private:
     static std::shared_ptr<GameMessageHandler> instance;

@@ -28,6 +28,7 @@ class Monster;
 class Npc;
 class ScreenRect;
 class ServerRecordA;
+class TaskEntry;
 class TaskInfo;
 class TextEntryRecord;
 class TimedEffectRecord;
@@ -304,6 +305,37 @@ public:
     void resetPoint(int32_t x, int32_t y);
     void boxSort();
     // --- end of fields the hero handlers fill ---
+
+    // --- fields the map handlers fill ---
+    int32_t facePart = -1;          // -1: the race default
+    bool clanMarker = false;        // the clan id was -2
+    int32_t hpCopy = 0;             // the hit points of the last position list
+    int32_t hpAfterHit = 0;         // what a monster's pending hit leaves
+    int64_t lastMoveTime = 0;       // ms of the server's last move for this character
+    bool leavingByTransport = false;   // a departing transport animation owns the character
+    bool hasAura = false;           // effect 114 every 25 ticks
+    bool flagIMJ = false;
+    bool busyFlag = false;
+    bool stunned = false;
+    int32_t reserve = 0;
+    int32_t counterA = 0, counterB = 0;
+    int32_t vitality = 0, maxVitality = 0;
+    int64_t valueE0 = 0;
+    Vector<std::shared_ptr<TaskEntry>> taskList;
+    static bool focusLocked;        // the hero keeps its character focus
+
+    // Operations of the character's later parts; until they land each only reports its call
+    // (HandlerSeam), except setPendingDie, which only stores the point.
+    void moveTo(int32_t x, int32_t y, int32_t type);
+    void revive();
+    void startDie(int32_t x, int32_t y);
+    void setHp(int32_t damage, int32_t mpLoss, bool critical, bool showAlways);
+    void showEffect107();
+    void setPendingDie(int32_t x, int32_t y) {
+        dieToX = static_cast<int16_t>(x);
+        dieToY = static_cast<int16_t>(y);
+    }
+    // --- end of fields the map handlers fill ---
 
     // Shows a text in the character's own bubble.
     void showChat(const std::string& text);

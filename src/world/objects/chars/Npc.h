@@ -18,4 +18,5 @@ public:
 
     std::shared_ptr<NpcTemplate> template_;   // none for a chat-popup speaker
     int32_t iconIndex = 0;
+    bool isHidden = false;   // the server hides the NPC
 };

@@ -79,3 +79,11 @@ void MapItem::buildAura() {
         auraAngle += auraAngleStep;
     }
 }
+
+void MapItem::setTarget(int32_t x_, int32_t y_) {
+    targetX = x_;
+    targetY = y_;
+    state = 2;
+    stepX = (x_ - x) >> 2;
+    stepY = (y_ - y) >> 2;
+}

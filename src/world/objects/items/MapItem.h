@@ -27,6 +27,9 @@ public:
     // that radius. Throws std::out_of_range for a template id the table lacks.
     MapItem(int32_t ownerId, int16_t itemId, int16_t templateId, int32_t x, int32_t y, int16_t auraRadius);
 
+    // Pick-up: flies to (x, y), a quarter of the distance per tick (the steps shift right by 2).
+    void setTarget(int32_t x, int32_t y);
+
     // The per-tick motion and the painters; nothing until the items' motion and painting are built.
     void update() {}
     void paint(GraphicsContext& /*g*/) {}

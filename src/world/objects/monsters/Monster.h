@@ -76,8 +76,11 @@ public:
     void clearFlagC() { effect40 = false; }
     void clearFlagD() { effect41 = false; }
     // Attacks, hits and death; nothing until the monster's fights are built.
-    void setAttackTargetChar(const std::shared_ptr<Char>& /*target*/) {}
-    void setAttackTargetMonster(const std::shared_ptr<Monster>& /*target*/) {}
+    // Until they land, these report their calls (HandlerSeam); startDie already sets status 1,
+    // hp 0 and isKilled.
+    void setAttackTargetChar(const std::shared_ptr<Char>& target);
+    void setAttackTargetMonster(const std::shared_ptr<Monster>& target);
+    void startDie();
     void startLive() {}
     void injure() {}
 
@@ -139,6 +142,9 @@ public:
     bool effect40 = false;
     bool effect41 = false;
     bool isHintTarget = false;   // the hint arrow's chosen monster; it marks and clears it
+    // Written by the server's flag commands; nothing reads them.
+    bool stateFlag1 = false;
+    bool stateFlag3 = false;
 
 private:
     // The template's effect data slot; throws on an id outside the table or an empty entry.
