@@ -102,9 +102,10 @@ void GameMessageHandler::loadGameScreen(int32_t t) {
             world->showSummonAt(world->summonX, world->summonY);
         if (GraphicsContext::zoomLevel > 1) world->startEffectTimer();
     }
+    // Closing the dialog also clears the top notice, so it goes first: the map's name must stay.
+    GameCanvas::endDialog();
     TopNotice::clearNotice();
     TopNotice::setNotice(TileMap::mapName, UiText::zone + " " + std::to_string(TileMap::zoneId), 30);
-    GameCanvas::endDialog();
     GameCanvas::isMapLoading = false;
     HandlerSeam::note("HintArrow.show");
     HintArrow::pointAtTarget();
