@@ -10,9 +10,11 @@ Vector<std::string> EffectTemplate::usedIds;
 EffectTemplate::EffectTemplate(int32_t id, int32_t x, int32_t y, int32_t layer, int32_t loops, int32_t period)
     : id(id), x(x), y(y), loops(loops), period(period), layer(layer) {
     const std::string text = std::to_string(id);
-    // No data cache yet: every world effect asks for its data.
-    HandlerSeam::note("EffectTemplate.loadData", {id});
-    loadedIds.addElement(text);
+    // Until the data cache lands, an id listed as loaded counts as cached.
+    if (!loadedIds.contains(text)) {
+        HandlerSeam::note("EffectTemplate.loadData", {id});
+        loadedIds.addElement(text);
+    }
     if (!indexOfLoaded(text)) usedIds.addElement(text);
 }
 
