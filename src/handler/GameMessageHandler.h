@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "net/MessageListener.h"
@@ -107,6 +108,17 @@ public:
     // message there, keeping what was applied.
     static void onSubCommand(NetMessage& message);
     static void onLoginPhaseCommand(NetMessage& message);
+    // --- the map road ----------------------------------------------------------------------
+    // -24's body after the map's identity: the hero's place, waypoints, monsters, NPCs, items,
+    // background items and effects, then the map entry. Never lets a failure out: the load
+    // ends where it fails and keeps what it added.
+    static void loadMapInfo(NetMessage& message);
+    // One map effect of the map info: "eff" a world effect, "beff" a weather effect; other
+    // keys are ignored. A value with too few numbers or a non-number throws.
+    static void addMapEffect(const std::string& key, const std::string& value);
+    // Enters the map just loaded; t is the arrival kind (0 plain, 2 vanishing, others by craft).
+    static void loadGameScreen(int32_t t);
+
     // Adds one learnt skill to the hero: its skill list, and its usable skills when usable.
     static void addMySkill(const std::shared_ptr<IconRecord>& skill);
 

@@ -48,6 +48,7 @@ public:
     int32_t targetX = 0, curX = 0, fracX = 0;   // fractions in sixteenths of a pixel
     bool isLeaving = false;
     bool isVisible = true;
+    bool keepPosition = false;   // a map placement leaves the bubbles where they are
     int32_t openDelay = 0;       // ticks
     int32_t lastSpeakerId = 0;   // Char::charId of the last chat line's speaker
     std::shared_ptr<Command> replyCommand;

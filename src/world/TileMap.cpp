@@ -35,6 +35,7 @@ int32_t TileMap::zoneId = 0;
 int8_t TileMap::planetId = 0;
 int8_t TileMap::panelPlanetId = -1;
 int32_t TileMap::backdropType = 0;
+int32_t TileMap::mapType = 0;
 int32_t TileMap::backdropVariant = 0;
 int32_t TileMap::loadedBackdropType = -1;
 int32_t TileMap::loadedBackdropVariant = -1;

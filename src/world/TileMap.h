@@ -42,6 +42,7 @@ public:
     static int32_t zoneId;
     static int8_t planetId;
     static int8_t panelPlanetId;   // -1 at start
+    static int32_t mapType;
     static int32_t backdropType, backdropVariant;
     static int32_t loadedBackdropType, loadedBackdropVariant;   // -1 at start
     static bool plainBackground;

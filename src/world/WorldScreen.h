@@ -31,6 +31,7 @@ class ServerRecordA;
 class MapItem;
 class Monster;
 class Npc;
+class SeedPlantNpc;
 
 class WorldScreen : public GameScreen, public ChatListener {
 public:
@@ -267,4 +268,18 @@ public:
     static bool keyFlagA, keyFlagB;   // cleared by the version message
     static int8_t meActive;
     // --- end of the fields the login-road handlers read ---
+    // --- the map road: the summon event, the tree and the map entry's resets ---
+    std::shared_ptr<SeedPlantNpc> seedPlant;   // the player's tree on this map, or none
+    int32_t moveCounter = 0;
+    static bool viewFlag;
+    int32_t summonMapId = 0, summonZoneId = 0, summonValue = 0, summonX = 0, summonY = 0;
+    bool summonAltLook = false;
+    bool summonActive = false;
+    // Raises summonActive; the darkening itself comes with the world painter.
+    void startEffectTimer();
+    // Until the world painter lands these only report their calls (HandlerSeam).
+    void setLoadingState(bool withEffect);
+    void resetScroll();
+    void showSummonAt(int32_t x, int32_t y);
+    // --- end of the map road ---
 };

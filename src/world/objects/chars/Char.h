@@ -342,4 +342,12 @@ public:
     // The face at (x, y), anchored right and vertically centred; nothing until the character
     // painting brings the head images.
     void paintHeadAt(GraphicsContext& /*g*/, int32_t /*x*/, int32_t /*y*/, bool /*mirrored*/) {}
+    // --- the map road ---
+    int32_t prevX = 0, prevY = 0;      // position before the last map placement
+    bool skipUpdate = false;
+    bool leavingByTransport = false;   // a craft is carrying the character off the map
+    // Until the character effects land these only report their calls (HandlerSeam): vanish
+    // hides the character with effect 107 at its feet; showEffect107 plays that effect.
+    void vanish();
+    void showEffect107();
 };

@@ -12,3 +12,7 @@ void Char::updateLevelPercent() { HandlerSeam::note("Char.updateLevelPercent", {
 void Char::applyRaceDefaults() { HandlerSeam::note("Char.applyRaceDefaults", {this}); }
 void Char::resetPoint(int32_t x, int32_t y) { HandlerSeam::note("Char.resetPoint", {this, x, y}); }
 void Char::boxSort() { HandlerSeam::note("Char.boxSort", {this}); }
+
+void Char::vanish() { HandlerSeam::note("Char.vanish", {charId}); }
+
+void Char::showEffect107() { HandlerSeam::note("Char.showEffect107", {charId}); }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "gfx/GraphicsContext.h"
+#include "handler/HandlerSeam.h"
 #include "world/TileMap.h"
 
 namespace {
@@ -21,3 +22,14 @@ bool EffectData::shouldSkipImages() const {
     if (GraphicsContext::zoomLevel == 1 || TileMap::isMapGroupA()) return true;
     return std::find(kPlainImageIds.begin(), kPlainImageIds.end(), imageId) != kPlainImageIds.end();
 }
+
+HashMap<std::string, std::shared_ptr<Image>> EffectData::images;
+Vector<std::string> EffectData::usedImageIds;
+Vector<std::string> EffectData::loadedImageIds;
+std::vector<int8_t> EffectData::imageVersions;
+
+bool EffectData::isNameInList(const std::string& text) {
+    return std::find(usedImageIds.begin(), usedImageIds.end(), text) != usedImageIds.end();
+}
+
+void EffectData::requestImages() { HandlerSeam::note("EffectData.requestImages", {imageId, layer}); }

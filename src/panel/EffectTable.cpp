@@ -1,0 +1,3 @@
+#include "panel/EffectTable.h"
+
+Vector<std::shared_ptr<EffectTemplate>> EffectTable::effects;
