@@ -15,7 +15,6 @@
 #include "gfx/Image.h"
 #include "handler/GameMessageHandler.h"
 #include "handler/HandlerSeam.h"
-#include "handler/MapRoadSeams.h"
 #include "handler/MessageHandlerTable.h"
 #include "handler/NotMapMessages.h"
 #include "net/NetMessage.h"
@@ -27,7 +26,8 @@
 #include "ui/PopupBox.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/objects/MapItem.h"
+#include "world/objects/items/MapItem.h"
+#include "world/objects/items/MapWaypoint.h"
 #include "world/objects/TaskInfo.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
@@ -92,7 +92,7 @@ void readWaypoints(ByteReader& r) {
         const bool flagA = r.readBoolean();
         const bool flagB = r.readBoolean();
         const std::string name = r.readUTF();
-        makeMapWaypoint(minX, minY, maxX, maxY, flagA, flagB, name);
+        MapWaypoint::create(minX, minY, maxX, maxY, flagA, flagB, name);
     }
 }
 
@@ -192,7 +192,8 @@ void readItems(ByteReader& r) {
         const int16_t y = r.readShort();
         const int32_t ownerId = r.readInt();
         const int32_t extra = ownerId == -2 ? r.readShort() : 0;
-        std::shared_ptr<MapItem> item = makeMapItem(ownerId, itemId, templateId, x, y, extra);
+        std::shared_ptr<MapItem> item = std::make_shared<MapItem>(
+            ownerId, static_cast<int16_t>(itemId), static_cast<int16_t>(templateId), x, y, static_cast<int16_t>(extra));
         bool present = false;
         for (const std::shared_ptr<MapItem>& other : WorldScreen::itemList)
             present = present || (other && other->itemId == item->itemId);

@@ -26,6 +26,10 @@
 #include "world/objects/effects/EffectData.h"
 #include "world/objects/effects/EffectDataRecord.h"
 #include "world/objects/effects/EffectTemplate.h"
+#include "world/objects/items/ItemTemplate.h"
+#include "world/objects/items/ItemTemplateTable.h"
+#include "world/objects/items/MapItem.h"
+#include "world/objects/items/MapWaypoint.h"
 #include "world/objects/monsters/Monster.h"
 
 namespace maptest {
@@ -128,6 +132,10 @@ protected:
         for (int i = 0; i < 20; ++i) Npc::templates.push_back(std::make_shared<NpcTemplate>());
         WorldScreen::monsterList.removeAllElements();
         WorldScreen::npcList.removeAllElements();
+        WorldScreen::itemList.removeAllElements();
+        TileMap::waypoints.removeAllElements();
+        ItemTemplateTable::templates.clear();
+        ItemTemplateTable::add(std::make_shared<ItemTemplate>(3, 0, 0, "Stone", "", 0, 0, 0, -1, false));
         EffectData::images = {};
         EffectData::usedImageIds.removeAllElements();
         EffectData::loadedImageIds.removeAllElements();

@@ -14,7 +14,7 @@
 #include "device/RecordStore.h"
 #include "gfx/Image.h"
 #include "handler/map_fixture.h"
-#include "world/objects/MapItem.h"
+#include "world/objects/items/MapItem.h"
 #include "world/objects/TaskInfo.h"
 #include "world/objects/chars/SeedPlantNpc.h"
 #include "world/objects/monsters/MonsterVariantB.h"
@@ -68,7 +68,7 @@ TEST_F(MapInfoTest, LoadsTheMapAndEntersIt) {
     EXPECT_EQ(hero->x, 300);
     EXPECT_EQ(hero->y, 120);
     EXPECT_EQ(hero->status, 4);
-    EXPECT_EQ(count("MapWaypoint"), 2);
+    EXPECT_EQ(TileMap::waypoints.size(), 2);
     EXPECT_EQ(WorldScreen::monsterList.size(), 2);
     EXPECT_EQ(WorldScreen::npcList.size(), 1);
     EXPECT_EQ(WorldScreen::itemList.size(), 2);
@@ -168,14 +168,13 @@ TEST_F(MapInfoTest, ItemsKeepTheFirstOfAnIdAndReadTheOwnersExtra) {
     MapInfo info;
     // -2's extra short sits between the first and the next item.
     info.items = {{4, -2}, {4, 5}, {9, 5}};
+    ItemTemplateTable::get(3)->type = MapItem::kAuraType;   // the extra is the aura's radius
     mapInfo(info);
     ASSERT_EQ(WorldScreen::itemList.size(), 2);
     EXPECT_EQ(WorldScreen::itemList.elementAt(0)->itemId, 4);
     EXPECT_EQ(WorldScreen::itemList.elementAt(1)->itemId, 9);
     EXPECT_FALSE(GameCanvas::isMapLoading);
-    ASSERT_GE(count("MapItem"), 1);
-    EXPECT_EQ(std::any_cast<int32_t>(callArgs[std::find(calls.begin(), calls.end(), "MapItem") - calls.begin()][5]),
-              77);
+    EXPECT_EQ(WorldScreen::itemList.elementAt(0)->auraRadius, 77);
 }
 
 TEST_F(MapInfoTest, ABodyEndingEarlyLeavesTheMapUnentered) {

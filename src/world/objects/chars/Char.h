@@ -345,9 +345,7 @@ public:
     // --- the map road ---
     int32_t prevX = 0, prevY = 0;      // position before the last map placement
     bool skipUpdate = false;
-    bool leavingByTransport = false;   // a craft is carrying the character off the map
-    // Until the character effects land these only report their calls (HandlerSeam): vanish
-    // hides the character with effect 107 at its feet; showEffect107 plays that effect.
+    // Until the character effects land this only reports its call (HandlerSeam): it hides the
+    // character with effect 107 at its feet.
     void vanish();
-    void showEffect107();
 };

@@ -15,4 +15,3 @@ void Char::boxSort() { HandlerSeam::note("Char.boxSort", {this}); }
 
 void Char::vanish() { HandlerSeam::note("Char.vanish", {charId}); }
 
-void Char::showEffect107() { HandlerSeam::note("Char.showEffect107", {charId}); }
