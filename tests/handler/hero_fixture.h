@@ -34,27 +34,14 @@
 #include "world/objects/items/ItemOptionTemplate.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"
+#include "support/SessionStandIns.h"
 
 namespace herotest {
 
 using Bytes = std::vector<int8_t>;
 
-struct Sent {
-    int command;
-    Bytes payload;
-};
-
-class RecordingSession : public ISession {
-public:
-    bool isConnected() override { return false; }
-    void setHandler(std::shared_ptr<MessageListener>) override {}
-    void connect(const std::string&, int32_t) override {}
-    void sendMessage(std::shared_ptr<NetMessage> message) override {
-        sent.push_back({message->command, message->getData()});
-    }
-    void close() override {}
-    std::vector<Sent> sent;
-};
+using tsupport::RecordingSession;
+using tsupport::Sent;
 
 class NotingBubbles : public BubbleManager {
 public:
