@@ -1,11 +1,12 @@
-// The map road over the real main session against the stand-in server: tile types, then a map
-// info that enters the map, then the hero's own teleport holding what follows until the world
+// The map road over the real main session against the stand-in server: the hero's full load,
+// tile types, then a map info that enters the map, then the hero's own teleport holding what follows until the world
 // screen's hold runs out.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "handler/hero_load_fixture.h"
 #include "handler/map_fixture.h"
 #include "net/Session_ME.h"
 #include "support/FakeGameServer.h"
@@ -35,7 +36,6 @@ protected:
 };
 
 TEST_F(MapRoadEndToEndTest, TheHeroEntersTheSentMapAndItsTeleportHoldsTheRest) {
-    hero->charId = 1000;
     MapInfo info;
     info.heroX = 240;
     info.heroY = 96;
@@ -43,10 +43,14 @@ TEST_F(MapRoadEndToEndTest, TheHeroEntersTheSentMapAndItsTeleportHoldsTheRest) {
     info.npcs = {{3}};
     info.items = {{1, 5}};
     WorldScreen::monsterList.removeAllElements();
+    herotest::Bytes loadAll{0};
+    const herotest::Bytes hero_ = herotest::LoadAll().bytes();
+    loadAll.insert(loadAll.end(), hero_.begin(), hero_.end());
     const std::vector<std::pair<int8_t, herotest::Bytes>> messages{
+        {-30, loadAll},
         {-82, Payload().byte(1).byte(1).intv(TileMap::T_TOP).byte(1).byte(1).bytes()},
         {-24, info.bytes()},
-        {-65, Payload().intv(1000).byte(2).bytes()},
+        {-65, Payload().intv(4242).byte(2).bytes()},   // the loaded hero's own id
         {-84, Payload().byte(0).intv(900).bytes()},
     };
     server_.accept().expectKeyRequest().sendKey({0x21, 0x43, 0x65});
@@ -57,6 +61,8 @@ TEST_F(MapRoadEndToEndTest, TheHeroEntersTheSentMapAndItsTeleportHoldsTheRest) {
     ASSERT_TRUE(FakeGameServer::waitUntil([&] { return session_->incomingSize() == messages.size(); }));
 
     session_->update();
+    EXPECT_EQ(hero->charId, 4242);
+    EXPECT_EQ(hero->name, "Goku");
     EXPECT_EQ(GameCanvas::currentScreen, world);
     EXPECT_EQ(hero->x, 240);
     EXPECT_EQ(hero->y, 96);
