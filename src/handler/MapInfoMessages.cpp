@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "device/ByteReader.h"
@@ -246,6 +247,9 @@ void readBackgroundItems(ByteReader& r) {
     const int16_t n = r.readShort();
     TileMap::effects.removeAllElements();
     EffectData::usedImageIds.removeAllElements();
+    // effects starts empty and only this loop fills it, so a count per template id answers
+    // mayMirrorEffect without walking the whole list for every item
+    std::unordered_map<int16_t, int64_t> placed;
     for (int32_t j = 0; j < n; ++j) {
         const int16_t id = r.readShort();
         const int16_t column = r.readShort();
@@ -261,7 +265,7 @@ void readBackgroundItems(ByteReader& r) {
         item->layer = tmpl->layer;
         item->x = TileMap::tileSize * column;
         item->y = TileMap::tileSize * row;
-        if (TileMap::mayMirrorEffect(id)) item->transform = (j % 2 == 1 && TileMap::mapId != 45) ? 2 : 0;
+        if (TileMap::mayMirrorEffect(id, placed[id])) item->transform = (j % 2 == 1 && TileMap::mapId != 45) ? 2 : 0;
         const std::string key = std::to_string(item->imageId);
         if (!EffectData::images.containsKey(key)) {
             EffectData::images.put(key, loadBackgroundImage(item->imageId));
@@ -270,6 +274,7 @@ void readBackgroundItems(ByteReader& r) {
         if (!EffectData::isNameInList(key)) EffectData::usedImageIds.addElement(key);
         item->requestImages();
         TileMap::effects.addElement(item);
+        ++placed[id];
     }
     const std::vector<std::string> loaded(EffectData::loadedImageIds.begin(), EffectData::loadedImageIds.end());
     for (const std::string& name : loaded) {

@@ -140,10 +140,14 @@ std::shared_ptr<EffectData> TileMap::findEffectTemplate(int32_t templateId) {
 }
 
 bool TileMap::mayMirrorEffect(int32_t templateId) {
-    if (isOneOf(templateId, {156, 330, 334, 345}) || (mapId >= 54 && mapId <= 59) || mapId == 103) return false;
     const auto same = std::count_if(effects.begin(), effects.end(),
                                     [&](const std::shared_ptr<EffectData>& e) { return e && e->id == templateId; });
-    return same > 2;
+    return mayMirrorEffect(templateId, same);
+}
+
+bool TileMap::mayMirrorEffect(int32_t templateId, int64_t placedWithId) {
+    if (isOneOf(templateId, {156, 330, 334, 345}) || (mapId >= 54 && mapId <= 59) || mapId == 103) return false;
+    return placedWithId > 2;
 }
 
 bool TileMap::isCurrentMapInList() {

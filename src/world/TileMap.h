@@ -73,6 +73,8 @@ public:
 
     static std::shared_ptr<EffectData> findEffectTemplate(int32_t templateId);
     static bool mayMirrorEffect(int32_t templateId);
+    // The same answer when the caller already knows how many entries of effects carry templateId.
+    static bool mayMirrorEffect(int32_t templateId, int64_t placedWithId);
 
     static bool isCurrentMapInList();
     static bool isMapGroupA();

@@ -499,3 +499,23 @@ TEST_F(MapInfoTest, MonsterMaximumHitPoints) {
 }
 
 }  // namespace
+
+TEST_F(MapInfoTest, SceneryMirrorsOddItemsOnceThreeOfItsTemplateAreOnTheMap) {
+    sceneryTemplate(0, 17);
+    sceneryTemplate(1, 18);
+    const auto transforms = [] {
+        std::vector<int32_t> t;
+        for (const std::shared_ptr<EffectData>& e : TileMap::effects) t.push_back(e->transform);
+        return t;
+    };
+    MapInfo busy;
+    // template 7 does not exist: it is skipped but still takes its place in the odd/even count
+    for (const int id : {0, 0, 0, 0, 1, 0, 7, 1, 0, 0}) busy.bgItems.push_back({id, 1, 1});
+    mapInfo(busy);
+    EXPECT_EQ(transforms(), (std::vector<int32_t>{0, 0, 0, 2, 0, 2, 0, 0, 2}));
+    // the next map starts its count afresh
+    MapInfo next;
+    next.bgItems = {{0, 1, 1}, {0, 1, 1}};
+    mapInfo(next);
+    EXPECT_EQ(transforms(), (std::vector<int32_t>{0, 0}));
+}
