@@ -128,6 +128,15 @@ TEST_F(ObjectsTest, MissingDataIsAskedOfTheServerOnce) {
     EXPECT_EQ(Monster::loadedTemplateIds.size(), 1);
 }
 
+TEST_F(ObjectsTest, DataLoadedAgainAfterBeingDroppedIsListedOnce) {
+    loadTemplates(10);
+    build(4);
+    templateData(4) = nullptr;
+    build(4);
+    EXPECT_EQ(requests(11).size(), 2u);
+    EXPECT_EQ(Monster::loadedTemplateIds.size(), 1);
+}
+
 TEST_F(ObjectsTest, TenTemplatesHoldingDataAreAllDroppedByTheNextMonster) {
     loadTemplates(12);
     for (int32_t id = 0; id < 9; ++id) templateData(id) = std::make_shared<EffectDataReader>();

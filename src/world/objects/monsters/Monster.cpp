@@ -138,7 +138,10 @@ void Monster::getData() {
     } else {
         RequestSender::getInstance()->requestCommand11(templateId);
     }
-    loadedTemplateIds.addElement(std::to_string(templateId));
+    // the list is read as a set; a template whose data was dropped and loaded again must not
+    // add another copy each time, or the list grows with every map
+    const std::string id = std::to_string(templateId);
+    if (!loadedTemplateIds.contains(id)) loadedTemplateIds.addElement(id);
 }
 
 void Monster::trimTemplateData() {
