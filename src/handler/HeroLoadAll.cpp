@@ -99,9 +99,7 @@ void loadAll(NetMessage& message) {
     hero.mpRegen = r.readShort();
     // 11
     const int8_t classIndex = r.readByte();
-    if (classIndex < 0 || static_cast<size_t>(classIndex) >= WorldScreen::charClasses.size())
-        throw std::out_of_range("CLASS " + std::to_string(classIndex));
-    hero.charClass = WorldScreen::charClasses[static_cast<size_t>(classIndex)];
+    hero.charClass = WorldScreen::charClassAt(classIndex);
     // 12, 13
     hero.skillList.removeAllElements();
     hero.usableSkills.removeAllElements();

@@ -68,9 +68,7 @@ BubbleManager& infoBubbles() {
 void loadClass(NetMessage& message) {
     Char& hero = *Char::getMyChar();
     const int8_t index = message.reader().readByte();
-    if (index < 0 || static_cast<size_t>(index) >= WorldScreen::charClasses.size())
-        throw std::out_of_range("CLASS " + std::to_string(index));
-    hero.charClass = WorldScreen::charClasses[static_cast<size_t>(index)];
+    hero.charClass = WorldScreen::charClassAt(index);
     hero.potentialPoints = message.reader().readLong();
     hero.skillList.removeAllElements();
     hero.usableSkills.removeAllElements();

@@ -27,9 +27,7 @@ void readRecord(Char& c, NetMessage& message) {
     c.hasSpecialEffect = r.readBoolean();
     c.pkType = r.readByte();
     const int32_t classIndex = r.readByte();
-    if (classIndex < 0 || static_cast<size_t>(classIndex) >= WorldScreen::charClasses.size())
-        throw std::out_of_range("character class " + std::to_string(classIndex));
-    c.charClass = WorldScreen::charClasses[static_cast<size_t>(classIndex)];
+    c.charClass = WorldScreen::charClassAt(classIndex);
     c.race = r.readByte();
     c.head = r.readShort();
     c.name = r.readUTF();

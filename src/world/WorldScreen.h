@@ -249,6 +249,8 @@ public:
 
     // --- template tables (filled by the template caches) -----------------------------------------
     static std::vector<std::shared_ptr<ServerRecordA>> charClasses;            // character classes by id
+    // The class of a server-sent index; std::out_of_range outside the table.
+    static std::shared_ptr<ServerRecordA> charClassAt(int32_t index);
     static std::vector<std::shared_ptr<ItemOptionTemplate>> itemOptionTemplates;   // by option template id
     static std::vector<std::shared_ptr<NamedValue>> skillOptionTemplates;      // by id
     static std::vector<int64_t> powerTable;   // power per level

@@ -1,5 +1,8 @@
 #include "world/WorldScreen.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "gfx/EffectParams.h"
 #include "gfx/FrameTable.h"
 #include "world/objects/NamedValue.h"
@@ -10,6 +13,12 @@
 #include "world/objects/items/ItemOptionTemplate.h"
 
 std::vector<std::shared_ptr<ServerRecordA>> WorldScreen::charClasses;
+
+std::shared_ptr<ServerRecordA> WorldScreen::charClassAt(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= charClasses.size())
+        throw std::out_of_range("character class " + std::to_string(index));
+    return charClasses[static_cast<size_t>(index)];
+}
 std::vector<std::shared_ptr<ItemOptionTemplate>> WorldScreen::itemOptionTemplates;
 std::vector<std::shared_ptr<NamedValue>> WorldScreen::skillOptionTemplates;
 std::vector<int64_t> WorldScreen::powerTable;

@@ -5,16 +5,9 @@
 class EffectMonster : public Monster {
 public:
     EffectMonster() = default;
-    // The map loader's form: the monster's index, position, template, hit points and a kind
-    // (only the effect monster reads it). Effect data and frame tables come with the class.
+    // The map loader's form; only the effect monster reads the kind.
     EffectMonster(int32_t mobId, int16_t x, int16_t y, int32_t templateId, int32_t hp, int32_t maxHp, int32_t kind) {
-        this->mobId = mobId;
-        this->x = xFirst = x;
-        this->y = yFirst = y;
-        this->templateId = templateId;
-        this->hp = hp;
-        this->maxHp = maxHp;
-        this->status = STATUS_STAND;
+        placeFromMap(mobId, x, y, templateId, hp, maxHp);
         kindArg = kind;
         secondForm = kind == 2;
     }

@@ -146,6 +146,19 @@ public:
     bool stateFlag1 = false;
     bool stateFlag3 = false;
 
+protected:
+    // The map loader's form of the variants: index, home position, template and hit points,
+    // standing. Their effect data and frame tables come with each variant.
+    void placeFromMap(int32_t mobId_, int16_t x_, int16_t y_, int32_t templateId_, int32_t hp_, int32_t maxHp_) {
+        mobId = mobId_;
+        x = xFirst = x_;
+        y = yFirst = y_;
+        templateId = templateId_;
+        hp = hp_;
+        maxHp = maxHp_;
+        status = STATUS_STAND;
+    }
+
 private:
     // The template's effect data slot; throws on an id outside the table or an empty entry.
     static std::shared_ptr<EffectDataReader>& templateData(int32_t id);
