@@ -70,7 +70,7 @@ std::shared_ptr<Image> ImageExport::blendLayer(const std::shared_ptr<Image>& ima
 }
 
 void ImageExport::prepareBlends(int16_t id, const std::shared_ptr<Image>& image) {
-    auto& imageMap = CacheSeam::effectImages;
+    auto& imageMap = EffectData::images;
     for (const std::shared_ptr<EffectData>& e : TileMap::effects) {
         if (!e || e->imageId != id || e->shouldSkipImages() || e->layer == 2 || e->layer == 4) continue;
         const std::string key = blendKey(id, e->layer);

@@ -90,7 +90,7 @@ protected:
         TileMap::tileSetId = 0;
         TileMap::mapId = 0;
         TileMap::effects.removeAllElements();
-        CacheSeam::effectImages.clear();
+        EffectData::images.clear();
     }
 
     void TearDown() override {

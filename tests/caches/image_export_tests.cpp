@@ -77,7 +77,7 @@ TEST_F(ImageExportTest, ImageThatCannotBeEncodedIsReturnedAndNotStored) {
     GraphicsContext::zoomLevel = 2;
     placeItem(9, 1);
     EXPECT_NO_THROW(ImageExport::prepareBlends(9, empty));
-    EXPECT_TRUE(CacheSeam::effectImages.get(std::string("9blend1")));
+    EXPECT_TRUE(EffectData::images.get(std::string("9blend1")));
 }
 
 TEST_F(ImageExportTest, PrepareBlendsForTheItemsShowingTheImage) {
@@ -90,11 +90,11 @@ TEST_F(ImageExportTest, PrepareBlendsForTheItemsShowingTheImage) {
     RecordStore::saveData("x2blend57layer5", pngBytes(3, 3));
     // A blend already in the map stays as it is.
     auto kept = Image::createBlank(1, 1);
-    CacheSeam::effectImages.put("57blend0", kept);
+    EffectData::images.put("57blend0", kept);
 
     ImageExport::prepareBlends(57, base);
 
-    const auto& map = CacheSeam::effectImages;
+    const auto& map = EffectData::images;
     ASSERT_TRUE(map.get(std::string("57blend1")));
     EXPECT_EQ(pixel(map.get(std::string("57blend1"))), pixel(GraphicsContext::blendImage(base, 0.3f, 0)));
     EXPECT_TRUE(RecordStore::loadData("x2blend57layer1"));
@@ -119,14 +119,14 @@ TEST_F(ImageExportTest, ItemsThatUseThePlainImageGetNoBlend) {
     const auto base = coloured(4, 4, {200, 100, 50, 255});
     for (const Row& r : rows) {
         SCOPED_TRACE(r.why);
-        CacheSeam::effectImages.clear();
+        EffectData::images.clear();
         TileMap::effects.removeAllElements();
         GraphicsContext::zoomLevel = r.zoom;
         TileMap::mapId = r.mapId;
         TileMap::tileSetId = 1;
         placeItem(r.imageId, 1);
         ImageExport::prepareBlends(r.imageId, base);
-        EXPECT_EQ(CacheSeam::effectImages.size(), 0);
+        EXPECT_EQ(EffectData::images.size(), 0);
     }
 }
 
@@ -135,12 +135,12 @@ TEST_F(ImageExportTest, AnItemWhoseBlendIsAlreadyInTheMapIsSkipped) {
     TileMap::tileSetId = 1;
     placeItem(57, 1);
     auto kept = Image::createBlank(1, 1);
-    CacheSeam::effectImages.put("57blend1", kept);
+    EffectData::images.put("57blend1", kept);
 
     ImageExport::prepareBlends(57, coloured(4, 4, {200, 100, 50, 255}));
 
-    EXPECT_EQ(CacheSeam::effectImages.get(std::string("57blend1")), kept);
-    EXPECT_EQ(CacheSeam::effectImages.size(), 1);
+    EXPECT_EQ(EffectData::images.get(std::string("57blend1")), kept);
+    EXPECT_EQ(EffectData::images.size(), 1);
     EXPECT_FALSE(RecordStore::loadData("x2blend57layer1"));   // nothing blended, nothing stored
 }
 
