@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/ActionListener.h"
 #include "world/objects/SpotRecord.h"
@@ -103,6 +104,27 @@ public:
     void paint(const std::shared_ptr<GraphicsContext>& g);
     // True when a pause must end the application (a notice, the loading cover or a login wait).
     static bool onPause();
+
+    // --- map backdrop (sky, parallax layers, sun), painted first by every screen with a scene ---
+    static int32_t currentBackdropType;   // -1 at start
+    static int32_t backdropLayerCount;
+    static std::vector<std::shared_ptr<Image>> backdropLayerImages;   // index k-1 for layer k
+    static std::vector<int32_t> backdropLayerWidths, backdropLayerHeights;
+    static std::vector<int32_t> backdropColors, backdropBottomColors;
+    static std::array<int32_t, 5> backdropLayerY, backdropScrollShift, backdropDrift, backdropDriftStep;
+    static std::shared_ptr<Image> sunImage, backdropExtraImage, treeImage, lowBandImage;
+    static int32_t sunX, sunY;
+    static int32_t skyColor;
+    static int32_t objectOffsetY;   // the current map's vertical offset of world objects
+    static std::vector<int32_t> backdropSpotX, backdropSpotY;
+    static std::vector<std::shared_ptr<Image>> backdropSpotImages;
+    static bool lightningOn, flashActive;
+    static int32_t flashFrame;
+    static bool backdropLoaded, backdropReady;
+    static int32_t loginBackdropType;
+
+    static void loadBackdrop(int32_t type);
+    static void paintBackdrop(GraphicsContext& g);
 
     // --- images by name ------------------------------------------------------------------------
     // Main::res + "/x" + zoom + name with every ".png" removed; none on any failure.

@@ -9,6 +9,7 @@
 #include "device/Vector.h"
 
 class EffectData;
+class GraphicsContext;
 class Image;
 class MapWaypoint;
 
@@ -82,6 +83,17 @@ public:
     static bool isMapGroupC();
     static bool hasWaterWaves();
     static bool isSceneryMirrorMap();
+
+    // --- tile pictures and the tile passes (world pixels; the caller has translated) ----------
+    static std::vector<std::shared_ptr<Image>> tileImages;   // one strip, or 100 single tiles
+    static std::shared_ptr<Image> imgWaterA, imgWaterB, imgSurface, imgSurfaceN, imgSurfaceN2;
+    static void loadTileImagesIfChanged();
+    static void loadTileImages();
+    static void loadWaterImages();
+    static void drawTile(GraphicsContext& g, int32_t i, int32_t column, int32_t row);
+    static void drawTileAt(GraphicsContext& g, int32_t i, int32_t x, int32_t y, int32_t size);
+    static void paint(GraphicsContext& g);
+    static void paintTopTiles(GraphicsContext& g);
 
     // The tile map's static images; run once by the host's set-up.
     static void loadImages();

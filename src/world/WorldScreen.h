@@ -188,6 +188,8 @@ public:
 
     // The world screen's static images (HUD, soft-key buttons, joystick); run once by the host's set-up.
     static void loadImages();
+    // The map effects of one layer; the tile pass runs layer 1 before its tiles.
+    static void paintMapEffects(GraphicsContext& g, int32_t layer);
 
     // --- the world lists of the current map, emptied when the server replaces it ------------
     static Vector<std::shared_ptr<Char>> charList;         // the other characters (never the hero)

@@ -1,0 +1,3 @@
+#include "world/WorldPaintSeam.h"
+
+std::function<void(GraphicsContext&, MapItem&)> WorldPaintSeam::paintMapItemSpecial;
