@@ -72,6 +72,9 @@ void WorldScreen::clearWorldLists() {
     itemList.removeAllElements();
     EffectObject::effectList.removeAllElements();
     EffectObject::effectList2.removeAllElements();
+    EffectObject::backList.removeAllElements();
+    EffectObject::decorList.removeAllElements();
+    EffectObject::frontList.removeAllElements();
     if (WorldScreenSeam::clearEffectLists) WorldScreenSeam::clearEffectLists();
     monsterList.removeAllElements();
     npcList.removeAllElements();

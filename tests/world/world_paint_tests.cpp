@@ -447,6 +447,14 @@ TEST_F(WorldPaintTest, TheHeroCommandBubbleSitsAtItsScreenPoint) {
     EXPECT_EQ(drawsOf(WorldScreen::imgChatButton), 0);
 }
 
+TEST_F(WorldPaintTest, ClearingTheWorldListsEmptiesTheEffectLayers) {
+    populate();
+    WorldScreen::clearWorldLists();
+    for (auto* l : {&EffectObject::effectList, &EffectObject::backList, &EffectObject::decorList,
+                    &EffectObject::frontList})
+        EXPECT_EQ(l->size(), 0);
+}
+
 // --- the image loader and the bar frame ---------------------------------------------------------
 
 class WorldImagesTest : public WorldPaintTest {
