@@ -96,7 +96,7 @@ void Command::paint(GraphicsContext& g) {
                 const std::shared_ptr<Image>& glow = MapItem::getFlareImage();
                 if (centerGlow) {
                     g.drawImage(glow, x + 8, y + yo + 8, DrawConstants::VCENTER_HCENTER);
-                } else if (image == WorldScreen::menuButtonImage) {
+                } else if (image == WorldScreen::imgMenuButton) {
                     g.drawImage(glow, x - 10, y + yo, 0);
                 } else {
                     g.drawImage(glow, x, y + yo, 0);

@@ -9,7 +9,6 @@
 #include "ui/GameScreen.h"
 #include "ui/PopupBox.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 
 namespace {
 
@@ -30,9 +29,9 @@ void paintLine(GraphicsContext& g, const std::string& text, int32_t x, int32_t y
 // The button images with their size; without the art the default command size, so the button
 // still has a place to be tapped.
 void dress(Command& c) {
-    const std::shared_ptr<Image>& image = WorldSeam::buttonImage;
+    const std::shared_ptr<Image>& image = WorldScreen::imgKeyCap;
     c.image = image;
-    c.focusImage = WorldSeam::buttonPressedImage;
+    c.focusImage = WorldScreen::imgKeyCapDone;
     c.w = image ? GraphicsContext::getImageWidth(image) : GameScreen::commandWidth;
     c.h = image ? GraphicsContext::getImageHeight(image) : GameScreen::commandHeight;
 }

@@ -7,19 +7,16 @@
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
+#include "world/WorldScreen.h"
 
 int32_t SoftKeyBar::barHeight = 24;
 std::array<std::shared_ptr<Image>, 6> SoftKeyBar::cornerImages;
 std::shared_ptr<Image> SoftKeyBar::checkImage;
-std::shared_ptr<Image> SoftKeyBar::buttonImage;
-std::shared_ptr<Image> SoftKeyBar::buttonPressedImage;
 
 void SoftKeyBar::loadCornerImages() {
     for (int32_t n = 1; n <= 6; ++n)
         cornerImages[n - 1] = GameCanvas::loadImage("/mainImage/myTexture2dgoc" + std::to_string(n) + ".png");
     if (!checkImage) checkImage = GameCanvas::loadImage("/mainImage/myTexture2dcheck.png");
-    if (!buttonImage) buttonImage = GameCanvas::loadImage("/mainImage/myTexture2dbtnl.png");
-    if (!buttonPressedImage) buttonPressedImage = GameCanvas::loadImage("/mainImage/myTexture2dbtnlf.png");
 }
 
 int32_t SoftKeyBar::captionWidth(const Command& c) {
@@ -43,7 +40,7 @@ void paintSlot(GraphicsContext& g, const std::shared_ptr<Command>& command, cons
     }
     const int32_t top = GameCanvas::height - GameScreen::commandHeight;
     const bool pressed = GameScreen::pressedSoftKey == slot.index;
-    g.drawImage(pressed ? SoftKeyBar::buttonPressedImage : SoftKeyBar::buttonImage, slot.buttonX, top - 1, 0);
+    g.drawImage(pressed ? WorldScreen::imgButtonLFocus : WorldScreen::imgButtonL, slot.buttonX, top - 1, 0);
     if (BitmapFont::boldBrown)
         BitmapFont::boldBrown->drawString(g, command->caption, slot.captionX, top + 6, BitmapFont::CENTER);
 }

@@ -23,9 +23,6 @@ public:
     // goc1 .. goc6 at indices 0 .. 5: the dialog frame's corners and its top and bottom middles.
     static std::array<std::shared_ptr<Image>, 6> cornerImages;
     static std::shared_ptr<Image> checkImage;
-    // The standard soft key's button, normal and pressed. The world screen's images; the bar
-    // loads them with its corners until the world screen's loader carries them.
-    static std::shared_ptr<Image> buttonImage, buttonPressedImage;
 
     // Loads the corner images (and the check and button images); run once by the host's set-up.
     static void loadCornerImages();

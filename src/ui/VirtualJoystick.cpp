@@ -5,7 +5,6 @@
 #include "host/Main.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/chars/Char.h"
 
 namespace {
@@ -126,8 +125,8 @@ void VirtualJoystick::update() {
 void VirtualJoystick::paint(GraphicsContext& g) {
     if (!WorldScreen::isAnalog) return;
     const int32_t centre = GraphicsContext::HCENTER | GraphicsContext::VCENTER;
-    g.drawImage(WorldSeam::joystickImage, baseX, baseY, centre);
-    g.drawImage(WorldSeam::joystickKnobImage, knobX, knobY, centre);
+    g.drawImage(WorldScreen::imgJoystickBase, baseX, baseY, centre);
+    g.drawImage(WorldScreen::imgJoystickKnob, knobX, knobY, centre);
 }
 
 bool VirtualJoystick::isPressed() const { return WorldScreen::isAnalog && isHeld; }

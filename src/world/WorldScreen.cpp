@@ -33,8 +33,6 @@ int32_t WorldScreen::dragStartY = 0;
 bool WorldScreen::dragActive = false;
 std::shared_ptr<BubbleManager> WorldScreen::infoBubbles = std::make_shared<BubbleManager>();
 std::shared_ptr<BubbleManager> WorldScreen::chatBubbles = std::make_shared<BubbleManager>();
-std::shared_ptr<Image> WorldScreen::menuButtonImage;
-std::shared_ptr<Image> WorldScreen::focusButtonImage;
 
 std::array<std::shared_ptr<IconRecord>, WorldScreen::kSkillSlots> WorldScreen::keySkills;
 std::array<std::shared_ptr<IconRecord>, WorldScreen::kSkillSlots> WorldScreen::screenSkills;
@@ -92,12 +90,12 @@ std::shared_ptr<WorldScreen> WorldScreen::getInstance() {
 
 WorldScreen::WorldScreen() {
     cmdMenu = std::make_shared<Command>("menu", 11000);
-    cmdMenu->image = menuButtonImage;
-    cmdMenu->w = (menuButtonImage ? menuButtonImage->getWidth() : 0) + 20;
+    cmdMenu->image = imgMenuButton;
+    cmdMenu->w = (imgMenuButton ? imgMenuButton->getWidth() : 0) + 20;
     cmdMenu->playSound = false;
     cmdMenu->x = 0;
     cmdFocus = std::make_shared<Command>("", 11001);
-    cmdFocus->image = focusButtonImage;
+    cmdFocus->image = imgFocusButton;
     if (GameCanvas::isTouch) {
         cmdMenu->y = 50;
         cmdFocus = nullptr;
@@ -163,9 +161,6 @@ void WorldScreen::resetWorldState() {
 bool WorldScreen::isAnalog = false;
 bool WorldScreen::hideTopNotice = false;
 
-void WorldScreen::loadImages() {
-    imgNpcArrow = GameCanvas::loadImage("/mainImage/myTexture2darrow3.png");
-}
 
 Vector<std::shared_ptr<Char>> WorldScreen::charList;
 Vector<std::shared_ptr<Npc>> WorldScreen::npcList;

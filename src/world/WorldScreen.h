@@ -66,8 +66,6 @@ public:
     static bool dragActive;
     static std::shared_ptr<BubbleManager> infoBubbles;   // the hero's short information texts
     static std::shared_ptr<BubbleManager> chatBubbles;
-    static std::shared_ptr<Image> menuButtonImage;
-    static std::shared_ptr<Image> focusButtonImage;
 
     // --- HUD layout ---------------------------------------------------------------------------
     static int32_t chatButtonX, chatButtonY, touchPadTop;
@@ -186,10 +184,36 @@ public:
     static bool isAnalog;   // controlMode: the on-screen joystick is on (record "analog")
     static bool hideTopNotice;   // while set the top notice paints nothing
 
-    // The world screen's static images (HUD, soft-key buttons, joystick); run once by the host's set-up.
+    // The world screen's static images (HUD, soft-key buttons, joystick), the floating-text arrays,
+    // the template versions and the control mode; run by the host's set-up, again on a resize.
     static void loadImages();
+    static std::shared_ptr<Image> imgButtonL, imgButtonLFocus, imgButtonL2, imgButtonLFocus2, imgHudPanel,
+        imgSpPanel, imgHpBar, imgSpBar, imgHpLost, imgMpLost, imgMpBar, imgSkillSlot, imgSkillSlotActive,
+        imgMenuButton, imgFocusButton, imgPcChatButton, imgPcChatButtonPressed;
+    // Pointer input only.
+    static std::shared_ptr<Image> imgArrow, imgArrow2, imgChatButton, imgChatButtonPressed, imgFocusButtonPressed,
+        imgBean0, imgBean1, imgJoystickBase, imgJoystickKnob, imgBean2, imgBean3, imgFireButton,
+        imgFireButtonPressed;
+    static std::shared_ptr<Image> imgKeyCap, imgKeyCapDone, imgDim, imgStat, imgLine20, imgLine21, imgLine22,
+        imgLine00, imgLine01, imgLine02;
+    // A bar 13 high: left cap, middle tiles, right cap; leaves the clip on the world view.
+    static void paintTiledFrame(const std::shared_ptr<Image>& left, const std::shared_ptr<Image>& middle,
+                                const std::shared_ptr<Image>& right, float x, float y, int32_t width,
+                                float clipWidth, GraphicsContext& g);
+
+    // --- the world frame ---------------------------------------------------------------------------
+    static int32_t effectPaintCount;   // world effects painted this frame at zoom 1
+    static constexpr std::array<int32_t, 4> tableA{3, -3, 3, -3};   // shake offsets by screenShake mod 4
+    static constexpr std::array<int32_t, 4> tableB{3, -3, -3, 3};
+    bool dimWorld = false;
+    bool shockwaveOn = false;
+    void paint(GraphicsContext& g) override;
+    static void paintDimBackground(GraphicsContext& g);
+    static void paintMarkers(GraphicsContext& g);
+    static void paintEffectObjects(GraphicsContext& g);
     // The map effects of one layer; the tile pass runs layer 1 before its tiles.
     static void paintMapEffects(GraphicsContext& g, int32_t layer);
+    static void paintForeground(GraphicsContext& g);
 
     // --- the world lists of the current map, emptied when the server replaces it ------------
     static Vector<std::shared_ptr<Char>> charList;         // the other characters (never the hero)
@@ -208,7 +232,8 @@ public:
     // Five floating texts; an age of -1 marks a free slot.
     static constexpr int32_t kFlyTextSlots = 5;
     static std::array<std::string, kFlyTextSlots> flyTexts;
-    static std::array<int32_t, kFlyTextSlots> flyTextColor, flyTextX, flyTextY, flyTextDx, flyTextDy, flyTextAge,
+    static std::array<int32_t, 8> flyTextColor;
+    static std::array<int32_t, kFlyTextSlots> flyTextX, flyTextY, flyTextDx, flyTextDy, flyTextAge,
         flyTextRise, flyTextHold;
     // A floating text in the first free slot (dropped when none is free); it drifts up when
     // dyDirection is negative, else down.

@@ -1,6 +1,232 @@
 // The world frame: backdrop, tiles and the world's objects in their layers, then the HUD.
-#include "world/WorldScreen.h"
+#include <algorithm>
+#include <exception>
 
+#include "engine/Log.h"
+#include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
+#include "host/Main.h"
+#include "panel/EffectTable.h"
+#include "panel/GamePanel.h"
+#include "ui/ChatBubble.h"
+#include "ui/ChatPopup.h"
+#include "ui/GameCanvas.h"
+#include "ui/PopupBox.h"
+#include "world/TileMap.h"
+#include "world/TransportAnimation.h"
+#include "world/WeatherSeam.h"
+#include "world/WorldPaintSeam.h"
+#include "world/WorldScreen.h"
+#include "world/objects/EffectObject.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/chars/Npc.h"
+#include "world/objects/effects/EffectData.h"
+#include "world/objects/items/MapItem.h"
+#include "world/objects/monsters/Monster.h"
 
-void WorldScreen::paintMapEffects(GraphicsContext&, int32_t) {}
+int32_t WorldScreen::effectPaintCount = 0;
+
+namespace {
+
+using Seam = WorldPaintSeam;
+
+// Each live element of the list, by index so that a list shrinking under a paint ends the walk.
+template <typename T, typename F>
+void forEach(const Vector<std::shared_ptr<T>>& list, F&& f) {
+    for (int32_t i = 0; i < list.size(); ++i) {
+        const std::shared_ptr<T> e = list.elementAt(i);
+        if (e) f(*e);
+    }
+}
+
+// A character whose paint throws is left out of this frame; the others still paint.
+template <typename F>
+void guarded(Char& c, F&& f) {
+    try {
+        f(c);
+    } catch (const std::exception& e) {
+        engine::log::write(std::string("world paint: ") + e.what());
+    }
+}
+
+bool shopShowing() {
+    return GameCanvas::panel && GameCanvas::panel->isShown && GameCanvas::panel->isShop();
+}
+
+void weather(const std::function<void(GraphicsContext&)>& pass, GraphicsContext& g) {
+    if (pass) pass(g);
+}
+
+void paintSkillExtras(GraphicsContext& g, Char& c) {
+    if (!Seam::skillFrameCount) return;
+    const int32_t count = Seam::skillFrameCount(c);
+    if (count < 0 || c.skillFrame < 0 || c.skillFrame >= count) return;
+    if (Seam::paintSkillEffect) Seam::paintSkillEffect(g, c);
+    if (Seam::paintSkillProjectile) Seam::paintSkillProjectile(g, c);
+}
+
+void paintBubble(GraphicsContext& g, Char& c, int32_t lift) {
+    if (c.chatBubble) c.chatBubble->paint(g, c.x, c.y - c.height - lift, c.dir);
+}
+
+void paintMapEffectsWhere(GraphicsContext& g, bool (*pick)(int32_t layer, int32_t wanted), int32_t wanted) {
+    forEach(TileMap::effects, [&](EffectData& e) {
+        if (e.imageId != -1 && pick(e.layer, wanted) && Seam::paintMapEffect) Seam::paintMapEffect(g, e);
+    });
+}
+
+}  // namespace
+
+void WorldScreen::paint(GraphicsContext& g) {
+    effectPaintCount = 0;
+    if (!worldPaintOn) return;
+    if (Seam::paintFlashFrame && Seam::paintFlashFrame(g)) return;
+    GameCanvas::paintBackdrop(g);
+    if ((dimWorld || runningTextShown) && TileMap::backdropType != 3) paintDimBackground(g);
+
+    if (screenShake >= 1) {
+        const size_t i = static_cast<size_t>(screenShake % 4);
+        g.translate(tableA[i] - camX, tableB[i] - camY);
+        --screenShake;
+    } else {
+        g.translate(-camX, -camY);
+    }
+    if (shockwaveOn) g.translate(GameCanvas::gameTick % 3 == 0 ? 3 : -3, 0);
+
+    weather(WeatherSeam::paintBackLayer, g);
+    EffectTable::paintEffects(g, 1);
+    TileMap::paint(g);
+    TileMap::paintTopTiles(g);
+
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    if (TileMap::mapId == 128 && Seam::iconOnly && Seam::paintPartIcon) {
+        forEach(charList, [&](Char& c) {
+            if (Seam::iconOnly(c)) Seam::paintPartIcon(g, c, c.x, c.y, 0);
+        });
+        if (Seam::iconOnly(*hero)) Seam::paintPartIcon(g, *hero, hero->x, hero->y, 0);
+    }
+    paintMapEffects(g, 2);
+
+    if (GameCanvas::isTouch && Seam::heroCommandPoint) {
+        if (const auto at = Seam::heroCommandPoint(*hero)) {
+            const bool pressed = Seam::pressedId && Seam::pressedId() == 20;
+            g.drawImage(pressed ? imgChatButtonPressed : imgChatButton, camX + at->first, camY + at->second,
+                        DrawConstants::VCENTER_HCENTER);
+        }
+    }
+
+    weather(WeatherSeam::paintMiddleLayer, g);
+    forEach(EffectObject::backList, [&](EffectObject& e) { e.paint(g); });
+    if (Seam::paintHole) forEach(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintHole(g, t); });
+    if (Seam::paintShadow) forEach(npcList, [&](Npc& n) {
+        if (n.hp >= 1) Seam::paintShadow(g, n);
+    });
+    forEach(npcList, [&](Npc& n) { n.paint(g); });
+
+    const int32_t offsetY = GameCanvas::objectOffsetY;
+    g.translate(0, offsetY);
+    const bool othersHidden = shopShowing();
+    if (Seam::paintShadow && Seam::hasShadow) {
+        if (!othersHidden) forEach(charList, [&](Char& c) {
+            guarded(c, [&](Char& ch) {
+                if (Seam::hasShadow(ch)) Seam::paintShadow(g, ch);
+            });
+        });
+        guarded(*hero, [&](Char& ch) {
+            if (Seam::hasShadow(ch)) Seam::paintShadow(g, ch);
+        });
+    }
+    EffectTable::paintEffects(g, 2);
+    forEach(monsterList, [&](Monster& m) { m.paint(g); });
+    if (Seam::paintTransport)
+        forEach(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintTransport(g, t); });
+    if (!othersHidden) forEach(charList, [&](Char& c) { guarded(c, [&](Char& ch) { ch.paint(g); }); });
+    guarded(*hero, [&](Char& ch) { ch.paint(g); });
+    guarded(*hero, [&](Char& ch) { paintSkillExtras(g, ch); });
+    if (!othersHidden) forEach(charList, [&](Char& c) { guarded(c, [&](Char& ch) { paintSkillExtras(g, ch); }); });
+    forEach(itemList, [&](MapItem& item) {
+        if (Seam::paintMapItem) Seam::paintMapItem(g, item);
+        else item.paint(g);
+    });
+    g.translate(0, -offsetY);
+
+    paintMarkers(g);
+    paintEffectObjects(g);
+    paintMapEffects(g, 3);
+    if (Seam::paintNpc) forEach(npcList, [&](Npc& n) { Seam::paintNpc(g, n); });
+    EffectTable::paintEffects(g, 3);
+
+    forEach(npcList, [&](Npc& n) { guarded(n, [&](Char& ch) { paintBubble(g, ch, offsetY); }); });
+    forEach(charList, [&](Char& c) { guarded(c, [&](Char& ch) { paintBubble(g, ch, 0); }); });
+    guarded(*hero, [&](Char& ch) { paintBubble(g, ch, 0); });
+
+    weather(WeatherSeam::paintFrontLayer, g);
+    paintMapEffectsWhere(g, [](int32_t layer, int32_t) { return layer >= 4; }, 4);
+    PopupBox::paintAll(g);
+    if (Seam::paintEventBar) Seam::paintEventBar(g);
+    weather(WeatherSeam::paintStrip, g);
+    const bool kind0Weather = WeatherSeam::hasKind && WeatherSeam::hasKind(0);
+    if (GraphicsContext::zoomLevel >= 2 && !Main::isIpod && !Main::isIphone4 && !kind0Weather && !dimWorld)
+        paintForeground(g);
+
+    resetClipTall(g);
+    if (Seam::paintHud) Seam::paintHud(g);
+}
+
+void WorldScreen::paintDimBackground(GraphicsContext& g) {
+    if (!GameCanvas::lowGraphics) g.drawDimOverlay(imgDim, 0, 0, GameCanvas::width, GameCanvas::height);
+}
+
+void WorldScreen::paintMarkers(GraphicsContext& g) {
+    const size_t slots = std::min({markerAge.size(), markerFrame.size(), markerX.size(), markerY.size(),
+                                   markerDx.size(), static_cast<size_t>(kMarkerSlots)});
+    for (size_t i = 0; i < slots; ++i) {
+        if (markerAge[i] == -1) continue;
+        const int32_t frame = markerFrame[i];
+        if (frame < 0 || static_cast<size_t>(frame) >= markerImages.size()) continue;
+        const std::shared_ptr<Image>& img = markerImages[static_cast<size_t>(frame)];
+        if (!img) continue;
+        if (markerDx[i] == 1) {
+            g.drawImage(img, markerX[i], markerY[i], DrawConstants::VCENTER_HCENTER);
+        } else {
+            g.drawRegion(img, 0, 0, img->getWidth(), img->getHeight(), 2, markerX[i], markerY[i],
+                         DrawConstants::VCENTER_HCENTER);
+        }
+    }
+}
+
+void WorldScreen::paintEffectObjects(GraphicsContext& g) {
+    forEach(EffectObject::effectList, [&](EffectObject& e) {
+        if (!dynamic_cast<ChatPopup*>(&e)) e.paint(g);
+    });
+    if (!GameCanvas::lowGraphics) forEach(EffectObject::decorList, [&](EffectObject& e) { e.paint(g); });
+    forEach(EffectObject::frontList, [&](EffectObject& e) { e.paint(g); });
+}
+
+void WorldScreen::paintMapEffects(GraphicsContext& g, int32_t layer) {
+    paintMapEffectsWhere(g, [](int32_t l, int32_t wanted) { return l == wanted; }, layer);
+    if (layer != 3 || TileMap::mapId != 48 || GameCanvas::lowGraphics) return;
+    if (GameCanvas::backdropLayerWidths.empty() || GameCanvas::backdropLayerHeights.empty() ||
+        GameCanvas::backdropLayerImages.empty())
+        return;
+    const int32_t w = GameCanvas::backdropLayerWidths[0];
+    if (w <= 0) return;
+    const int32_t y = TileMap::pixelHeight - GameCanvas::backdropLayerHeights[0] - 70;
+    const int32_t copies = TileMap::pixelWidth / w + 1;
+    for (int32_t k = 0; k < copies; ++k)
+        g.drawImage(GameCanvas::backdropLayerImages[0], k * w, y, DrawConstants::TOP_LEFT);
+}
+
+void WorldScreen::paintForeground(GraphicsContext& g) {
+    const std::shared_ptr<Image>& img = TileMap::topImage;
+    if (TileMap::tileSetId == 28 || !img) return;
+    const int32_t w = img->getWidth();
+    const int32_t h = img->getHeight();
+    const int32_t n = std::max(1, TileMap::pixelWidth / (w + 50));
+    for (int32_t k = 1; k <= n; ++k) {
+        const int32_t x = (w + 50) * (k - 1) - camX / 2 + 100;
+        if (x + w >= camX && x <= camX + GameCanvas::width && h - 20 >= camY && GameCanvas::height + camY >= -20)
+            g.drawImage(img, x, -20, DrawConstants::TOP_LEFT);
+    }
+}

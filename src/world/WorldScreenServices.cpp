@@ -11,7 +11,8 @@
 #include "world/objects/monsters/Monster.h"
 
 std::array<std::string, WorldScreen::kFlyTextSlots> WorldScreen::flyTexts;
-std::array<int32_t, WorldScreen::kFlyTextSlots> WorldScreen::flyTextColor{}, WorldScreen::flyTextX{},
+std::array<int32_t, 8> WorldScreen::flyTextColor{};
+std::array<int32_t, WorldScreen::kFlyTextSlots> WorldScreen::flyTextX{},
     WorldScreen::flyTextY{}, WorldScreen::flyTextDx{}, WorldScreen::flyTextDy{},
     WorldScreen::flyTextAge{-1, -1, -1, -1, -1}, WorldScreen::flyTextRise{}, WorldScreen::flyTextHold{};
 
@@ -71,6 +72,9 @@ void WorldScreen::clearWorldLists() {
     itemList.removeAllElements();
     EffectObject::effectList.removeAllElements();
     EffectObject::effectList2.removeAllElements();
+    EffectObject::backList.removeAllElements();
+    EffectObject::decorList.removeAllElements();
+    EffectObject::frontList.removeAllElements();
     if (WorldScreenSeam::clearEffectLists) WorldScreenSeam::clearEffectLists();
     monsterList.removeAllElements();
     npcList.removeAllElements();

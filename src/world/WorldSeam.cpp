@@ -5,8 +5,6 @@
 std::function<void(Char&)> WorldSeam::projectileHit;
 std::function<void(GraphicsContext&, int32_t, int32_t, int32_t, int32_t, int32_t)> WorldSeam::drawIcon =
     &SmallImageCache::drawIcon;
-std::shared_ptr<Image> WorldSeam::joystickImage;
-std::shared_ptr<Image> WorldSeam::joystickKnobImage;
 std::function<WorldSeam::OwnerState(const Char&)> WorldSeam::ownerState;
 std::function<void(Char&)> WorldSeam::clearBlastAttack;
 std::function<void(Char&)> WorldSeam::clearSecondAttackFlag;
@@ -15,5 +13,3 @@ std::function<void(Char&)> WorldSeam::doAttack;
 std::function<void(Char&)> WorldSeam::endFlyingAttack;
 std::function<void(int32_t, int32_t)> WorldSeam::beginDrag;
 RandomGen WorldSeam::charEffectRandom;
-std::shared_ptr<Image> WorldSeam::buttonImage;
-std::shared_ptr<Image> WorldSeam::buttonPressedImage;

@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins for the character attack state, icon-cache and world-screen state that the directed
-// and flying effects and the joystick read (Char::doAttack, the attack flags and records,
-// SmallImageCache::drawIcon, the joystick images of the world screen), until those classes carry
-// it; then these go and the readers use the classes. Empty hooks mean: nothing happens, nothing drawn.
+// and flying effects read (Char::doAttack, the attack flags and records, SmallImageCache::drawIcon),
+// until those classes carry it; then these go and the readers use the classes. Empty hooks mean: nothing happens, nothing drawn.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,8 +21,6 @@ struct WorldSeam {
                               int32_t anchor)>
         drawIcon;
 
-    static std::shared_ptr<Image> joystickImage, joystickKnobImage;   // WorldScreen's
-
     // --- the flying effect's owner (Char fields and operations of the same names) ---------------
     struct OwnerState {
         bool isBlastAttack = false;
@@ -42,8 +39,4 @@ struct WorldSeam {
     static std::function<void(int32_t x, int32_t y)> beginDrag;
     // CharEffect's shared generator.
     static RandomGen charEffectRandom;
-
-    // --- world screen images ---------------------------------------------------------------------
-    // WorldScreen::buttonImage and buttonPressedImage; none while the art is missing.
-    static std::shared_ptr<Image> buttonImage, buttonPressedImage;
 };

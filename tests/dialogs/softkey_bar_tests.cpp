@@ -2,6 +2,7 @@
 // and the framed boxes at their corners.
 #include "dialog_fixture.h"
 #include "ui/SoftKeyBar.h"
+#include "world/WorldScreen.h"
 
 namespace dialogtest {
 namespace {
@@ -11,8 +12,8 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         sizeCanvas(240, 320);
-        SoftKeyBar::buttonImage = image(70, 26);
-        SoftKeyBar::buttonPressedImage = image(70, 26);
+        WorldScreen::imgButtonL = image(70, 26);
+        WorldScreen::imgButtonLFocus = image(70, 26);
         Command::frameLeft = image(10, 24);
         Command::frameMid = image(10, 24);
         Command::frameRight = image(10, 24);
@@ -21,8 +22,8 @@ protected:
     std::vector<std::tuple<char, int32_t, int32_t>> buttons() const {
         std::vector<std::tuple<char, int32_t, int32_t>> out;
         for (const Draw& d : draws()) {
-            if (d.texture == SoftKeyBar::buttonImage->texture->id()) out.emplace_back('n', d.x, d.y);
-            if (d.texture == SoftKeyBar::buttonPressedImage->texture->id()) out.emplace_back('p', d.x, d.y);
+            if (d.texture == WorldScreen::imgButtonL->texture->id()) out.emplace_back('n', d.x, d.y);
+            if (d.texture == WorldScreen::imgButtonLFocus->texture->id()) out.emplace_back('p', d.x, d.y);
             if (d.texture == Command::frameLeft->texture->id()) out.emplace_back('f', d.x, d.y);
         }
         return out;

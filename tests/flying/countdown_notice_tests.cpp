@@ -19,7 +19,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
+#include "world/WorldScreen.h"
 
 namespace {
 
@@ -36,14 +36,14 @@ protected:
     void SetUp() override {
         engine::Clock::useManual(kStart);
         GameCanvas::width = 240;
-        WorldSeam::buttonImage = nullptr;
-        WorldSeam::buttonPressedImage = nullptr;
+        WorldScreen::imgKeyCap = nullptr;
+        WorldScreen::imgKeyCapDone = nullptr;
         accept = std::make_shared<Command>("Yes", 1);
         other = std::make_shared<Command>("No", 2);
     }
     void TearDown() override {
-        WorldSeam::buttonImage = nullptr;
-        WorldSeam::buttonPressedImage = nullptr;
+        WorldScreen::imgKeyCap = nullptr;
+        WorldScreen::imgKeyCapDone = nullptr;
         if (WorldScreen::instance) WorldScreen::instance->countdown = nullptr;
         engine::Clock::useReal();
     }
@@ -172,13 +172,13 @@ TEST_F(CountdownTest, PlacementByCanvasWidth) {
 }
 
 TEST_F(CountdownTest, ButtonsTakeTheImagesAndTheirSize) {
-    WorldSeam::buttonImage = Image::createImage(30 * GraphicsContext::zoomLevel, 22 * GraphicsContext::zoomLevel);
-    WorldSeam::buttonPressedImage = Image::createImage(4, 4);
+    WorldScreen::imgKeyCap = Image::createImage(30 * GraphicsContext::zoomLevel, 22 * GraphicsContext::zoomLevel);
+    WorldScreen::imgKeyCapDone = Image::createImage(4, 4);
     CountdownNotice n;
     n.show("trade?", accept, other);
     for (const auto& c : {accept, other}) {
-        EXPECT_EQ(c->image, WorldSeam::buttonImage);
-        EXPECT_EQ(c->focusImage, WorldSeam::buttonPressedImage);
+        EXPECT_EQ(c->image, WorldScreen::imgKeyCap);
+        EXPECT_EQ(c->focusImage, WorldScreen::imgKeyCapDone);
         EXPECT_EQ(c->w, 30);
         EXPECT_EQ(c->h, 22);
     }
@@ -213,7 +213,7 @@ protected:
         h.fixedStep(Main::kSetUpStep);
         ASSERT_TRUE(GameCanvas::instance);
         ASSERT_TRUE(BitmapFont::regular && BitmapFont::boldYellow);
-        WorldSeam::buttonImage = nullptr;
+        WorldScreen::imgKeyCap = nullptr;
         GraphicsContext::setPainter(&painter);
     }
     void TearDown() override { GraphicsContext::setPainter(nullptr); }

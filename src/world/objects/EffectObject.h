@@ -11,6 +11,8 @@ class EffectObject {
 public:
     static Vector<std::shared_ptr<EffectObject>> effectList;
     static Vector<std::shared_ptr<EffectObject>> effectList2;
+    // The world frame's layers: behind the NPCs, decoration (dropped in low graphics) and in front.
+    static Vector<std::shared_ptr<EffectObject>> backList, decorList, frontList;
 
     EffectObject() = default;
     virtual ~EffectObject() = default;
