@@ -92,6 +92,7 @@ public:
     static void loadTileImagesIfChanged();
     static void loadTileImages();
     static void loadWaterImages();
+    // Tile image i (from map data): a slot or strip row the set lacks draws nothing.
     static void drawTile(GraphicsContext& g, int32_t i, int32_t column, int32_t row);
     static void drawTileAt(GraphicsContext& g, int32_t i, int32_t x, int32_t y, int32_t size);
     static void paint(GraphicsContext& g);
