@@ -72,7 +72,7 @@ void GameMessageHandler::loadGameScreen(int32_t t) {
     resetWorldScreen(*world);
     if (!WorldScreen::isShown && !MapTableScreen::returnFlag) WorldScreen::resetAndInitIcons();
     WorldScreen::initLayout(false, t == 1 ? hero.x : -1, t == 0 ? -1 : 0);
-    HandlerSeam::note("TileMap.loadTileImagesIfChanged", {TileMap::tileSetId});
+    TileMap::loadTileImagesIfChanged();
     TileMap::applyTileTypes(TileMap::tileSetId);
     resetHero(hero);
     GameCanvas::clearPointerState();

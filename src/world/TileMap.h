@@ -87,9 +87,12 @@ public:
     // --- tile pictures and the tile passes (world pixels; the caller has translated) ----------
     static std::vector<std::shared_ptr<Image>> tileImages;   // one strip, or 100 single tiles
     static std::shared_ptr<Image> imgWaterA, imgWaterB, imgSurface, imgSurfaceN, imgSurfaceN2;
+    // The tile number of a cell, addressed as the flag queries are; 0 outside tiles.
+    static int32_t tileAt(int32_t column, int32_t row);
     static void loadTileImagesIfChanged();
     static void loadTileImages();
     static void loadWaterImages();
+    // Tile image i (from map data): a slot or strip row the set lacks draws nothing.
     static void drawTile(GraphicsContext& g, int32_t i, int32_t column, int32_t row);
     static void drawTileAt(GraphicsContext& g, int32_t i, int32_t x, int32_t y, int32_t size);
     static void paint(GraphicsContext& g);

@@ -1,5 +1,6 @@
 // The world-screen fields the hero handlers read, and the stand-ins of its later operations.
 #include "handler/HandlerSeam.h"
+#include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/chars/Char.h"
@@ -12,7 +13,7 @@ int8_t WorldScreen::nameBadge = 0;
 bool WorldScreen::skillResetMode = false;
 int32_t WorldScreen::selectedIndex = 0;
 
-void WorldScreen::loadWaterImages() { HandlerSeam::note("WorldScreen.loadWaterImages"); }
+void WorldScreen::loadWaterImages() { TileMap::loadWaterImages(); }
 void WorldScreen::sortSkills() { HandlerSeam::note("WorldScreen.sortSkills"); }
 void WorldScreen::setKeySkills(const std::optional<std::vector<int8_t>>& ids) {
     HandlerSeam::note("WorldScreen.setKeySkills", {ids});

@@ -8,8 +8,11 @@
 
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
+#include "engine/Texture.h"
+#include "gfx/GraphicsContext.h"
 #include "hero_fixture.h"
 #include "hero_load_fixture.h"
+#include "world/TileMap.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemOption.h"
 #include "world/objects/items/ItemOptionTemplate.h"
@@ -43,6 +46,10 @@ TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     hero->mp = 80;
     skill(1, 10, 1);
     skill(2, 11, 0);
+    GraphicsContext::zoomLevel = 1;
+    TileMap::imgSurface = nullptr;
+    const std::vector<uint8_t> png = engine::Texture::create(2, 2)->encodePng();
+    RecordStore::saveData("x1wts", RecordStore::Bytes(png.begin(), png.end()));
     LoadAll m;
     m.skills = {1, 2};
     const int64_t before = SysUtil::currentTimeMillis();
@@ -80,8 +87,9 @@ TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     EXPECT_LE(WorldScreen::timeOrigin, after - 60000);
     EXPECT_EQ(WorldScreen::nameBadge, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"RadarScreen.entries", "TransportAnimation.list.removeAllElements",
-                                               "WorldScreen.loadWaterImages", "Char.updateLevelPercent",
-                                               "WorldScreen.sortSkills", "Char.applyRaceDefaults"}));
+                                               "Char.updateLevelPercent", "WorldScreen.sortSkills",
+                                               "Char.applyRaceDefaults"}));
+    EXPECT_TRUE(TileMap::imgSurface);   // the water pictures were asked for
     ASSERT_TRUE(finished());
     EXPECT_EQ(main->sent[0].payload, Bytes{1});
 }
