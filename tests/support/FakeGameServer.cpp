@@ -37,15 +37,28 @@ std::string hex(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-FakeGameServer::FakeGameServer(bool mainSession, int stepTimeoutMs)
+FakeGameServer::FakeGameServer(bool mainSession, int stepTimeoutMs, bool lowPort)
     : mainSession_(mainSession), stepTimeoutMs_(stepTimeoutMs), key_(std::make_unique<StreamKey>()) {
     listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (listenFd_ < 0) throw std::runtime_error("fake server: socket failed");
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 8) != 0) {
+    auto tryBind = [&](int port) {
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        return ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    };
+    bool bound = false;
+    if (lowPort) {
+        // Ephemeral ports lie above 32767 on common systems, so walk the range below from a
+        // start that differs between processes running side by side.
+        constexpr int kFirst = 20000, kCount = 32768 - kFirst;
+        const int start = static_cast<int>((::getpid() * 7919L) % kCount);
+        for (int i = 0; i < kCount && !bound; ++i) bound = tryBind(kFirst + (start + i) % kCount);
+    } else {
+        bound = tryBind(0);
+    }
+    if (!bound || ::listen(listenFd_, 8) != 0) {
         ::close(listenFd_);
         throw std::runtime_error("fake server: bind/listen failed");
     }
@@ -123,9 +136,8 @@ FakeGameServer& FakeGameServer::accept() {
     return *this;
 }
 
-void FakeGameServer::readExactly(uint8_t* buffer, size_t n) {
+void FakeGameServer::readExactly(uint8_t* buffer, size_t n, std::chrono::steady_clock::time_point end) {
     if (clientFd_ < 0) throw StepFailure("no client connection");
-    const auto end = deadline();
     size_t got = 0;
     while (got < n) {
         if (stopping_) throw StepFailure("stopped");
@@ -158,22 +170,27 @@ void FakeGameServer::writeAll(const std::vector<uint8_t>& bytes) {
     }
 }
 
-FakeGameServer::ClientFrame FakeGameServer::readClientFrame() {
+FakeGameServer::ClientFrame FakeGameServer::readClientFrame(bool keep) { return readClientFrame(deadline(), keep); }
+
+FakeGameServer::ClientFrame FakeGameServer::readClientFrame(std::chrono::steady_clock::time_point end, bool keep) {
     ClientFrame frame;
     frame.connection = connections_.load();
     uint8_t header[3];
-    readExactly(header, 3);
+    readExactly(header, 3, end);
     frame.wire.assign(header, header + 3);
     key_->readKey(header, 3);
     frame.command = static_cast<int8_t>(header[0]);
     const size_t length = (static_cast<size_t>(header[1]) << 8) | header[2];
     std::vector<uint8_t> payload(length);
-    if (length > 0) readExactly(payload.data(), length);
+    if (length > 0) readExactly(payload.data(), length, end);
     frame.wire.insert(frame.wire.end(), payload.begin(), payload.end());
     key_->readKey(payload.data(), payload.size());
     for (uint8_t b : payload) frame.payload.push_back(static_cast<int8_t>(b));
-    std::lock_guard<std::mutex> lock(mutex_);
-    frames_.push_back(frame);
+    if (keep && frameLog_) frameLog_(frame, false);
+    if (keep) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        frames_.push_back(frame);
+    }
     return frame;
 }
 
@@ -209,7 +226,18 @@ FakeGameServer& FakeGameServer::sendKeyPayload(const Bytes& payload) {
 
 FakeGameServer& FakeGameServer::expect(int8_t command, std::function<bool(ByteReader&)> check, const std::string& what) {
     add("expect " + std::to_string(command) + (what.empty() ? "" : " " + what), [this, command, check, what] {
-        ClientFrame frame = readClientFrame();
+        // One deadline for the whole wait, however many frames are dropped on the way.
+        const auto end = deadline();
+        ClientFrame frame = readClientFrame(end, false);
+        while (skipped_.count(frame.command) != 0 && frame.command != command) {
+            if (frameLog_) frameLog_(frame, true);
+            frame = readClientFrame(end, false);
+        }
+        if (frameLog_) frameLog_(frame, false);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            frames_.push_back(frame);
+        }
         if (frame.command != command)
             throw StepFailure("expected command " + std::to_string(command) + ", got " + std::to_string(frame.command));
         if (check) {
@@ -221,6 +249,23 @@ FakeGameServer& FakeGameServer::expect(int8_t command, std::function<bool(ByteRe
                 throw StepFailure("payload check of " + std::to_string(command) + " threw: " + e.what());
             }
             if (!ok) throw StepFailure("payload of " + std::to_string(command) + " failed the check " + what);
+        }
+    });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::skip(std::set<int8_t> commands) {
+    add("skip", [this, commands] { skipped_ = commands; });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::drainUntilClose(int timeoutMs) {
+    add("drain until close", [this, timeoutMs] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        try {
+            for (;;) readClientFrame(end, true);
+        } catch (const StepFailure& e) {
+            if (std::string(e.what()) != "client closed the connection") throw;
         }
     });
     return *this;
