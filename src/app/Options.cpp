@@ -10,7 +10,7 @@ namespace app {
 
 std::string usage() {
     return "usage: tessera [--res DIR] [--data-dir DIR] [--headless] [--steps N]\n"
-           "               [--screenshot FILE.png] [--log FILE|-] [--help]\n"
+           "               [--screenshot FILE.png] [--log FILE|-] [--input FILE] [--help]\n"
            "  --res DIR              resource root (holds res/ and FontSys/); default: beside the executable\n"
            "  --data-dir DIR         per-user data folder (the records go into records/ inside it);\n"
            "                         default: the platform's\n"
@@ -19,6 +19,8 @@ std::string usage() {
            "                         shorter run paints no frame and writes no record\n"
            "  --screenshot FILE.png  write the last frame as PNG when the run ends\n"
            "  --log FILE|-           write the error log to FILE (appended) or to stderr\n"
+           "  --input FILE           lines \"STEP tap X Y\" and \"STEP key NAME\" given as input after\n"
+           "                         that many fixed steps (X, Y window pixels from the top left)\n"
            "  --help                 show this text\n";
 }
 
@@ -33,7 +35,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const bool takesValue = flag == "--res" || flag == "--data-dir" || flag == "--steps" ||
-                                flag == "--screenshot" || flag == "--log";
+                                flag == "--screenshot" || flag == "--log" || flag == "--input";
         if (flag == "--headless") {
             o.headless = true;
             continue;
@@ -64,6 +66,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.steps = n;
         } else if (flag == "--screenshot") {
             o.screenshot = value;
+        } else if (flag == "--input") {
+            o.inputScript = value;
         } else {
             o.logTarget = value;
         }
