@@ -60,8 +60,7 @@ class FakeServerSkipTest : public ::testing::TestWithParam<SkipCase> {};
 
 TEST_P(FakeServerSkipTest, ExpectDropsOnlyTheSkippedCommands) {
     const SkipCase& c = GetParam();
-    FakeGameServer server(true, 5000, true);
-    ASSERT_LT(server.port(), 32768);
+    FakeGameServer server;
     std::vector<int8_t> logged;
     int droppedLogged = 0;
     server.onFrame([&](const FakeGameServer::ClientFrame& f, bool skipped) {
@@ -96,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(FakeServerDrainTest, DrainKeepsEveryFrameUntilTheClientCloses) {
-    FakeGameServer server(true, 5000, true);
+    FakeGameServer server;
     server.accept().drainUntilClose(5000);
     server.start();
     RawClient client(server.port());

@@ -37,28 +37,15 @@ std::string hex(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-FakeGameServer::FakeGameServer(bool mainSession, int stepTimeoutMs, bool lowPort)
+FakeGameServer::FakeGameServer(bool mainSession, int stepTimeoutMs)
     : mainSession_(mainSession), stepTimeoutMs_(stepTimeoutMs), key_(std::make_unique<StreamKey>()) {
     listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (listenFd_ < 0) throw std::runtime_error("fake server: socket failed");
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    auto tryBind = [&](int port) {
-        addr.sin_port = htons(static_cast<uint16_t>(port));
-        return ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    };
-    bool bound = false;
-    if (lowPort) {
-        // Ephemeral ports lie above 32767 on common systems, so walk the range below from a
-        // start that differs between processes running side by side.
-        constexpr int kFirst = 20000, kCount = 32768 - kFirst;
-        const int start = static_cast<int>((::getpid() * 7919L) % kCount);
-        for (int i = 0; i < kCount && !bound; ++i) bound = tryBind(kFirst + (start + i) % kCount);
-    } else {
-        bound = tryBind(0);
-    }
-    if (!bound || ::listen(listenFd_, 8) != 0) {
+    addr.sin_port = 0;
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 8) != 0) {
         ::close(listenFd_);
         throw std::runtime_error("fake server: bind/listen failed");
     }

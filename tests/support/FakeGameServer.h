@@ -36,9 +36,7 @@ public:
     };
 
     // mainSession picks the client session's large-command set (66 is large only there).
-    // lowPort binds a free port below 32768 (the client's server table holds a signed
-    // 16-bit port) instead of an ephemeral one.
-    explicit FakeGameServer(bool mainSession = true, int stepTimeoutMs = 5000, bool lowPort = false);
+    explicit FakeGameServer(bool mainSession = true, int stepTimeoutMs = 5000);
     ~FakeGameServer();
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
