@@ -171,7 +171,7 @@ TEST_P(StartToWorldEndToEndTest, DISABLED_FromTheLogoThroughTheMenuToAPaintedWor
     auto host = std::make_shared<Main>();
     h.start(*host);
     ASSERT_TRUE(stepUntil([&] { return server.stepsDone() >= 5; })) << "no client information";
-    EXPECT_TRUE(RecordStore::loadString("LMlink2").has_value());
+    EXPECT_TRUE(RecordStore::loadData("LMlink2").has_value());
     EXPECT_EQ(RecordStore::loadByte("svselect"), 0);
 
     ASSERT_TRUE(stepUntil([] { return current<ServerListScreen>() && ServerListScreen::dataReady; }))

@@ -67,6 +67,9 @@ int makeResources(const fs::path& root) {
         writeBox(ui / ("myTexture2dbd" + std::to_string(i) + ".png"), 16, 16, 0x3C3C50, 0xD8C890, 2);
     writeBox(ui / "myTexture2dimgPopup.png", 16, 16, 0x3C3C50, 0x3C3C50, 0);
     writeBox(ui / "myTexture2dimgPopup2.png", 16, 16, 0x6A6A90, 0x6A6A90, 0);
+    // The waiting icon while the client waits for the server.
+    writeBox(ui / "myTexture2df.png", 24, 24, 0xF2F2F2, 0x2E6BA8, 4);
+    writeBox(ui / "wait.png", 24, 24, 0xF2F2F2, 0x2E6BA8, 4);
     writeBox(ui / "myTexture2dtf.png", 32, 32, 0xFFFFFF, 0x404040, 2);
     writeBox(ui / "myTexture2der.png", 32, 32, 0xFFFFFF, 0x404040, 2);
     for (int i = 1; i <= 4; ++i)
