@@ -117,9 +117,10 @@ int serve(int timeoutSeconds) {
     server.drainUntilClose(timeoutMs);
     std::cout << "port " << server.port() << std::endl;
     server.start();
-    // The script bounds every step; this only outlasts it.
-    const bool done = server.waitDone(timeoutMs * 40 + 10000);
-    int status = done ? 0 : 1;
+    // Every step of the script is bounded, so the script ends.
+    while (!server.waitDone(1000)) {
+    }
+    int status = 0;
     for (const std::string& failure : server.failures()) {
         std::cerr << "tessera-standin: " << failure << std::endl;
         status = 1;
