@@ -135,7 +135,7 @@ void playerDie(NetMessage& message) {
     c->pkFlag = r.readByte();
     const int32_t x = r.readShort();
     const int32_t y = r.readShort();
-    c->setPendingDie(x, y);
+    c->setDieTarget(static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
 
 // 84

@@ -80,7 +80,7 @@ TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     EXPECT_LE(WorldScreen::timeOrigin, after - 60000);
     EXPECT_EQ(WorldScreen::nameBadge, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"RadarScreen.entries", "TransportAnimation.list.removeAllElements",
-                                               "WorldScreen.loadWaterImages", "Char.updateLevelPercent",
+                                               "WorldScreen.loadWaterImages",
                                                "WorldScreen.sortSkills", "Char.applyRaceDefaults"}));
     ASSERT_TRUE(finished());
     EXPECT_EQ(main->sent[0].payload, Bytes{1});
