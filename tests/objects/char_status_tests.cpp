@@ -470,5 +470,123 @@ TEST_F(CharStatusTest, DyingHeroKeepsLockMoveAndDropsFightPartners) {
     EXPECT_EQ(hero->status, Char::STATUS_DYING);
 }
 
+TEST_F(CharStatusTest, TheHerosFlightRunsOutAndFloatsWhereNoGroundIsNear) {
+    struct Case {
+        const char* name;
+        int32_t groundRow;   // -1: none
+        int32_t ticks, hoverTicks;
+    };
+    const Case cases[] = {
+        {"open air below: it floats a while", -1, 4, 40},
+        {"ground 144 px below: it just falls", 10, 4, 0},
+        {"ground within 40 px ends the flight at once", 6, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TileMap::tileTypes.assign(120, TileMap::T_EMPTY);
+        if (k.groundRow >= 0) groundRow(k.groundRow);
+        hero->x = 60;
+        hero->y = 100;
+        hero->dir = 1;
+        hero->hoverTicks = 0;
+        hero->startFly();
+        EXPECT_EQ(hero->y, 108);
+        EXPECT_EQ(runUntil(*hero, [&] { return hero->status != Char::STATUS_FLY; }), k.ticks);
+        EXPECT_EQ(hero->status, Char::STATUS_FALL);
+        EXPECT_EQ(hero->hoverTicks, k.hoverTicks);
+        EXPECT_EQ(hero->vx, 0);
+    }
+}
+
+TEST_F(CharStatusTest, AFlightStopsAtAWallBeforeMoving) {
+    struct Case {
+        int32_t dir, x, wallColumn, wallFlag, stopX;
+    };
+    for (const Case& k : {Case{1, 100, 5, TileMap::T_LEFT, 109}, Case{-1, 84, 2, TileMap::T_RIGHT, 83}}) {
+        SCOPED_TRACE(k.dir);
+        TileMap::tileTypes.assign(120, TileMap::T_EMPTY);
+        setTile(k.wallColumn, 4, k.wallFlag);
+        other->x = k.x;
+        other->y = 100;
+        other->dir = k.dir;
+        other->vx = k.dir * 10;
+        other->vy = 0;
+        other->moveTarget = std::make_shared<ScreenRect>(0, 0);
+        other->status = Char::STATUS_FLY;
+        other->runStatusHandler();
+        other->runStatusHandler();
+        EXPECT_EQ(other->x, k.stopX);
+        EXPECT_EQ(other->moveTarget, nullptr);
+    }
+}
+
+TEST_F(CharStatusTest, WaitingWithoutGroundFallsAndIdleTargetsAreDropped) {
+    other->x = 60;
+    other->y = 50;
+    other->status = Char::STATUS_WAIT;
+    other->runStatusHandler();
+    EXPECT_EQ(other->status, Char::STATUS_FALL);
+    EXPECT_EQ(other->frame, 7);
+
+    groundRow(4);
+    other->y = 95;   // the tile under y + 1 is ground
+    other->status = Char::STATUS_WAIT;
+    other->destY = 0;
+    other->moveTarget = std::make_shared<ScreenRect>(0, 0);
+    for (int32_t t = 0; t < 50; ++t) other->runStatusHandler();
+    EXPECT_NE(other->moveTarget, nullptr);
+    other->runStatusHandler();
+    EXPECT_EQ(other->moveTarget, nullptr);
+    EXPECT_EQ(other->status, Char::STATUS_WAIT);
+}
+
+TEST_F(CharStatusTest, TheHoverBobSwingsTenPixelsEachWay) {
+    std::vector<int32_t> offsets;
+    for (int32_t t = 0; t < 21; ++t) {
+        other->hoverBob();
+        offsets.push_back(other->bobOffset);
+    }
+    EXPECT_EQ(offsets, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1}));
+    EXPECT_EQ(other->stillTicks, 21);
+}
+
+TEST_F(CharStatusTest, FootstepsAreLouderForTheHeroAndThoseBesideIt) {
+    hero->x = 200;
+    struct Case {
+        bool me;
+        int32_t x;
+        float volume;
+    };
+    for (const Case& k : {Case{true, 0, 0.1f}, Case{false, 151, 0.1f}, Case{false, 249, 0.1f}, Case{false, 150, 0.05f},
+                          Case{false, 250, 0.05f}}) {
+        SCOPED_TRACE(k.x);
+        Char& c = k.me ? *hero : *other;
+        if (!k.me) c.x = k.x;
+        EXPECT_FLOAT_EQ(c.footstepVolume(), k.volume);
+    }
+}
+
+TEST_F(CharStatusTest, HurtFlashesTheBarsAndHoldsTheBar) {
+    other->startHurt();
+    EXPECT_EQ(other->hurtTicks, 6);
+    EXPECT_TRUE(other->hpBarHold);
+    EXPECT_EQ(other->hpBarHoldTicks, 0);
+    EXPECT_TRUE(WorldScreen::getInstance()->hpFlash);
+    EXPECT_TRUE(WorldScreen::getInstance()->mpFlash);
+    ASSERT_EQ(effectsOn.size(), 1u);
+    EXPECT_EQ(effectsOn[0].id, 8);
+}
+
+TEST_F(CharStatusTest, SafeMaps) {
+    for (const int32_t map : {1, 10, 17, 22, 27, 32, 38, 43, 48, 72}) {
+        TileMap::mapId = map;
+        EXPECT_TRUE(Char::isSafeMap()) << map;
+    }
+    for (const int32_t map : {0, 2, 47, 113}) {
+        TileMap::mapId = map;
+        EXPECT_FALSE(Char::isSafeMap()) << map;
+    }
+}
+
 }  // namespace
 }  // namespace charstatustest
