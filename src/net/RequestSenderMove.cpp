@@ -26,7 +26,7 @@ void RequestSender::charMove() {
     if (Char::exitRequested) return;
     if (me->x == me->sentX && me->y == me->sentY) return;
     if (GameMessageHandler::holdMessages) return;
-    if (Char::inputLocked) return;   // set on a transport arrival: the hero is in transport
+    if (Char::inputLocked) return;   // world input locked: transport, map change, server placement
     if (me->y < 1) return;
 
     request(
