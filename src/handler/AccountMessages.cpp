@@ -66,8 +66,8 @@ void moneyUpdate(NetMessage& message) {
 void resetPoint(NetMessage& message) {
     const int16_t x = message.reader().readShort();
     const int16_t y = message.reader().readShort();
-    Char::stunnedGlobal = false;
-    Char::getMyChar()->resetPoint(x, y);
+    Char::inputLocked = false;
+    Char::getMyChar()->setPositionFromServer(x, y);
 }
 
 // 47
@@ -129,8 +129,8 @@ void itemRemove(NetMessage& message) {
 
 // -22
 void mapClear(NetMessage&) {
-    Char::holdMoves = true;
-    Char::stunnedGlobal = true;
+    Char::exitRequested = true;
+    Char::inputLocked = true;
     std::shared_ptr<WorldScreen> world = WorldScreen::getInstance();
     world->viewOffsetA = 0;
     world->viewOffsetB = 0;

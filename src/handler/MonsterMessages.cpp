@@ -133,8 +133,8 @@ void mobAttackMe(NetMessage& message) {
     std::shared_ptr<Monster> m = monsterAt(r.readUnsignedByte());
     if (!m) return;
     std::shared_ptr<Char> me = Char::getMyChar();
-    me->stunned = false;
-    Char::stunnedGlobal = false;
+    me->pendingDeath = false;
+    Char::inputLocked = false;
     const int32_t damage = r.readInt();
     const int32_t mpDamage = r.readInt();
     if (m->hitPending) {

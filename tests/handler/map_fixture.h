@@ -150,7 +150,7 @@ protected:
         GameCanvas::isMapLoading = false;
         Char::loadingMap = false;
         Char::inputLocked = false;
-        Char::holdMoves = false;
+        Char::exitRequested = false;
         GameMessageHandler::holdMessages = false;
         WorldScreen::handlerHoldTicks = 0;
         WorldScreen::camX = WorldScreen::camY = 0;

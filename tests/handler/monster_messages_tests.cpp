@@ -149,18 +149,20 @@ TEST_F(MonsterMessagesTest, Respawn) {
 TEST_F(MonsterMessagesTest, Attacks) {
     struct Case {
         bool pending;
-        int32_t setHp, target;
+        int32_t hpAfter, target;
     };
-    for (const Case& c : {Case{true, 1, 0}, Case{false, 0, 1}}) {
+    for (const Case& c : {Case{true, 70, 0}, Case{false, 100, 1}}) {
         SCOPED_TRACE(c.pending);
         calls.clear();
         mob->hitPending = c.pending;
-        hero->stunned = true;
-        Char::stunnedGlobal = true;
+        hero->pendingDeath = true;
+        hero->hp = 100;
+        Char::inputLocked = true;
         dispatch(-11, Payload().byte(0).intv(30).intv(4).bytes());
-        EXPECT_FALSE(hero->stunned);
-        EXPECT_FALSE(Char::stunnedGlobal);
-        EXPECT_EQ(count("Char.setHp"), c.setHp);
+        EXPECT_FALSE(hero->pendingDeath);
+        EXPECT_FALSE(Char::inputLocked);
+        EXPECT_EQ(hero->hp, c.hpAfter);   // the hit applies at once only when pending
+        EXPECT_NE(hero->status, Char::STATUS_DYING);
         EXPECT_EQ(count("Monster.setAttackTargetChar"), c.target);
         if (!c.pending) {
             EXPECT_EQ(mob->damage, 30);
