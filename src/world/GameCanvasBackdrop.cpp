@@ -442,20 +442,25 @@ void GameCanvas::paintBackdropLayer(GraphicsContext& g, int32_t k, int32_t v, in
         if (!img) return;
         const auto i = static_cast<size_t>(k - 1);
         int32_t& drift = backdropDrift.at(i);
-        if (drift != 0) drift += backdropDriftStep.at(i);
+        // wraps after a very long run instead of overflowing
+        if (drift != 0)
+            drift = static_cast<int32_t>(static_cast<uint32_t>(drift) + static_cast<uint32_t>(backdropDriftStep.at(i)));
         const int32_t camX = WorldScreen::camX, camY = WorldScreen::camY;
         const int32_t cy = std::min(camY, height);
         const int32_t c = cy >> v;
         const int32_t a = v >= 1 ? c : 0;
         const int32_t w = layerW(k), h = layerH(k), yk = layerY(k);
         const int32_t s = backdropScrollShift.at(i);
-        if (w > 0) tileAcross(g, img, s == 0 ? 0 : -(((camX + drift) >> s) % w), yk - a, w, h);
+        const int64_t scrolled = (static_cast<int64_t>(camX) + drift) >> s;
+        if (w > 0) tileAcross(g, img, s == 0 ? 0 : static_cast<int32_t>(-(scrolled % w)), yk - a, w, h);
 
         if (top != kNoBand) {
-            if (k == n)
+            if (k == n) {
                 fillBackdropBand(g, top, 0, -c, width, yk, v);
-            else
-                fillBackdropBand(g, top, 0, layerY(k - 1) + layerH(k - 1), width, yk - layerY(k - 1) - layerH(k - 1), v);
+            } else {
+                const int32_t above = layerY(k - 1) + layerH(k - 1);   // the nearer layer's bottom
+                fillBackdropBand(g, top, 0, above, width, yk - above, v);
+            }
         }
         if (bottom != kNoBand) {
             if (k == 1)
@@ -486,7 +491,7 @@ void GameCanvas::paintBackdropLayer(GraphicsContext& g, int32_t k, int32_t v, in
                 }
             }
         }
-        EffectTable::paintLayerAt(g, -((camX + drift) >> s), yk + h - c, k - 1);
+        EffectTable::paintLayerAt(g, static_cast<int32_t>(-scrolled), yk + h - c, k - 1);
     } catch (const std::exception& e) {
         NoOpHooks::logDebug(std::string("Loi ham paint bground: ") + e.what());
     } catch (...) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the world screen's tick reaches of classes not built yet: transports, weather, the
-// effect table and effect objects, timed icons, the panel's repeated use, the tap-mark effect,
-// and the weather sound. When those classes land, these go and
-// the world screen calls them. Empty hooks: nothing happens.
+// effect table and effect objects, timed icons, the panel's repeated use, the tap-mark effect
+// and the weather sound. When those classes land, these go and the world screen calls them.
+// Empty hooks: nothing happens.
 #include <cstdint>
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "gfx/DrawConstants.h"
+#include "screens/LoginScreen.h"
 
 namespace backdroptest {
 namespace {
@@ -181,7 +182,8 @@ TEST_F(BackdropTest, LayerTopsFromTheTwoThirdsLine) {
             picture("b" + std::to_string(r.type) + std::to_string(k), 50, r.heights[k]);
         load(r.type);
         ASSERT_TRUE(GameCanvas::backdropLoaded);
-        for (size_t k = 0; k < r.tops.size(); ++k) EXPECT_EQ(GameCanvas::backdropLayerY[k], r.tops[k]) << "layer " << k + 1;
+        for (size_t k = 0; k < r.tops.size(); ++k)
+            EXPECT_EQ(GameCanvas::backdropLayerY[k], r.tops[k]) << "layer " << k + 1;
     }
 }
 
@@ -296,6 +298,45 @@ TEST_F(BackdropTest, FlatMapsOnlyWhileTheWorldScreenIsCurrent) {
             EXPECT_FALSE(drawsOf(GameCanvas::backdropLayerImages.at(0)).empty());
         }
     }
+}
+
+TEST_F(BackdropTest, TypeEightOmitsTheNearestLayerOnSomeMapsUnlessOnTheLoginScreen) {
+    layers(8, 0, {{100, 20}, {100, 20}, {100, 20}, {100, 20}});
+    load(8);
+    ASSERT_TRUE(GameCanvas::backdropReady);
+    if (!GameCanvas::loginScreen) GameCanvas::loginScreen = std::make_shared<LoginScreen>();
+    struct Row {
+        int32_t map;
+        bool login;
+        bool nearest;
+    };
+    const Row rows[] = {{51, false, false}, {52, false, false}, {92, false, false}, {96, false, false},
+                        {97, false, true},  {91, false, true},  {51, true, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.map) + (r.login ? " login" : ""));
+        TileMap::mapId = r.map;
+        GameCanvas::currentScreen = r.login ? std::static_pointer_cast<GameScreen>(GameCanvas::loginScreen) : nullptr;
+        paint();
+        EXPECT_EQ(drawsOf(GameCanvas::backdropLayerImages.at(0)).empty(), !r.nearest);
+        EXPECT_FALSE(drawsOf(GameCanvas::backdropLayerImages.at(1)).empty());
+    }
+}
+
+TEST_F(BackdropTest, ADimmedWorldFillsTheSkyInPlaceOfTheFarthestLayer) {
+    layers(4, 0, {{100, 20}, {100, 20}, {100, 20}, {100, 20}});
+    picture("sun2", 20, 20);
+    load(4);
+    ASSERT_TRUE(GameCanvas::sunImage);
+    WorldDimSeam::dimWorld = [] { return true; };
+    WorldDimSeam::dimColor = [] { return 0x336699; };
+    paint();
+    const std::vector<Draw> d = draws();
+    ASSERT_FALSE(d.empty());
+    EXPECT_TRUE(isFullScreen(d[0]));
+    EXPECT_TRUE(d[0].colour && tsupport::nearRgb(*d[0].colour, 0x336699));
+    EXPECT_TRUE(drawsOf(GameCanvas::backdropLayerImages.at(3)).empty());
+    EXPECT_EQ(drawsOf(GameCanvas::sunImage).size(), 1u);   // type 4 keeps its sun in the dim
+    EXPECT_FALSE(drawsOf(GameCanvas::backdropLayerImages.at(2)).empty());
 }
 
 TEST_F(BackdropTest, LowGraphicsPaintsTheFillAndTheBandWhateverTheType) {
