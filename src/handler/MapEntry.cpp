@@ -82,7 +82,7 @@ void GameMessageHandler::loadGameScreen(int32_t t) {
         RequestSender::getInstance()->charMove();
     }
     WorldScreen::initHudMetrics();
-    HandlerSeam::note("GameCanvas.loadBackdrop", {TileMap::backdropType});
+    GameCanvas::loadBackdrop(TileMap::backdropType);
     applyStun(hero);
     GameCanvas::clearKeyHold();
     GameCanvas::clearKeyPressed();

@@ -224,7 +224,7 @@ void WorldScreen::updateTapMark() {
     const bool focusedNpc = target && hero->npcFocus &&
                             target.get() == static_cast<MapObject*>(hero->npcFocus.get());
     if ((!target || (focusedNpc && TileMap::mapId == 51)) && WorldScreenSeam::createEffect)
-        WorldScreenSeam::createEffect(134, tapX, tapY + WorldScreenSeam::objectOffsetY / 2, 3);
+        WorldScreenSeam::createEffect(134, tapX, tapY + GameCanvas::objectOffsetY / 2, 3);
 }
 
 void WorldScreen::updateLetterEffect() {

@@ -94,7 +94,7 @@ TEST_F(MapEntryTest, ResetsTheHeroAndTheWorld) {
     EXPECT_EQ(world->shownMp, 40);
     EXPECT_EQ(TileMap::pixelHeight, 480);
     EXPECT_EQ(TileMap::tileTypeAt(0, 0), TileMap::T_TOP);
-    EXPECT_EQ(count("GameCanvas.loadBackdrop"), 1);
+    EXPECT_EQ(GameCanvas::currentBackdropType, TileMap::backdropType);   // the backdrop load ran
 }
 
 TEST_F(MapEntryTest, AStunEffectHoldsTheHero) {
