@@ -18,7 +18,6 @@
 #include "screens/LoginScreen.h"
 #include "world/TileMap.h"
 #include "world/WeatherSeam.h"
-#include "world/WorldDimSeam.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 
@@ -58,8 +57,8 @@ bool loginScreenCurrent() {
     return GameCanvas::currentScreen != nullptr && GameCanvas::currentScreen == GameCanvas::loginScreen;
 }
 
-bool dimWorld() { return WorldDimSeam::dimWorld && WorldDimSeam::dimWorld(); }
-int32_t dimColor() { return WorldDimSeam::dimColor ? WorldDimSeam::dimColor() : 0; }
+bool dimWorld() { return WorldScreen::instance && WorldScreen::instance->dimWorld; }
+int32_t dimColor() { return WorldScreen::instance ? WorldScreen::instance->dimColor : 0; }
 
 // Layer k (from 1) of a per-layer array; throws past the layers loaded.
 int32_t& layerValue(std::vector<int32_t>& v, int32_t k) { return v.at(static_cast<size_t>(k - 1)); }

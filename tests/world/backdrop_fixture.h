@@ -16,7 +16,6 @@
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WeatherSeam.h"
-#include "world/WorldDimSeam.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 
@@ -57,8 +56,7 @@ protected:
         WeatherSeam::fogBandY = 0;
         WeatherSeam::addWeather = [this](int32_t kind) { weatherAdded.push_back(kind); };
         WeatherSeam::paintSkyEffects = [this](GraphicsContext&) { ++skyEffectPaints; };
-        WorldDimSeam::dimWorld = nullptr;
-        WorldDimSeam::dimColor = nullptr;
+        if (WorldScreen::instance) WorldScreen::instance->dimWorld = false;
     }
     void TearDown() override {
         WeatherSeam::addWeather = nullptr;

@@ -327,8 +327,8 @@ TEST_F(BackdropTest, ADimmedWorldFillsTheSkyInPlaceOfTheFarthestLayer) {
     picture("sun2", 20, 20);
     load(4);
     ASSERT_TRUE(GameCanvas::sunImage);
-    WorldDimSeam::dimWorld = [] { return true; };
-    WorldDimSeam::dimColor = [] { return 0x336699; };
+    WorldScreen::getInstance()->dimWorld = true;
+    WorldScreen::instance->dimColor = 0x336699;
     paint();
     const std::vector<Draw> d = draws();
     ASSERT_FALSE(d.empty());
