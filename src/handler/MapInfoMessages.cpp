@@ -20,7 +20,7 @@
 #include "handler/NotMapMessages.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
-#include "panel/EffectTable.h"
+#include "world/objects/effects/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/GameCanvas.h"

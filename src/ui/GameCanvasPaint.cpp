@@ -7,7 +7,7 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "host/Main.h"
-#include "panel/EffectTable.h"
+#include "world/objects/effects/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -80,7 +80,7 @@ void GameCanvas::paintLayers(GraphicsContext& g) {
         paintLoading(g);
     }
     resetClip(g);
-    EffectTable::paintEffects(g);
+    EffectTable::paintEffects(g, 4);
     paintAgeBadge(g);
 }
 

@@ -10,7 +10,6 @@ class TimedIcon;
 
 struct WorldScreenSeam {
     static std::function<void()> updateTransports;      // TransportAnimation.update over its list
-    static std::function<void()> updateEffectTable;     // EffectTable.update
     static std::function<void()> updateWeather;         // WeatherEffects.updateAll
     static std::function<bool()> hasWeatherKind0or12;   // WeatherEffects.hasKind0or12
     static std::function<void()> playWeatherLoop;       // SoundManager.playWeatherLoop
