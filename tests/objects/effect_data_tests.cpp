@@ -212,5 +212,29 @@ TEST_F(EffectDataTest, PackagedResourceReadsOrLeavesTheReaderUnchanged) {
     EXPECT_EQ(r.parts.size(), 1u);
 }
 
+TEST_F(EffectDataTest, ArbitraryBytesNeverReadOrDrawOutOfBounds) {
+    // cut and scrambled copies of a valid set, so reads get deep before failing
+    const auto base = encode({{{0, 1, 2, 3, 4}, {1, 5, 6, 7, 8}},
+                              {{{1, 2, 0}, {3, 4, 1}}, {{-5, -6, 1}}, {{7, 8, 2}}},
+                              {0, 1, 2, 5, -1}});
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<int8_t> bytes(base.begin(), base.begin() + static_cast<long>(next() % (base.size() + 1)));
+        const int flips = static_cast<int>(next() % 4);
+        for (int i = 0; i < flips && !bytes.empty(); ++i) bytes[next() % bytes.size()] = static_cast<int8_t>(next());
+        for (int32_t flag : {0, 1, 2}) {
+            EffectDataReader r;
+            if (flag == 0) {
+                r.readData(bytes);
+            } else {
+                r.readDataWithId(bytes, flag);
+            }
+            r.image = sheet();
+            for (int32_t frame = -1; frame <= 3; ++frame) r.paint(g, frame, 10, 10, static_cast<int32_t>(next() % 5) - 1, 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace efftest

@@ -16,8 +16,6 @@
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectTable.h"
 
-std::function<void(Char&, int32_t, int32_t)> CharEffectsSeam::removeEffect;
-
 Vector<std::shared_ptr<EffectDataReader>> EffectTemplate::dataCache;
 Vector<std::string> EffectTemplate::loadedIds;
 Vector<std::string> EffectTemplate::usedIds;
