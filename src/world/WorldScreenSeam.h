@@ -1,6 +1,6 @@
 #pragma once
-// What the world screen's tick reaches of classes not built yet: transports, weather, the
-// effect table and effect objects, timed icons, the panel's repeated use, the tap-mark effect,
+// What the world screen's tick reaches of classes not built yet: transports, weather,
+// effect objects, timed icons, the panel's repeated use, the tap-mark effect,
 // the weather sound and the backdrop's object offset. When those classes land, these go and
 // the world screen calls them. Empty hooks: nothing happens.
 #include <cstdint>
