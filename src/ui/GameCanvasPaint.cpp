@@ -7,7 +7,6 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "host/Main.h"
-#include "panel/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -27,6 +26,7 @@
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectTable.h"
 
 void GameCanvas::paint(const std::shared_ptr<GraphicsContext>& /*g*/) {
     if (!graphics) return;
@@ -80,7 +80,7 @@ void GameCanvas::paintLayers(GraphicsContext& g) {
         paintLoading(g);
     }
     resetClip(g);
-    EffectTable::paintEffects(g);
+    EffectTable::paintEffects(g, 4);
     paintAgeBadge(g);
 }
 

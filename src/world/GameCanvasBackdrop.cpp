@@ -14,7 +14,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/ParticleShow.h"
-#include "panel/EffectTable.h"
+#include "world/objects/effects/EffectTable.h"
 #include "screens/LoginScreen.h"
 #include "world/TileMap.h"
 #include "world/WeatherSeam.h"

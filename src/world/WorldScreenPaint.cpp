@@ -7,7 +7,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "host/Main.h"
-#include "panel/EffectTable.h"
+#include "world/objects/effects/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatBubble.h"
 #include "ui/ChatPopup.h"

@@ -1,7 +1,6 @@
 #include "world/WorldScreenSeam.h"
 
 std::function<void()> WorldScreenSeam::updateTransports;
-std::function<void()> WorldScreenSeam::updateEffectTable;
 std::function<void()> WorldScreenSeam::updateWeather;
 std::function<bool()> WorldScreenSeam::hasWeatherKind0or12;
 std::function<void()> WorldScreenSeam::playWeatherLoop;

@@ -1,8 +1,7 @@
 #pragma once
-// What the world screen's tick reaches of classes not built yet: transports, weather, the
-// effect table and effect objects, timed icons, the panel's repeated use, the tap-mark effect
-// and the weather sound. When those classes land, these go and the world screen calls them.
-// Empty hooks: nothing happens.
+// What the world screen's tick reaches of classes not built yet: transports, weather, effect
+// objects, timed icons, the panel's repeated use, the tap-mark effect and the weather sound.
+// When those classes land, these go and the world screen calls them. Empty hooks: nothing happens.
 #include <cstdint>
 #include <functional>
 
@@ -10,7 +9,6 @@ class TimedIcon;
 
 struct WorldScreenSeam {
     static std::function<void()> updateTransports;      // TransportAnimation.update over its list
-    static std::function<void()> updateEffectTable;     // EffectTable.update
     static std::function<void()> updateWeather;         // WeatherEffects.updateAll
     static std::function<bool()> hasWeatherKind0or12;   // WeatherEffects.hasKind0or12
     static std::function<void()> playWeatherLoop;       // SoundManager.playWeatherLoop

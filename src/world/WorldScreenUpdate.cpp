@@ -22,6 +22,7 @@
 #include "world/objects/items/MapItem.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
+#include "world/objects/effects/EffectTable.h"
 #include "world/objects/monsters/Monster.h"
 
 namespace {
@@ -97,7 +98,7 @@ void WorldScreen::update() {
         if (WorldScreenSeam::updateTransports) WorldScreenSeam::updateTransports();
         hero->update();
         if (const std::shared_ptr<CountdownNotice> c = countdown) c->update();
-        if (WorldScreenSeam::updateEffectTable) WorldScreenSeam::updateEffectTable();
+        EffectTable::update();
         forEachLive(monsterList, [](Monster& m) { m.update(); });
         forEachLive(npcList, [](Npc& n) { n.update(); });
 

@@ -6,6 +6,7 @@
 
 #include "world/objects/items/MapItem.h"
 #include "map_handler_fixture.h"
+#include "world/objects/effects/EffectTable.h"
 
 namespace herotest {
 namespace {
@@ -42,6 +43,7 @@ TEST_F(MonsterMessagesTest, HitPoints) {
         SCOPED_TRACE(c.name);
         WorldScreen::flyTextAge.fill(-1);
         calls.clear();
+        EffectTable::effects.removeAllElements();
         mob->x = 50;
         mob->y = 80;
         Payload p;
@@ -52,7 +54,12 @@ TEST_F(MonsterMessagesTest, HitPoints) {
         EXPECT_EQ(flyTexts(), c.texts);
         EXPECT_EQ(mob->x, c.x);
         EXPECT_EQ(mob->y, c.y);
-        EXPECT_EQ(count("EffectTable.addEffect"), c.effect ? 1 : 0);
+        ASSERT_EQ(EffectTable::effects.size(), c.effect ? 1 : 0);
+        if (c.effect) {
+            const auto e = EffectTable::effects.elementAt(0);
+            EXPECT_EQ((std::vector<int32_t>{e->id, e->x, e->y, e->layer, e->loops, e->period}),
+                      (std::vector<int32_t>{c.effectId, 50, 80, 3, 1, -1}));
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 #include "device/RandomGen.h"
 #include "device/SysUtil.h"
 #include "net/RequestSender.h"
-#include "panel/EffectTable.h"
+#include "world/objects/effects/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"
 #include "ui/ChatPopup.h"
