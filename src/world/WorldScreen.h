@@ -256,6 +256,8 @@ public:
     static std::vector<std::shared_ptr<ItemOptionTemplate>> itemOptionTemplates;   // by option template id
     static std::vector<std::shared_ptr<NamedValue>> skillOptionTemplates;      // by id
     static std::vector<int64_t> powerTable;   // power per level
+    // Effect objects drawn this frame at zoom level 1; the frame resets it to 0.
+    static int32_t effectPaintCount;
     // Animation templates (TemplateReaders); empty until read, and positions no entry filled are none.
     static std::vector<std::shared_ptr<class EffectDef>> effectDefs;           // effect number n at n - 1
     static std::vector<std::shared_ptr<class PartFrameList>> partFrameLists;   // by part id

@@ -11,4 +11,3 @@ std::function<void()> WorldScreenSeam::updatePanelTimer;
 std::function<void(int32_t, int32_t, int32_t, int32_t)> WorldScreenSeam::createEffect;
 std::function<void(bool)> WorldScreenSeam::setPaintStarItems;
 int32_t WorldScreenSeam::objectOffsetY = 0;
-std::function<void()> WorldScreenSeam::clearEffectLists;

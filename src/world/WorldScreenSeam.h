@@ -1,6 +1,6 @@
 #pragma once
 // What the world screen's tick reaches of classes not built yet: transports, weather, the
-// effect table and effect objects, timed icons, the panel's repeated use, the tap-mark effect,
+// effect table, timed icons, the panel's repeated use, the tap-mark effect,
 // the weather sound and the backdrop's object offset. When those classes land, these go and
 // the world screen calls them. Empty hooks: nothing happens.
 #include <cstdint>
@@ -20,6 +20,4 @@ struct WorldScreenSeam {
     static std::function<void(int32_t id, int32_t x, int32_t y, int32_t type)> createEffect;   // EffectObjectB
     static std::function<void(bool)> setPaintStarItems;   // the panel's paint-star-items option
     static int32_t objectOffsetY;                        // GameCanvas.objectOffsetY, set by the backdrop
-    // The effect objects' extra lists emptied with the world lists.
-    static std::function<void()> clearEffectLists;
 };

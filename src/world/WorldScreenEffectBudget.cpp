@@ -1,0 +1,3 @@
+#include "world/WorldScreen.h"
+
+int32_t WorldScreen::effectPaintCount = 0;
