@@ -25,7 +25,7 @@
 #include "world/MapTableScreen.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 #include "world/objects/effects/EffectTable.h"
 
 void GameCanvas::paint(const std::shared_ptr<GraphicsContext>& /*g*/) {
@@ -67,14 +67,7 @@ void GameCanvas::paintLayers(GraphicsContext& g) {
     if (speech) speech->paint(g);
     HintArrow::paint(g);
     if (notice) notice->paint(g);
-    // Painting leaves the list as it is (popups leave it in their update), so no per-frame copy;
-    // the index is checked against the live size all the same.
-    const Vector<std::shared_ptr<EffectObject>>& effects = EffectObject::effectList;
-    for (int32_t i = 0; i < effects.size(); ++i) {
-        const std::shared_ptr<EffectObject> effect = effects.elementAt(i);
-        auto* popup = dynamic_cast<ChatPopup*>(effect.get());
-        if (popup && popup != speech.get() && popup != notice.get()) popup->paint(g);
-    }
+    EffectObject::paintPopups(g, speech.get(), notice.get());
 
     if (Char::loadingMap || LoginScreen::isWaiting || ServerListScreen::isLoading || ServerListScreen::isBusy) {
         paintLoading(g);

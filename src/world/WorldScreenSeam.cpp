@@ -9,4 +9,3 @@ std::function<bool()> WorldScreenSeam::panelTimerRunning;
 std::function<void()> WorldScreenSeam::updatePanelTimer;
 std::function<void(int32_t, int32_t, int32_t, int32_t)> WorldScreenSeam::createEffect;
 std::function<void(bool)> WorldScreenSeam::setPaintStarItems;
-std::function<void()> WorldScreenSeam::clearEffectLists;

@@ -17,6 +17,4 @@ struct WorldScreenSeam {
     static std::function<void()> updatePanelTimer;      // GamePanel.updateTimer
     static std::function<void(int32_t id, int32_t x, int32_t y, int32_t type)> createEffect;   // EffectObjectB
     static std::function<void(bool)> setPaintStarItems;   // the panel's paint-star-items option
-    // The effect objects' extra lists emptied with the world lists.
-    static std::function<void()> clearEffectLists;
 };

@@ -17,7 +17,7 @@
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenSeam.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/chars/Char.h"
@@ -123,8 +123,7 @@ void WorldScreen::update() {
         updateListScroll();
         updateTapMark();
         forEachLive(itemList, [](MapItem& item) { item.update(); });
-        forEachLive(EffectObject::effectList, [](EffectObject& e) { e.update(); });
-        forEachLive(EffectObject::effectList2, [](EffectObject& e) { e.update(); });
+        EffectObject::updateWorldLists();
         if (WorldScreenSeam::updateWeather) WorldScreenSeam::updateWeather();
         if (infoBubbles) infoBubbles->update();
         if (chatBubbles) chatBubbles->update();
