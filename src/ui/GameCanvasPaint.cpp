@@ -76,7 +76,7 @@ void GameCanvas::paintLayers(GraphicsContext& g) {
         if (popup && popup != speech.get() && popup != notice.get()) popup->paint(g);
     }
 
-    if (Char::loadingMap || LoginScreen::isWaiting || ServerListScreen::isLoading || ServerListScreen::isBusy) {
+    if (Char::loadingMap || LoginScreen::isLoggingIn || ServerListScreen::isLoading || ServerListScreen::isBusy) {
         paintLoading(g);
     }
     resetClip(g);
