@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "login_screen_fixture.h"
+#include "engine/RecordingPainter.h"
+#include "gfx/GraphicsContext.h"
+#include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/GameApp.h"
 
@@ -249,6 +253,79 @@ TEST_F(LoginScreenTest, OkStoresTheTrimmedFormAndCancelLeavesRegistration) {
     EXPECT_FALSE(screen->registerMode);
     screen->update();
     EXPECT_EQ(screen->center, screen->okCommand);
+}
+
+}  // namespace
+}  // namespace logintest
+
+namespace logintest {
+namespace {
+
+TEST_F(LoginScreenTest, TheThirdPhonePlatformGivesUpARegistrationAfter21Ticks) {
+    Main::isWindowsPhone = true;
+    makeScreen();
+    screen->waitingRegister = true;
+    screen->registerTimeout = LoginScreen::kRegisterWaitTicks;
+    for (int i = 0; i < 20; ++i) screen->update();
+    EXPECT_TRUE(screen->waitingRegister);
+    EXPECT_EQ(canvasSession->closes, 0);
+    screen->update();
+    EXPECT_FALSE(screen->waitingRegister);
+    EXPECT_EQ(canvasSession->closes, 1);
+}
+
+class LoginPaintTest : public LoginScreenTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(LoginScreenTest::SetUp());
+        GraphicsContext::setPainter(&painter);
+    }
+    void TearDown() override {
+        GraphicsContext::setPainter(nullptr);
+        LoginScreenTest::TearDown();
+    }
+    std::vector<std::string> paintedTexts() {
+        painter.clearRecords();
+        screen->paint(*Main::g);
+        std::vector<std::string> out;
+        for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Label)) out.push_back(r.text);
+        return out;
+    }
+    static bool has(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    engine::RecordingPainter painter{1024, 600};
+};
+
+TEST_F(LoginPaintTest, NarrowCanvasesLabelTheFieldsAndNameTheServer) {
+    LoginScreen::serverName = "D";
+    struct Case {
+        int32_t w, h;
+        bool labels;
+    } cases[] = {{175, 220, true}, {176, 220, false}, {320, 240, false}};
+    for (const Case& c : cases) {
+        sizeCanvas(c.w, c.h);
+        makeScreen();
+        const std::vector<std::string> texts = paintedTexts();
+        EXPECT_TRUE(has(texts, "v1.0.2")) << c.w;
+        EXPECT_EQ(has(texts, UiText::server + ":D"), c.labels) << c.w;
+        EXPECT_EQ(has(texts, UiText::acc + ":"), c.labels) << c.w;
+    }
+}
+
+TEST_F(LoginPaintTest, APasswordIsPaintedMaskedAndASpeechPopupHidesTheForm) {
+    sizeCanvas(175, 220);
+    makeScreen();
+    screen->passwordField->setText("Hunter22");
+    std::vector<std::string> texts = paintedTexts();
+    for (const std::string& t : texts) EXPECT_EQ(t.find("Hunter22"), std::string::npos) << t;
+    EXPECT_TRUE(has(texts, UiText::acc + ":"));
+
+    ChatPopup::current = std::make_shared<ChatPopup>();
+    texts = paintedTexts();
+    ChatPopup::current = nullptr;
+    EXPECT_TRUE(has(texts, "v1.0.2"));
+    EXPECT_FALSE(has(texts, UiText::acc + ":"));
 }
 
 }  // namespace
