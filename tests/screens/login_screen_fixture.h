@@ -17,6 +17,7 @@
 #include "support/HostFixture.h"
 #include "support/SessionStandIns.h"
 #include "support/WireBytes.h"
+#include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
@@ -33,11 +34,15 @@ using tsupport::utf;
 class CanvasSession : public GameCanvas::SessionPort {
 public:
     bool isConnected() override { return connected; }
-    void connect(const std::string&, int32_t) override { ++connects; }
+    void connect(const std::string&, int32_t) override {
+        ++connects;
+        connected = connectStarts;   // a real session counts as connected while it connects
+    }
     void close() override { ++closes; }
     void processMessages() override {}
     void clearSendQueue() override {}
     bool connected = true;
+    bool connectStarts = true;
     int connects = 0;
     int closes = 0;
 };
@@ -65,6 +70,7 @@ protected:
         LoginScreen::pendingPartC = LoginScreen::pendingPartD = false;
         Char::loadingMap = false;
         for (const char* name : {"acc", "pass", "check", "userAo3", "passAo3"}) RecordStore::deleteRecord(name);
+        if (GameCanvas::menu) GameCanvas::menu->showing = false;
         clearDialogAndInput();
     }
     void TearDown() override {

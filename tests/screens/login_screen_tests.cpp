@@ -11,6 +11,7 @@
 #include "gfx/GraphicsContext.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
+#include "ui/CommandMenu.h"
 #include "ui/GameApp.h"
 
 namespace logintest {
@@ -51,16 +52,30 @@ TEST_F(LoginScreenTest, LoadSavedAccountSendsTheStoredOrGuestLoginOrNothing) {
     }
 }
 
-TEST_F(LoginScreenTest, ALoginWhileUnconnectedConnectsAndTellsTheConnectFailed) {
-    RecordStore::saveString("acc", "player1");
-    RecordStore::saveString("pass", "Secret9");
-    makeScreen();
-    canvasSession->connected = false;
-    screen->loadSavedAccount();
-    EXPECT_EQ(canvasSession->connects, 1);
-    EXPECT_EQ(countOf(-29), 1);
-    EXPECT_FALSE(Char::loadingMap);
-    EXPECT_EQ(dialogText(), UiText::connectFailTryAgain);
+TEST_F(LoginScreenTest, ALoginWaitsWhileTheSessionIsConnectedOrConnecting) {
+    struct Case {
+        const char* name;
+        bool connected, connectStarts;
+        int connects;
+        bool waiting;
+    } cases[] = {
+        {"connected", true, true, 0, true},
+        {"connecting", false, true, 1, true},
+        {"connect refused at once", false, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        RecordStore::saveString("acc", "player1");
+        RecordStore::saveString("pass", "Secret9");
+        makeScreen();
+        canvasSession->connected = c.connected;
+        canvasSession->connectStarts = c.connectStarts;
+        screen->loadSavedAccount();
+        EXPECT_EQ(canvasSession->connects, c.connects) << c.name;
+        EXPECT_EQ(countOf(-29), 1) << c.name;
+        EXPECT_EQ(Char::loadingMap, c.waiting) << c.name;
+        EXPECT_EQ(dialogText(), c.waiting ? "" : UiText::connectFailTryAgain) << c.name;
+    }
 }
 
 TEST_F(LoginScreenTest, AcceptedLoginRemembersOrForgetsTheAccountAndKeepsThePasswordCase) {
@@ -272,6 +287,29 @@ TEST_F(LoginScreenTest, TheThirdPhonePlatformGivesUpARegistrationAfter21Ticks) {
     screen->update();
     EXPECT_FALSE(screen->waitingRegister);
     EXPECT_EQ(canvasSession->closes, 1);
+}
+
+TEST_F(LoginScreenTest, TheMenuOffersServerChoiceOnlyOutsideGuestPlayAndExitOnDesktops) {
+    struct Case {
+        bool guest, pc;
+        std::vector<int32_t> ids;
+    } cases[] = {
+        {false, false, {2004, 1004, 1003, 1005}},
+        {true, false, {2004, 1003, 1005}},
+        {false, true, {2004, 1004, 1003, 1005, GameCanvas::kActionExit}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Main::isPC = c.pc;
+        makeScreen();
+        screen->isGuest = c.guest;
+        screen->perform(LoginScreen::kActionMenu, {});
+        ASSERT_TRUE(GameCanvas::menu);
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < GameCanvas::menu->commands.size(); ++i)
+            ids.push_back(GameCanvas::menu->commands.elementAt(i)->actionId);
+        EXPECT_EQ(ids, c.ids) << c.guest << " " << c.pc;
+    }
 }
 
 class LoginPaintTest : public LoginScreenTest {
