@@ -318,9 +318,9 @@ void LoginScreen::validateRegistration() {
     const std::string text = UiText::checkAccountInformationCarefully +
                              (check.isPhone ? UiText::phoneNumber : UiText::email) + ": " + account + "\n" +
                              UiText::password + ": " + masked(password);
-    GameCanvas::showYesNoDialog(text, std::make_shared<Command>(UiText::accept, relay_, kActionSendRegister, std::any()),
-                                std::make_shared<Command>(UiText::no, canvasListener(),
-                                                          GameCanvas::kActionCloseMessage, std::any()));
+    auto accept = std::make_shared<Command>(UiText::accept, relay_, kActionSendRegister, std::any());
+    auto no = std::make_shared<Command>(UiText::no, canvasListener(), GameCanvas::kActionCloseMessage, std::any());
+    GameCanvas::showYesNoDialog(text, accept, no);
 }
 
 void LoginScreen::register_(const std::string& account) {

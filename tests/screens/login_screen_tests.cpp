@@ -201,7 +201,9 @@ TEST_F(LoginScreenTest, GuestPlayAsksForAGuestOrLogsInWithTheStoredOne) {
 TEST_F(LoginScreenTest, DataWaitSendsNeg38OnceInTheFirstTickAfterTheLastPartArrives) {
     makeScreen();
     LoginScreen::waitingForData = true;
-    LoginScreen::pendingPartA = LoginScreen::pendingPartB = LoginScreen::pendingPartC = LoginScreen::pendingPartD = true;
+    for (bool* part : {&LoginScreen::pendingPartA, &LoginScreen::pendingPartB, &LoginScreen::pendingPartC,
+                       &LoginScreen::pendingPartD})
+        *part = true;
     bool* parts[] = {&LoginScreen::pendingPartC, &LoginScreen::pendingPartA, &LoginScreen::pendingPartD,
                      &LoginScreen::pendingPartB};
     for (bool* part : parts) {
