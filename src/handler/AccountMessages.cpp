@@ -33,7 +33,7 @@ GamePanel& mainPanel() {
 // 1
 void registerResult(NetMessage& message) {
     if (message.reader().readBoolean()) {
-        LoginScreen::isGuest = false;
+        if (GameCanvas::loginScreen) GameCanvas::loginScreen->isGuest = false;
         RecordStore::saveString("userAo" + std::to_string(ServerListScreen::selectedServer), "");
         GameCanvas::endDialog();
         if (GameCanvas::loginScreen) GameCanvas::loginScreen->loadSavedAccount();

@@ -69,7 +69,7 @@ void GameCanvas::paintLayers(GraphicsContext& g) {
     if (notice) notice->paint(g);
     EffectObject::paintPopups(g, speech.get(), notice.get());
 
-    if (Char::loadingMap || LoginScreen::isWaiting || ServerListScreen::isLoading || ServerListScreen::isBusy) {
+    if (Char::loadingMap || LoginScreen::isLoggingIn || ServerListScreen::isLoading || ServerListScreen::isBusy) {
         paintLoading(g);
     }
     resetClip(g);

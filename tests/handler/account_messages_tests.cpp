@@ -58,11 +58,11 @@ protected:
 };
 
 TEST_F(AccountMessagesTest, ARegistrationThatWorkedForgetsTheGuestAndLogsInAgain) {
-    LoginScreen::isGuest = true;
+    login->isGuest = true;
     ServerListScreen::selectedServer = 3;
     RecordStore::saveString("userAo3", "guest123");
     dispatch(1, Payload().byte(1).bytes());
-    EXPECT_FALSE(LoginScreen::isGuest);
+    EXPECT_FALSE(login->isGuest);
     EXPECT_EQ(RecordStore::loadString("userAo3"), std::optional<std::string>(""));
     EXPECT_EQ(login->loads, 1);
 }
@@ -75,9 +75,9 @@ TEST_F(AccountMessagesTest, AFailedRegistrationShowsTheServersTextAndChangesNoAc
     GameCanvas::messageDialog = std::make_shared<MessageDialog>();
     for (const Case& c : {Case{Payload().byte(0).utf("Name taken").bytes(), true}, Case{Payload().byte(0).bytes(), false}}) {
         GameCanvas::currentDialog = nullptr;
-        LoginScreen::isGuest = true;
+        login->isGuest = true;
         dispatch(1, c.payload);
-        EXPECT_TRUE(LoginScreen::isGuest);
+        EXPECT_TRUE(login->isGuest);
         EXPECT_EQ(login->loads, 0);
         EXPECT_EQ(GameCanvas::currentDialog != nullptr, c.shown);
         if (c.shown) EXPECT_EQ(GameCanvas::messageDialog->lines, std::vector<std::string>{"Name taken"});
