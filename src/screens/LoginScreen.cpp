@@ -29,7 +29,7 @@
 #include "ui/UiText.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 
 std::shared_ptr<Image> LoginScreen::logoImage;
 std::string LoginScreen::serverName;
@@ -384,9 +384,9 @@ void LoginScreen::update() {
     passwordField->update();
     if (NativeKeyboard::platformKeyboard && NativeKeyboard::platformKeyboard->active())
         GraphicsContext::yOffset = kKeyboardShift;
-    for (int32_t i = 0; i < EffectObject::effectList.size(); ++i) {
+    for (int32_t i = 0; i < EffectObject::effects.size(); ++i) {
         try {
-            if (const std::shared_ptr<EffectObject> effect = EffectObject::effectList.elementAt(i)) effect->update();
+            if (const std::shared_ptr<EffectObject> effect = EffectObject::effects.elementAt(i)) effect->update();
         } catch (const std::exception& e) {
             NoOpHooks::logError(std::string("login effect: ") + e.what());
         }

@@ -57,9 +57,6 @@ public:
     static bool waitingForData;
     static bool pendingPartA, pendingPartB, pendingPartC, pendingPartD;
 
-    // The login-wait flag under the name the world screen still uses; the same flag.
-    static inline bool& isWaiting = isLoggingIn;
-
     // --- per instance --------------------------------------------------------------------------
     std::shared_ptr<TextField> accountField;
     std::shared_ptr<TextField> passwordField;

@@ -78,7 +78,7 @@ void WorldScreen::update() {
     if (fighting && GameCanvas::gameTick % 20 == 0) autoPlayStep();
     updateLetterEffect();
     SmallImageCache::update();
-    if (LoginScreen::isWaiting) LoginScreen::isWaiting = false;
+    if (LoginScreen::isLoggingIn) LoginScreen::isLoggingIn = false;
 
     try {
         const int64_t now = SysUtil::currentTimeMillis();
