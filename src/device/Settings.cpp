@@ -1,6 +1,7 @@
 #include "device/Settings.h"
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <system_error>
 
@@ -38,6 +39,24 @@ void Settings::resetDefaults() {
     for (const Key& k : keys()) *k.value = k.fallback;
 }
 
+namespace {
+
+// The key a broken line starts with, when it has one.
+std::string keyOnLine(const std::string& path, uint32_t line) {
+    std::ifstream in(path);
+    std::string text;
+    for (uint32_t n = 0; n < line && std::getline(in, text); ++n) {
+    }
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos) return "";
+    size_t a = 0, b = eq;
+    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+    return text.substr(a, b - a);
+}
+
+}  // namespace
+
 std::string Settings::defaultPath() { return engine::files::configFolder() + "/" + kFileName; }
 
 void Settings::load(const std::string& path) {
@@ -47,7 +66,10 @@ void Settings::load(const std::string& path) {
     try {
         doc = toml::parse_file(path);
     } catch (const toml::parse_error& e) {
-        throw FileError(path + ":" + std::to_string(e.source().begin.line) + ": " + std::string(e.description()));
+        const uint32_t line = e.source().begin.line;
+        const std::string key = keyOnLine(path, line);
+        throw FileError(path + ":" + std::to_string(line) + ": " + (key.empty() ? "" : "key " + key + ": ") +
+                        std::string(e.description()));
     }
     std::set<std::string> known;
     for (const Key& k : keys()) {
