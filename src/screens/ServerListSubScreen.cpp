@@ -9,6 +9,23 @@
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 
+namespace {
+
+// The buttons hold their listener; a weak link back keeps the screen and its buttons from
+// holding each other for ever.
+class GridListener : public ActionListener {
+public:
+    explicit GridListener(std::weak_ptr<ServerListSubScreen> screen) : screen_(std::move(screen)) {}
+    void perform(int32_t actionId, const std::any& param) override {
+        if (const std::shared_ptr<ServerListSubScreen> s = screen_.lock()) s->perform(actionId, param);
+    }
+
+private:
+    std::weak_ptr<ServerListSubScreen> screen_;
+};
+
+}  // namespace
+
 ServerListSubScreen::ServerListSubScreen() {
     int32_t type = static_cast<int32_t>(SysUtil::currentTimeMillis() % 9);
     if (type == 5 || type == 6) type = 4;
@@ -22,7 +39,8 @@ ServerListSubScreen::ServerListSubScreen() {
 void ServerListSubScreen::switchToMe() {
     SoundManager::getInstance()->stopAllSounds();
     GameScreen::switchToMe();
-    auto self = std::dynamic_pointer_cast<ActionListener>(shared_from_this());
+    const std::shared_ptr<ActionListener> self = std::make_shared<GridListener>(
+        std::static_pointer_cast<ServerListSubScreen>(shared_from_this()));
     buttons.clear();
     const int32_t k = static_cast<int32_t>(ServerListScreen::serverNames.size());
     for (int32_t i = 0; i < k; ++i)
