@@ -6,11 +6,13 @@
 #include <string>
 #include <system_error>
 
+#include "device/Settings.h"
+
 namespace app {
 
 std::string usage() {
     return "usage: tessera [--res DIR] [--data-dir DIR] [--headless] [--steps N]\n"
-           "               [--screenshot FILE.png] [--log FILE|-] [--help]\n"
+           "               [--screenshot FILE.png] [--log FILE|-] [--settings FILE] [--help]\n"
            "  --res DIR              resource root (holds res/ and FontSys/); default: beside the executable\n"
            "  --data-dir DIR         per-user data folder (the records go into records/ inside it);\n"
            "                         default: the platform's\n"
@@ -19,7 +21,18 @@ std::string usage() {
            "                         shorter run paints no frame and writes no record\n"
            "  --screenshot FILE.png  write the last frame as PNG when the run ends\n"
            "  --log FILE|-           write the error log to FILE (appended) or to stderr\n"
-           "  --help                 show this text\n";
+           "  --settings FILE        read the settings from FILE instead of settings.toml in the\n"
+           "                         config folder (beside the password key file); a missing file\n"
+           "                         means the defaults\n"
+           "  --help                 show this text\n"
+           + settingsHelp();
+}
+
+std::string settingsHelp() {
+    std::string text = "settings file keys (TOML strings) and their defaults:\n";
+    for (const Settings::Key& k : Settings::keys())
+        text += std::string("  ") + k.name + " = \"" + k.fallback + "\"\n      " + k.meaning + "\n";
+    return text;
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -33,7 +46,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const bool takesValue = flag == "--res" || flag == "--data-dir" || flag == "--steps" ||
-                                flag == "--screenshot" || flag == "--log";
+                                flag == "--screenshot" || flag == "--log" || flag == "--settings";
         if (flag == "--headless") {
             o.headless = true;
             continue;
@@ -62,6 +75,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (ec != std::errc() || p != end || n < 0)
                 return fail("--steps needs a whole number from 0 up, not: " + value);
             o.steps = n;
+        } else if (flag == "--settings") {
+            o.settingsFile = value;
         } else if (flag == "--screenshot") {
             o.screenshot = value;
         } else {

@@ -12,6 +12,7 @@ struct Options {
     int steps = -1;             // --steps N (N >= 0); -1 runs until quit
     std::string screenshot;     // --screenshot FILE.png, written when the loop ends
     std::string logTarget;      // --log FILE|-
+    std::string settingsFile;   // --settings FILE; empty: settings.toml in the config folder
     bool help = false;          // --help
 };
 
@@ -24,5 +25,6 @@ struct ParseResult {
 // Parses the arguments after the program name.
 ParseResult parseOptions(const std::vector<std::string>& args);
 std::string usage();
+std::string settingsHelp();   // the settings file's keys and defaults
 
 }  // namespace app
