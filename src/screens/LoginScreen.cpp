@@ -54,14 +54,6 @@ public:
 
 namespace {
 
-// --- stand-ins for server-list operations that land with the server list -----------------------
-// Replaced at merge by ServerListScreen::siteLinkText.
-const std::string& siteLinkTextStandIn() { return ServerListScreen::webLink; }
-// Replaced at merge by ServerListScreen::reloadServerText.
-void reloadServerTextStandIn() {}
-// Replaced at merge by the settings' operator site address.
-const std::string& operatorSiteStandIn() { return Settings::homePage; }
-
 std::string trimmed(const std::string& text) {
     size_t first = 0, last = text.size();
     while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
@@ -459,7 +451,7 @@ void LoginScreen::paint(GraphicsContext& g) {
     if (const std::shared_ptr<BitmapFont> font = BitmapFont::regularWhite) {
         font->drawString(g, "v" + GameApp::version, w - 2, 17, BitmapFont::RIGHT);
         const bool top = SysUtil::distributor != 1 || GameCanvas::isTouch;
-        font->drawString(g, siteLinkTextStandIn(), w - 2, top ? 2 : h - 15, BitmapFont::RIGHT);
+        font->drawString(g, ServerListScreen::siteLinkText, w - 2, top ? 2 : h - 15, BitmapFont::RIGHT);
     }
     if (ChatPopup::current || ChatPopup::notice) return;
     if (!GameCanvas::currentDialog) {
@@ -518,11 +510,11 @@ void LoginScreen::perform(int32_t actionId, const std::any& param) {
             GameCanvas::showMessageDialog(UiText::toRecoverPasswordVisit);
             break;
         case kActionSelectServer:
-            reloadServerTextStandIn();
+            ServerListScreen::reloadServerText();
             showMainMenu();
             break;
         case kActionWebsite:
-            openLink(operatorSiteStandIn());
+            openLink(Settings::operatorSite);
             break;
         case kActionRemember:
             remember = !remember;
