@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/TestPatternHost.h"
 #include "device/RecordStore.h"
+#include "device/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -46,6 +47,14 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!o.dataDir.empty()) engine::files::setDataFolder(o.dataDir);
     if (const std::string why = RecordStore::folderProblem(); !why.empty()) {
         err << "tessera: cannot use the data folder " << engine::files::dataFolder() << ": " << why << "\n";
+        return 2;
+    }
+    // A broken settings file stops the start: a silent default could dial the wrong server.
+    const std::string settingsPath = o.settingsFile.empty() ? Settings::defaultPath() : o.settingsFile;
+    try {
+        Settings::load(settingsPath);
+    } catch (const Settings::FileError& e) {
+        err << "tessera: " << e.what() << "\n";
         return 2;
     }
     try {

@@ -6,11 +6,14 @@
 #include <string>
 #include <system_error>
 
+#include "device/Settings.h"
+
 namespace app {
 
 std::string usage() {
     return "usage: tessera [--res DIR] [--data-dir DIR] [--headless] [--steps N]\n"
-           "               [--screenshot FILE.png] [--log FILE|-] [--input FILE] [--help]\n"
+           "               [--screenshot FILE.png] [--log FILE|-] [--input FILE] [--settings FILE]\n"
+           "               [--help]\n"
            "  --res DIR              resource root (holds res/ and FontSys/); default: beside the executable\n"
            "  --data-dir DIR         per-user data folder (the records go into records/ inside it);\n"
            "                         default: the platform's\n"
@@ -21,7 +24,18 @@ std::string usage() {
            "  --log FILE|-           write the error log to FILE (appended) or to stderr\n"
            "  --input FILE           lines \"STEP tap X Y\" and \"STEP key NAME\" given as input after\n"
            "                         that many fixed steps (X, Y window pixels from the top left)\n"
-           "  --help                 show this text\n";
+           "  --settings FILE        read the settings from FILE instead of settings.toml in the\n"
+           "                         config folder (beside the password key file); a missing file\n"
+           "                         means the defaults\n"
+           "  --help                 show this text\n"
+           + settingsHelp();
+}
+
+std::string settingsHelp() {
+    std::string text = "settings file keys (TOML strings) and their defaults:\n";
+    for (const Settings::Key& k : Settings::keys())
+        text += std::string("  ") + k.name + " = \"" + k.fallback + "\"\n      " + k.meaning + "\n";
+    return text;
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -35,7 +49,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const bool takesValue = flag == "--res" || flag == "--data-dir" || flag == "--steps" ||
-                                flag == "--screenshot" || flag == "--log" || flag == "--input";
+                                flag == "--screenshot" || flag == "--log" || flag == "--input" || flag == "--settings";
         if (flag == "--headless") {
             o.headless = true;
             continue;
@@ -64,6 +78,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (ec != std::errc() || p != end || n < 0)
                 return fail("--steps needs a whole number from 0 up, not: " + value);
             o.steps = n;
+        } else if (flag == "--settings") {
+            o.settingsFile = value;
         } else if (flag == "--screenshot") {
             o.screenshot = value;
         } else if (flag == "--input") {

@@ -13,6 +13,7 @@ struct Options {
     std::string screenshot;     // --screenshot FILE.png, written when the loop ends
     std::string logTarget;      // --log FILE|-
     std::string inputScript;    // --input FILE: scripted taps and keys
+    std::string settingsFile;   // --settings FILE; empty: settings.toml in the config folder
     bool help = false;          // --help
 };
 
@@ -25,5 +26,6 @@ struct ParseResult {
 // Parses the arguments after the program name.
 ParseResult parseOptions(const std::vector<std::string>& args);
 std::string usage();
+std::string settingsHelp();   // the settings file's keys and defaults
 
 }  // namespace app

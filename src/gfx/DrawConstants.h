@@ -17,6 +17,8 @@ public:
     static constexpr std::array<int32_t, 17> backgroundColors = {
         0x18B0F8, 0x1D92B6, 0x00A9E0, 0xF8F870, 0x18D89C, 0x31E8F7, 0x369493, 0x6ACEAD, 0xDEB06B,
         0x82A7B8, 0xF48B8C, 0x101010, 0xD4E6EB, 0xE8F8F8, 0x18D89C, 0x282848, 0x3E3E3E};
+    // Sky colour by backdrop type 0..16.
+    static constexpr std::array<int32_t, 17> skyColors = backgroundColors;
 
     DrawConstants() = default;
 };

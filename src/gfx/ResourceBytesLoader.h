@@ -24,6 +24,8 @@ public:
     std::string readString();
     int32_t available() const;
     void close();
+    // The underlying reader, for parsers written against ByteReader.
+    ByteReader& byteReader() { return reader; }
 
 private:
     ByteReader reader;

@@ -33,7 +33,7 @@ GamePanel& mainPanel() {
 // 1
 void registerResult(NetMessage& message) {
     if (message.reader().readBoolean()) {
-        LoginScreen::isGuest = false;
+        if (GameCanvas::loginScreen) GameCanvas::loginScreen->isGuest = false;
         RecordStore::saveString("userAo" + std::to_string(ServerListScreen::selectedServer), "");
         GameCanvas::endDialog();
         if (GameCanvas::loginScreen) GameCanvas::loginScreen->loadSavedAccount();
@@ -66,8 +66,8 @@ void moneyUpdate(NetMessage& message) {
 void resetPoint(NetMessage& message) {
     const int16_t x = message.reader().readShort();
     const int16_t y = message.reader().readShort();
-    Char::stunnedGlobal = false;
-    Char::getMyChar()->resetPoint(x, y);
+    Char::inputLocked = false;
+    Char::getMyChar()->setPositionFromServer(x, y);
 }
 
 // 47
@@ -129,8 +129,8 @@ void itemRemove(NetMessage& message) {
 
 // -22
 void mapClear(NetMessage&) {
-    Char::holdMoves = true;
-    Char::stunnedGlobal = true;
+    Char::exitRequested = true;
+    Char::inputLocked = true;
     std::shared_ptr<WorldScreen> world = WorldScreen::getInstance();
     world->viewOffsetA = 0;
     world->viewOffsetB = 0;

@@ -139,8 +139,8 @@ void levelCaptions(NetMessage& message) {
     ByteReader& r = message.reader();
     const int8_t n = r.readByte();
     if (n < 0) throw std::out_of_range("LEVEL CAPTIONS COUNT " + std::to_string(n));
-    hero.levelCaptions.assign(static_cast<size_t>(n), std::string());
-    for (std::string& caption : hero.levelCaptions) caption = r.readUTF();
+    hero.levelNames.assign(static_cast<size_t>(n), std::string());
+    for (std::string& caption : hero.levelNames) caption = r.readUTF();
 }
 
 GamePanel& mainPanel() {

@@ -79,7 +79,7 @@ void meDie(NetMessage& message) {
     me->pkFlag = r.readByte();
     const int32_t x = r.readShort();
     const int32_t y = r.readShort();
-    me->startDie(x, y);
+    me->startDying(x, y);
     me->exp = r.readLong();
     me->updateLevelPercent();
     me->counterA = 0;

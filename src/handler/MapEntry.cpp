@@ -53,10 +53,10 @@ void resetHero(Char& hero) {
 }
 
 void applyStun(const Char& hero) {
-    Char::stunnedGlobal = false;
+    Char::inputLocked = false;
     for (const std::shared_ptr<TimedEffectRecord>& effect : hero.timedEffects) {
         if (effect && effect->template_ && effect->template_->kind == kStunKind) {
-            Char::stunnedGlobal = true;
+            Char::inputLocked = true;
             return;
         }
     }
@@ -82,13 +82,13 @@ void GameMessageHandler::loadGameScreen(int32_t t) {
         RequestSender::getInstance()->charMove();
     }
     WorldScreen::initHudMetrics();
-    HandlerSeam::note("GameCanvas.loadBackdrop", {TileMap::backdropType});
+    GameCanvas::loadBackdrop(TileMap::backdropType);
     applyStun(hero);
     GameCanvas::clearKeyHold();
     GameCanvas::clearKeyPressed();
     world->shownHp = hero.hp;
     world->shownMp = hero.mp;
-    Char::holdMoves = false;
+    Char::exitRequested = false;
     world->switchToMe();
 
     if (t != 0 && t != 2 && hero.y <= 10) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "device/GameMath.h"
-#include "handler/HandlerSeam.h"
 #include "handler/MapHandlerSupport.h"
 #include "world/objects/items/MapItem.h"
 #include "handler/MessageHandlerTable.h"
@@ -15,6 +14,8 @@
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/effects/EffectTable.h"
+#include "world/objects/effects/EffectTemplate.h"
 #include "world/objects/monsters/Monster.h"
 
 namespace {
@@ -63,7 +64,7 @@ void mobHp(NetMessage& message) {
     if (damage == 1) return;
     const bool critical = r.readBoolean();
     const int32_t effectId = r.readByte();
-    if (effectId != -1) HandlerSeam::note("EffectTable.addEffect", {effectId, m->x, m->y, 3, 1, -1});
+    if (effectId != -1) EffectTable::addEffect(std::make_shared<EffectTemplate>(effectId, m->x, m->y, 3, 1, -1));
     if (critical) {
         flyOver(*m, "-" + std::to_string(damage), kCriticalColour);
     } else if (damage != 0) {
@@ -133,8 +134,8 @@ void mobAttackMe(NetMessage& message) {
     std::shared_ptr<Monster> m = monsterAt(r.readUnsignedByte());
     if (!m) return;
     std::shared_ptr<Char> me = Char::getMyChar();
-    me->stunned = false;
-    Char::stunnedGlobal = false;
+    me->pendingDeath = false;
+    Char::inputLocked = false;
     const int32_t damage = r.readInt();
     const int32_t mpDamage = r.readInt();
     if (m->hitPending) {

@@ -135,7 +135,7 @@ void playerDie(NetMessage& message) {
     c->pkFlag = r.readByte();
     const int32_t x = r.readShort();
     const int32_t y = r.readShort();
-    c->setPendingDie(x, y);
+    c->setDieTarget(static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
 
 // 84
@@ -150,7 +150,7 @@ void playerLive(NetMessage& message) {
     c->revive();
 }
 
-std::vector<int16_t> teleportTo(int32_t x, int32_t y) {
+std::vector<int16_t> pullPathTo(int32_t x, int32_t y) {
     return {0, static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
@@ -161,7 +161,7 @@ void mobTeleportChar(NetMessage& message) {
     const int32_t charId = r.readInt();
     std::shared_ptr<Char> c = findOwnFirst(charId);
     if (!c) throw std::out_of_range("no character " + std::to_string(charId));
-    c->pullPath = teleportTo(m.x, m.y);
+    c->pullPath = pullPathTo(m.x, m.y);
 }
 
 // 58
@@ -173,7 +173,7 @@ void playerTeleport(NetMessage& message) {
     const int32_t secondId = r.readInt();
     std::shared_ptr<Char> first = findOwnFirst(firstId);
     if (!first) throw std::out_of_range("no character " + std::to_string(firstId));
-    first->pullPath = teleportTo(x, y);
+    first->pullPath = pullPathTo(x, y);
     std::shared_ptr<Char> second = findOwnFirst(secondId);
     if (!second) throw std::out_of_range("no character " + std::to_string(secondId));
     second->x = x;

@@ -247,7 +247,7 @@ void GameMessageHandler::updateVersion(ByteReader& r) {
     WorldScreen::serverItemVersion = r.readByte();
     r.readByte();
 
-    if (!LoginScreen::isGuest) {
+    if (!GameCanvas::loginScreen->isGuest) {
         RecordStore::saveString("userAo" + std::to_string(ServerListScreen::selectedServer), "");
     } else {
         RecordStore::saveString("acc", "");

@@ -23,10 +23,10 @@ const T& present(const std::shared_ptr<T>& object) {
 
 void RequestSender::charMove() {
     const std::shared_ptr<Char> me = Char::getMyChar();
-    if (Char::holdMoves) return;
+    if (Char::exitRequested) return;
     if (me->x == me->sentX && me->y == me->sentY) return;
     if (GameMessageHandler::holdMessages) return;
-    if (Char::inputLocked) return;   // set on a transport arrival: the hero is in transport
+    if (Char::inputLocked) return;   // world input locked: transport, map change, server placement
     if (me->y < 1) return;
 
     request(

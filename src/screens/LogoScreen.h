@@ -1,6 +1,6 @@
 #pragma once
-// The first screen. Minimal until the logo screen is built: it counts its ticks and paints
-// its logo on white, so the first frames come from the canvas.
+// The first screen: the logo on white, then, once, the start-up step (sound, server list and
+// the connection to the chosen server), then the wait icon on black.
 #include <cstdint>
 #include <memory>
 
@@ -10,7 +10,10 @@ class Image;
 
 class LogoScreen : public GameScreen {
 public:
-    static std::shared_ptr<LogoScreen> instance;   // the last logo screen made
+    static constexpr int32_t kLogoTicks = 30;
+    static constexpr const char* kSoundRecord = "isPlaySound";
+
+    static std::shared_ptr<LogoScreen> instance;   // the last logo screen made (set by its maker)
     static int32_t tick;                           // updates since the last reset
     static std::shared_ptr<Image> logoImage;       // "/gamelogo.png", none when missing
 
@@ -18,6 +21,9 @@ public:
 
     static void loadLogo();
     static void resetTicks();
+    // Picks the server from "svselect" (or the default or a random one of the UI language),
+    // sets address, language and name, and connects. Throws when the table is empty.
+    static void restoreServer();
 
     void update() override;
     void paint(GraphicsContext& g) override;

@@ -152,7 +152,7 @@ void SoundManager::buildSoundMenu() {
 
 void SoundManager::buildOptionMenu() {
     auto hero = Char::getMyChar();
-    bool guestWithTask = LoginScreen::isGuest && hero->task && hero->task->taskId > 1;
+    bool guestWithTask = GameCanvas::loginScreen && GameCanvas::loginScreen->isGuest && hero->task && hero->task->taskId > 1;
     std::vector<std::string> texts;
     if (guestWithTask) {
         texts = {kServerNotice, UiText::changeFlag, UiText::changeZone, UiText::worldChat,

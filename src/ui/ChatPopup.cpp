@@ -115,7 +115,7 @@ std::shared_ptr<ChatPopup> ChatPopup::createPage(const std::string& text, int32_
     Char::npcSpeech = popup;
     const int32_t lineCount = static_cast<int32_t>(popup->lines.size());
     popup->height = std::min(lineCount * kLineHeight - popup->textOffsetY + 25, GameCanvas::height - 80);
-    EffectObject::effectList.addElement(popup);
+    EffectObject::effects.addElement(popup);
     guideTalking = false;
     if (isGuide(npc)) {
         guideTalking = true;
@@ -282,7 +282,7 @@ void ChatPopup::update() {
 }
 
 void ChatPopup::leaveEffectLists() {
-    for (Vector<std::shared_ptr<EffectObject>>* list : {&EffectObject::effectList, &EffectObject::effectList2}) {
+    for (Vector<std::shared_ptr<EffectObject>>* list : {&EffectObject::effects, &EffectObject::overlayEffects}) {
         for (int32_t i = list->size() - 1; i >= 0; --i) {
             if (list->elementAt(i).get() == this) list->removeElementAt(i);
         }

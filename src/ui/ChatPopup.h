@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ui/ActionListener.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 
 class BitmapFont;
 class Npc;

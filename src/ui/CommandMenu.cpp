@@ -17,7 +17,7 @@
 #include "ui/SoftKeyBar.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 
 std::vector<int32_t> CommandMenu::itemY;
 int32_t CommandMenu::scroll = 0;
@@ -81,8 +81,8 @@ void CommandMenu::startMenu(const Vector<std::shared_ptr<Command>>& newCommands,
     click();
     noCancel = false;
     ChatPopup::current = nullptr;
-    EffectObject::effectList.removeAllElements();
-    EffectObject::effectList2.removeAllElements();
+    EffectObject::overlayEffects.removeAllElements();
+    EffectObject::effects.removeAllElements();
     TopNotice::clearNotice();
     if (n == 0) return;
 

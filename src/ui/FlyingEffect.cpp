@@ -111,8 +111,9 @@ void FlyingEffect::update() {
         std::erase_if(trail, [life](const GridPoint& p) { return static_cast<size_t>(p.age) >= life; });
         return;
     }
-    if (o->charFocus && o->charFocus->isMe && WorldSeam::applyMyCharPendingHp) {
-        WorldSeam::applyMyCharPendingHp();
+    if (o->charFocus && o->charFocus->isMe) {
+        Char& hero = *o->charFocus;
+        hero.setHp(hero.pendingDamage, 0, hero.pendingCrit, hero.pendingShowText);
     }
     onHit();
 }

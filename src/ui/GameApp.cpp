@@ -43,6 +43,7 @@ void GameApp::init() {
     instance = this;
     canvas = GameCanvas::create();
     GameCanvas::startHook();
+    ServerListScreen::serverText = Settings::serverInfoText;
     LogoScreen::loadLogo();
     LogoScreen::resetTicks();
     // Made current directly: there is no previous screen to leave.

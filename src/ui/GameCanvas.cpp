@@ -329,7 +329,7 @@ void GameCanvas::handleConnectionEvents() {
     }
 }
 
-bool GameCanvas::onPause() { return TopNotice::isShown || Char::loadingMap || LoginScreen::isWaiting; }
+bool GameCanvas::onPause() { return TopNotice::isShown || Char::loadingMap || LoginScreen::isLoggingIn; }
 
 // --- images by name --------------------------------------------------------------------------------
 

@@ -122,9 +122,21 @@ public:
     static int32_t flashFrame;
     static bool backdropLoaded, backdropReady;
     static int32_t loginBackdropType;
+    static std::array<int32_t, 3> rainChanceTypes;   // types that may start rain on load
 
+    // Type -1 keeps the current backdrop; a failed load clears backdropLoaded.
     static void loadBackdrop(int32_t type);
     static void paintBackdrop(GraphicsContext& g);
+    static void layoutBackdropLayers(int32_t type);
+    static void rollBackdropRain(int32_t type);
+    // Layer k counted from 1 (nearest); -1 as a colour means no band.
+    static void paintBackdropLayer(GraphicsContext& g, int32_t layer, int32_t vshift, int32_t topColor,
+                                   int32_t bottomColor);
+    static void fillBackdropBand(GraphicsContext& g, int32_t color, int32_t x, int32_t y, int32_t w, int32_t h,
+                                 int32_t vshift);
+    static void paintSun(GraphicsContext& g);
+    // The backdrop until a layered one is ready (always with low graphics).
+    static void paintSimpleBackdrop(GraphicsContext& g);
 
     // --- images by name ------------------------------------------------------------------------
     // Main::res + "/x" + zoom + name with every ".png" removed; none on any failure.

@@ -497,7 +497,7 @@ void GameCanvas::onConnectFailed(bool fromMain) {
     }
     dropReceivedMessages();
     ServerListScreen::isBusy = false;
-    LoginScreen::isWaiting = false;
+    LoginScreen::isLoggingIn = false;
     if (loginScreen) {
         backToLoginPending = true;
     } else {
@@ -542,7 +542,7 @@ void GameCanvas::tryNextDefaultServer() {
 void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
     try {
         SoundManager::getInstance()->stopAllSounds();
-        LoginScreen::isWaiting = false;
+        LoginScreen::isLoggingIn = false;
         TileMap::loadedBackdropType = 0;
         TileMap::loadedBackdropVariant = 0;
         Char::myChar = nullptr;

@@ -7,7 +7,6 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "host/Main.h"
-#include "panel/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -26,7 +25,8 @@
 #include "world/MapTableScreen.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
+#include "world/objects/effects/EffectTable.h"
 
 void GameCanvas::paint(const std::shared_ptr<GraphicsContext>& /*g*/) {
     if (!graphics) return;
@@ -67,20 +67,13 @@ void GameCanvas::paintLayers(GraphicsContext& g) {
     if (speech) speech->paint(g);
     HintArrow::paint(g);
     if (notice) notice->paint(g);
-    // Painting leaves the list as it is (popups leave it in their update), so no per-frame copy;
-    // the index is checked against the live size all the same.
-    const Vector<std::shared_ptr<EffectObject>>& effects = EffectObject::effectList;
-    for (int32_t i = 0; i < effects.size(); ++i) {
-        const std::shared_ptr<EffectObject> effect = effects.elementAt(i);
-        auto* popup = dynamic_cast<ChatPopup*>(effect.get());
-        if (popup && popup != speech.get() && popup != notice.get()) popup->paint(g);
-    }
+    EffectObject::paintPopups(g, speech.get(), notice.get());
 
-    if (Char::loadingMap || LoginScreen::isWaiting || ServerListScreen::isLoading || ServerListScreen::isBusy) {
+    if (Char::loadingMap || LoginScreen::isLoggingIn || ServerListScreen::isLoading || ServerListScreen::isBusy) {
         paintLoading(g);
     }
     resetClip(g);
-    EffectTable::paintEffects(g);
+    EffectTable::paintEffects(g, 4);
     paintAgeBadge(g);
 }
 

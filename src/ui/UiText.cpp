@@ -462,17 +462,17 @@ void UiText::setLanguage(int32_t lang) {
     case langVietnamese:
         LoginScreen::logoImage = GameCanvas::loadImage("/mainImage/logo1.png");
         VietnameseTexts::load();
-        ServerListScreen::webLink = Settings::webLinkVietnamese;
+        ServerListScreen::siteLinkText = Settings::webLinkVietnamese;
         break;
     case langEnglish:
         LoginScreen::logoImage = GameCanvas::loadImage("/mainImage/logo1E.png");
         EnglishTexts::load();
-        ServerListScreen::webLink = Settings::webLinkInternational;
+        ServerListScreen::siteLinkText = Settings::webLinkInternational;
         break;
     case langIndonesian:
         LoginScreen::logoImage = GameCanvas::loadImage("/mainImage/logo1E.png");
         IndonesianTexts::load();
-        ServerListScreen::webLink = Settings::webLinkIndonesian;
+        ServerListScreen::siteLinkText = Settings::webLinkIndonesian;
         break;
     default:
         // An unknown language keeps the texts, logo and link of the last one.

@@ -116,7 +116,7 @@ void WorldScreen::switchToMe() {
     if (WorldScreenSeam::hasWeatherKind0or12 && WorldScreenSeam::hasWeatherKind0or12() &&
         WorldScreenSeam::playWeatherLoop)
         WorldScreenSeam::playWeatherLoop();
-    LoginScreen::isWaiting = false;
+    LoginScreen::isLoggingIn = false;
     Char::loadingMap = false;
     if (!subScreenActive) RequestSender::getInstance()->requestCommandNeg39();
     if (TileMap::isMapGroupB() && MapTableScreen::returnFlag) {

@@ -206,6 +206,7 @@ public:
     static constexpr std::array<int32_t, 4> tableA{3, -3, 3, -3};   // shake offsets by screenShake mod 4
     static constexpr std::array<int32_t, 4> tableB{3, -3, -3, 3};
     bool dimWorld = false;
+    int32_t dimColor = 0;   // what the backdrop fills the sky with while dimmed
     bool shockwaveOn = false;
     void paint(GraphicsContext& g) override;
     static void paintDimBackground(GraphicsContext& g);

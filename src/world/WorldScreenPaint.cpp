@@ -7,10 +7,9 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "host/Main.h"
-#include "panel/EffectTable.h"
+#include "world/objects/effects/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatBubble.h"
-#include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"
 #include "world/TileMap.h"
@@ -18,7 +17,7 @@
 #include "world/WeatherSeam.h"
 #include "world/WorldPaintSeam.h"
 #include "world/WorldScreen.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectData.h"
@@ -117,7 +116,6 @@ void WorldScreen::paint(GraphicsContext& g) {
     }
 
     weather(WeatherSeam::paintMiddleLayer, g);
-    forEach(EffectObject::backList, [&](EffectObject& e) { e.paint(g); });
     if (Seam::paintHole) forEach(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintHole(g, t); });
     if (Seam::paintShadow) forEach(npcList, [&](Npc& n) {
         if (n.hp >= 1) Seam::paintShadow(g, n);
@@ -197,11 +195,7 @@ void WorldScreen::paintMarkers(GraphicsContext& g) {
 }
 
 void WorldScreen::paintEffectObjects(GraphicsContext& g) {
-    forEach(EffectObject::effectList, [&](EffectObject& e) {
-        if (!dynamic_cast<ChatPopup*>(&e)) e.paint(g);
-    });
-    if (!GameCanvas::lowGraphics) forEach(EffectObject::decorList, [&](EffectObject& e) { e.paint(g); });
-    forEach(EffectObject::frontList, [&](EffectObject& e) { e.paint(g); });
+    EffectObject::paintWorldLists(g);
 }
 
 void WorldScreen::paintMapEffects(GraphicsContext& g, int32_t layer) {

@@ -1,7 +1,6 @@
 #include "world/WorldScreenSeam.h"
 
 std::function<void()> WorldScreenSeam::updateTransports;
-std::function<void()> WorldScreenSeam::updateEffectTable;
 std::function<void()> WorldScreenSeam::updateWeather;
 std::function<bool()> WorldScreenSeam::hasWeatherKind0or12;
 std::function<void()> WorldScreenSeam::playWeatherLoop;
@@ -10,5 +9,3 @@ std::function<bool()> WorldScreenSeam::panelTimerRunning;
 std::function<void()> WorldScreenSeam::updatePanelTimer;
 std::function<void(int32_t, int32_t, int32_t, int32_t)> WorldScreenSeam::createEffect;
 std::function<void(bool)> WorldScreenSeam::setPaintStarItems;
-int32_t WorldScreenSeam::objectOffsetY = 0;
-std::function<void()> WorldScreenSeam::clearEffectLists;

@@ -1,8 +1,7 @@
 #pragma once
-// What the world screen's tick reaches of classes not built yet: transports, weather, the
-// effect table and effect objects, timed icons, the panel's repeated use, the tap-mark effect,
-// the weather sound and the backdrop's object offset. When those classes land, these go and
-// the world screen calls them. Empty hooks: nothing happens.
+// What the world screen's tick reaches of classes not built yet: transports, weather, effect
+// objects, timed icons, the panel's repeated use, the tap-mark effect and the weather sound.
+// When those classes land, these go and the world screen calls them. Empty hooks: nothing happens.
 #include <cstdint>
 #include <functional>
 
@@ -10,7 +9,6 @@ class TimedIcon;
 
 struct WorldScreenSeam {
     static std::function<void()> updateTransports;      // TransportAnimation.update over its list
-    static std::function<void()> updateEffectTable;     // EffectTable.update
     static std::function<void()> updateWeather;         // WeatherEffects.updateAll
     static std::function<bool()> hasWeatherKind0or12;   // WeatherEffects.hasKind0or12
     static std::function<void()> playWeatherLoop;       // SoundManager.playWeatherLoop
@@ -19,7 +17,4 @@ struct WorldScreenSeam {
     static std::function<void()> updatePanelTimer;      // GamePanel.updateTimer
     static std::function<void(int32_t id, int32_t x, int32_t y, int32_t type)> createEffect;   // EffectObjectB
     static std::function<void(bool)> setPaintStarItems;   // the panel's paint-star-items option
-    static int32_t objectOffsetY;                        // GameCanvas.objectOffsetY, set by the backdrop
-    // The effect objects' extra lists emptied with the world lists.
-    static std::function<void()> clearEffectLists;
 };

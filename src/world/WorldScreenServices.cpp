@@ -3,8 +3,7 @@
 #include "handler/TemplateReaders.h"
 #include "world/WorldScreen.h"
 #include "world/objects/NpcTemplate.h"
-#include "world/WorldScreenSeam.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
@@ -70,12 +69,7 @@ std::shared_ptr<Npc> WorldScreen::findItemByTemplate(int32_t templateId) {
 void WorldScreen::clearWorldLists() {
     charList.removeAllElements();
     itemList.removeAllElements();
-    EffectObject::effectList.removeAllElements();
-    EffectObject::effectList2.removeAllElements();
-    EffectObject::backList.removeAllElements();
-    EffectObject::decorList.removeAllElements();
-    EffectObject::frontList.removeAllElements();
-    if (WorldScreenSeam::clearEffectLists) WorldScreenSeam::clearEffectLists();
+    EffectObject::clearWorldLists();
     monsterList.removeAllElements();
     npcList.removeAllElements();
 }

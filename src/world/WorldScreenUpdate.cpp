@@ -17,11 +17,12 @@
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenSeam.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
+#include "world/objects/effects/EffectTable.h"
 #include "world/objects/monsters/Monster.h"
 
 namespace {
@@ -77,7 +78,7 @@ void WorldScreen::update() {
     if (fighting && GameCanvas::gameTick % 20 == 0) autoPlayStep();
     updateLetterEffect();
     SmallImageCache::update();
-    if (LoginScreen::isWaiting) LoginScreen::isWaiting = false;
+    if (LoginScreen::isLoggingIn) LoginScreen::isLoggingIn = false;
 
     try {
         const int64_t now = SysUtil::currentTimeMillis();
@@ -97,7 +98,7 @@ void WorldScreen::update() {
         if (WorldScreenSeam::updateTransports) WorldScreenSeam::updateTransports();
         hero->update();
         if (const std::shared_ptr<CountdownNotice> c = countdown) c->update();
-        if (WorldScreenSeam::updateEffectTable) WorldScreenSeam::updateEffectTable();
+        EffectTable::update();
         forEachLive(monsterList, [](Monster& m) { m.update(); });
         forEachLive(npcList, [](Npc& n) { n.update(); });
 
@@ -122,8 +123,7 @@ void WorldScreen::update() {
         updateListScroll();
         updateTapMark();
         forEachLive(itemList, [](MapItem& item) { item.update(); });
-        forEachLive(EffectObject::effectList, [](EffectObject& e) { e.update(); });
-        forEachLive(EffectObject::effectList2, [](EffectObject& e) { e.update(); });
+        EffectObject::updateWorldLists();
         if (WorldScreenSeam::updateWeather) WorldScreenSeam::updateWeather();
         if (infoBubbles) infoBubbles->update();
         if (chatBubbles) chatBubbles->update();
@@ -224,7 +224,7 @@ void WorldScreen::updateTapMark() {
     const bool focusedNpc = target && hero->npcFocus &&
                             target.get() == static_cast<MapObject*>(hero->npcFocus.get());
     if ((!target || (focusedNpc && TileMap::mapId == 51)) && WorldScreenSeam::createEffect)
-        WorldScreenSeam::createEffect(134, tapX, tapY + WorldScreenSeam::objectOffsetY / 2, 3);
+        WorldScreenSeam::createEffect(134, tapX, tapY + GameCanvas::objectOffsetY / 2, 3);
 }
 
 void WorldScreen::updateLetterEffect() {

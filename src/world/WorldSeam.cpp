@@ -8,7 +8,6 @@ std::function<void(GraphicsContext&, int32_t, int32_t, int32_t, int32_t, int32_t
 std::function<WorldSeam::OwnerState(const Char&)> WorldSeam::ownerState;
 std::function<void(Char&)> WorldSeam::clearBlastAttack;
 std::function<void(Char&)> WorldSeam::clearSecondAttackFlag;
-std::function<void()> WorldSeam::applyMyCharPendingHp;
 std::function<void(Char&)> WorldSeam::doAttack;
 std::function<void(Char&)> WorldSeam::endFlyingAttack;
 std::function<void(int32_t, int32_t)> WorldSeam::beginDrag;

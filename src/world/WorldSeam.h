@@ -29,8 +29,6 @@ struct WorldSeam {
     static std::function<OwnerState(const Char& owner)> ownerState;   // empty: all clear
     static std::function<void(Char& owner)> clearBlastAttack;
     static std::function<void(Char& owner)> clearSecondAttackFlag;
-    // Char::setHp(pendingHp, 0) on the own hero.
-    static std::function<void()> applyMyCharPendingHp;
     // Char::doAttack of the owner and, for the own hero, Char::emptyHook.
     static std::function<void(Char& owner)> doAttack;
     // Clears the owner's Char::flyingEffect, isAttacking, attackRecord and pendingAttackRecord.

@@ -313,7 +313,7 @@ TEST_F(ActionsTest, PauseEndsTheApplicationOnlyForItsThreeConditions) {
     GameCanvas::showMessageDialog(UiText::wait2);
     TopNotice::clearNotice();
     Char::loadingMap = false;
-    LoginScreen::isWaiting = false;
+    LoginScreen::isLoggingIn = false;
     EXPECT_FALSE(GameCanvas::onPause());
     TopNotice::showNotice();
     EXPECT_TRUE(GameCanvas::onPause());

@@ -248,7 +248,7 @@ TEST_F(ActionsTest, LogoScreenFallbackGivesUpAtOnceWithoutAParsedTableAndSkipsMi
 
 TEST_F(ActionsTest, FailedMainConnectElsewhereShowsLostConnectionAndReturnsToLogin) {
     ServerListScreen::isBusy = true;
-    LoginScreen::isWaiting = true;
+    LoginScreen::isLoggingIn = true;
     Char::loadingMap = true;
     ServerListScreen::connectionState = 2;
     GameCanvas::loginScreen = nullptr;
@@ -257,7 +257,7 @@ TEST_F(ActionsTest, FailedMainConnectElsewhereShowsLostConnectionAndReturnsToLog
 
     EXPECT_EQ(log, afterDrop({"main.processMessages", "aux.processMessages"}));
     EXPECT_FALSE(ServerListScreen::isBusy);
-    EXPECT_FALSE(LoginScreen::isWaiting);
+    EXPECT_FALSE(LoginScreen::isLoggingIn);
     EXPECT_FALSE(Char::loadingMap);
     EXPECT_EQ(ServerListScreen::connectionState, 0);
     EXPECT_EQ(LoginScreen::serverName, "Beta");
@@ -311,7 +311,7 @@ TEST_F(ActionsTest, ResetToLoginDropsTheOverlaysClosesBothSessionsAndShowsTheScr
     TopNotice::setNotice(std::string("Map"), std::nullopt, 0);
     GameCanvas::menu->showing = true;
     GameMessageHandler::holdMessages = true;
-    LoginScreen::isWaiting = true;
+    LoginScreen::isLoggingIn = true;
     auto hero = Char::getMyChar();
     bool worldReset = false;
     CanvasSeam::resetWorld = [&] { worldReset = true; };
@@ -321,7 +321,7 @@ TEST_F(ActionsTest, ResetToLoginDropsTheOverlaysClosesBothSessionsAndShowsTheScr
     EXPECT_FALSE(TopNotice::isShown);
     EXPECT_FALSE(GameCanvas::menu->showing);
     EXPECT_FALSE(GameMessageHandler::holdMessages);
-    EXPECT_FALSE(LoginScreen::isWaiting);
+    EXPECT_FALSE(LoginScreen::isLoggingIn);
     EXPECT_NE(Char::getMyChar(), hero);
     EXPECT_TRUE(worldReset);
     EXPECT_EQ(log, (Log{"main.close", "aux.close", "serverList.switchToMe", "world.onLeave"}));

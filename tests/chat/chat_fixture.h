@@ -23,7 +23,7 @@
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 
 namespace chattest {
 
@@ -60,7 +60,7 @@ protected:
         for (int i = 0; i < n; ++i) p->update();
     }
     static bool inEffectList(const std::shared_ptr<ChatPopup>& p) {
-        return EffectObject::effectList.contains(std::static_pointer_cast<EffectObject>(p));
+        return EffectObject::effects.contains(std::static_pointer_cast<EffectObject>(p));
     }
     // Labels drawn (the fonts above zoom 1), in order.
     std::vector<engine::PaintRecord> labels() const { return painter.of(engine::PaintRecord::Kind::Label); }

@@ -44,7 +44,6 @@ protected:
         };
         WorldSeam::clearBlastAttack = [this](Char&) { log.push_back("clearBlast"); };
         WorldSeam::clearSecondAttackFlag = [this](Char&) { log.push_back("clearSecond"); };
-        WorldSeam::applyMyCharPendingHp = [this] { log.push_back("setHp"); };
         WorldSeam::doAttack = [this](Char&) { log.push_back("doAttack"); };
         WorldSeam::endFlyingAttack = [this](Char&) { log.push_back("end"); };
         WorldSeam::beginDrag = [this](int32_t x, int32_t y) {
@@ -63,7 +62,6 @@ protected:
         WorldSeam::ownerState = nullptr;
         WorldSeam::clearBlastAttack = nullptr;
         WorldSeam::clearSecondAttackFlag = nullptr;
-        WorldSeam::applyMyCharPendingHp = nullptr;
         WorldSeam::doAttack = nullptr;
         WorldSeam::endFlyingAttack = nullptr;
         WorldSeam::beginDrag = nullptr;
@@ -266,22 +264,26 @@ TEST_F(FlyingEffectTest, WithoutATargetItHitsAtOnce) {
 TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
     owner->mobFocus = nullptr;
     focusChar(10, 16);   // aim (0, 0): arrived at once
+    Char& target = *owner->charFocus;
     for (const bool hero : {false, true}) {
-        owner->charFocus->isMe = hero;
+        target.isMe = hero;
+        target.hp = 100;
+        target.maxHp = 100;
+        target.pendingDamage = 30;
         log.clear();
         FlyingEffect e = launch();
         e.update();
-        const std::vector<std::string> plain = {"doAttack", "end"};
-        const std::vector<std::string> onHero = {"setHp", "doAttack", "end"};
-        EXPECT_EQ(log, hero ? onHero : plain);
+        EXPECT_EQ(target.hp, hero ? 70 : 100);
+        EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
     }
     // a target that vanished is no arrival: no hit points
-    owner->charFocus->isMe = true;
-    log.clear();
+    target.hp = 100;
     FlyingEffect e = launch();
+    std::shared_ptr<Char> kept = owner->charFocus;
     owner->charFocus = nullptr;
     e.update();
-    EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
+    EXPECT_EQ(kept->hp, 100);
+    WorldScreen::instance = nullptr;
 }
 
 TEST_F(FlyingEffectTest, HitPlaysInViewOrBlastsAndClearsTheOwnersFlags) {

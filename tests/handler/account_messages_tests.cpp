@@ -58,11 +58,11 @@ protected:
 };
 
 TEST_F(AccountMessagesTest, ARegistrationThatWorkedForgetsTheGuestAndLogsInAgain) {
-    LoginScreen::isGuest = true;
+    login->isGuest = true;
     ServerListScreen::selectedServer = 3;
     RecordStore::saveString("userAo3", "guest123");
     dispatch(1, Payload().byte(1).bytes());
-    EXPECT_FALSE(LoginScreen::isGuest);
+    EXPECT_FALSE(login->isGuest);
     EXPECT_EQ(RecordStore::loadString("userAo3"), std::optional<std::string>(""));
     EXPECT_EQ(login->loads, 1);
 }
@@ -75,9 +75,9 @@ TEST_F(AccountMessagesTest, AFailedRegistrationShowsTheServersTextAndChangesNoAc
     GameCanvas::messageDialog = std::make_shared<MessageDialog>();
     for (const Case& c : {Case{Payload().byte(0).utf("Name taken").bytes(), true}, Case{Payload().byte(0).bytes(), false}}) {
         GameCanvas::currentDialog = nullptr;
-        LoginScreen::isGuest = true;
+        login->isGuest = true;
         dispatch(1, c.payload);
-        EXPECT_TRUE(LoginScreen::isGuest);
+        EXPECT_TRUE(login->isGuest);
         EXPECT_EQ(login->loads, 0);
         EXPECT_EQ(GameCanvas::currentDialog != nullptr, c.shown);
         if (c.shown) EXPECT_EQ(GameCanvas::messageDialog->lines, std::vector<std::string>{"Name taken"});
@@ -109,12 +109,14 @@ TEST_F(AccountMessagesTest, SmallStateCommandsSetTheirValues) {
     EXPECT_EQ(hero->gems, -5);
     EXPECT_EQ(hero->lockedGems, 7);
 
-    Char::stunnedGlobal = true;
+    Char::inputLocked = true;
+    hero->y = 100;
     dispatch(46, Payload().shortv(-12).shortv(340).bytes());
-    EXPECT_FALSE(Char::stunnedGlobal);
-    ASSERT_EQ(calls, std::vector<std::string>{"Char.resetPoint"});
-    EXPECT_EQ(std::any_cast<int32_t>(callArgs[0][1]), -12);
-    EXPECT_EQ(std::any_cast<int32_t>(callArgs[0][2]), 340);
+    EXPECT_FALSE(Char::inputLocked);
+    // another height: the hero flies there
+    EXPECT_EQ(hero->status, Char::STATUS_FLY_TO);
+    EXPECT_EQ(hero->destX, -12);
+    EXPECT_EQ(hero->destY, 340);
 
     calls.clear();
     world->popupSelected = 4;
@@ -127,10 +129,11 @@ TEST_F(AccountMessagesTest, SmallStateCommandsSetTheirValues) {
 }
 
 TEST_F(AccountMessagesTest, ResetPointWithOneCoordinateChangesNothing) {
-    Char::stunnedGlobal = true;
+    Char::inputLocked = true;
+    const int32_t status = hero->status;
     dispatch(46, Payload().shortv(5).bytes());
-    EXPECT_TRUE(Char::stunnedGlobal);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(Char::inputLocked);
+    EXPECT_EQ(hero->status, status);
 }
 
 TEST_F(AccountMessagesTest, TheNewsListIsReplacedAndMarksEntriesWhoseRecordExists) {
@@ -221,8 +224,8 @@ TEST_F(AccountMessagesTest, ItemRemoveTakesOnlyTheFirstMatch) {
 }
 
 TEST_F(AccountMessagesTest, MapClearDropsTheHerosFocusAndHoldsMoves) {
-    Char::holdMoves = false;
-    Char::stunnedGlobal = false;
+    Char::exitRequested = false;
+    Char::inputLocked = false;
     world->viewOffsetA = 4;
     world->viewOffsetB = 5;
     hero->charFocus = std::make_shared<Char>();
@@ -233,8 +236,8 @@ TEST_F(AccountMessagesTest, MapClearDropsTheHerosFocusAndHoldsMoves) {
     world->center = std::make_shared<Command>("c", 1);
     world->popupSelected = 4;
     dispatch(-22, {});
-    EXPECT_TRUE(Char::holdMoves);
-    EXPECT_TRUE(Char::stunnedGlobal);
+    EXPECT_TRUE(Char::exitRequested);
+    EXPECT_TRUE(Char::inputLocked);
     EXPECT_EQ(world->viewOffsetA, 0);
     EXPECT_EQ(world->viewOffsetB, 0);
     EXPECT_EQ(hero->charFocus, nullptr);

@@ -87,8 +87,7 @@ TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     EXPECT_LE(WorldScreen::timeOrigin, after - 60000);
     EXPECT_EQ(WorldScreen::nameBadge, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"RadarScreen.entries", "TransportAnimation.list.removeAllElements",
-                                               "Char.updateLevelPercent", "WorldScreen.sortSkills",
-                                               "Char.applyRaceDefaults"}));
+                                               "WorldScreen.sortSkills", "Char.applyRaceDefaults"}));
     EXPECT_TRUE(TileMap::imgSurface);   // the water pictures were asked for
     ASSERT_TRUE(finished());
     EXPECT_EQ(main->sent[0].payload, Bytes{1});

@@ -222,9 +222,9 @@ TEST_F(HeroPointTest, LevelCaptionsAreReplaced) {
         {Payload().byte(-1).utf("A").bytes(), old},             // a negative count changes nothing
     };
     for (const Case& c : cases) {
-        hero->levelCaptions = old;
+        hero->levelNames = old;
         dispatch(-41, c.payload);
-        EXPECT_EQ(hero->levelCaptions, c.captions);
+        EXPECT_EQ(hero->levelNames, c.captions);
     }
 }
 

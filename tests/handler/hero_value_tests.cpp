@@ -62,6 +62,7 @@ TEST_F(HeroValueTest, PowerGains) {
         calls.clear();
         hero->exp = 10;
         hero->potentialPoints = 20;
+        WorldScreen::powerTable = {0};   // one level: the progress is the power times 10000
         hero->pkType = c.pkType;
         hero->follower = nullptr;
         if (c.followerItem) {
@@ -71,7 +72,7 @@ TEST_F(HeroValueTest, PowerGains) {
         dispatch(-3, Payload().byte(c.kind).intv(c.amount).bytes());
         EXPECT_EQ(hero->exp, c.power);
         EXPECT_EQ(hero->potentialPoints, c.potential);
-        EXPECT_EQ(count("Char.updateLevelPercent"), 1);
+        EXPECT_EQ(hero->levelPercent, c.power * 10000);
         EXPECT_EQ(flyTexts(), c.texts);
         EXPECT_EQ(effects.size(), c.effects);
     }
@@ -82,7 +83,9 @@ TEST_F(HeroValueTest, DeathAndRevival) {
     dispatch(-17, Payload().byte(3).shortv(400).shortv(410).longv(5000000000LL).bytes());
     EXPECT_TRUE(hero->deathFlag);
     EXPECT_EQ(hero->pkFlag, 3);
-    EXPECT_EQ(count("Char.startDie"), 1);
+    EXPECT_EQ(hero->status, Char::STATUS_DYING);
+    EXPECT_EQ(hero->destX, 400);
+    EXPECT_EQ(hero->destY, 410);
     EXPECT_EQ(hero->exp, 5000000000LL);
     EXPECT_EQ(hero->counterA, 0);
 
@@ -98,13 +101,14 @@ TEST_F(HeroValueTest, DeathAndRevival) {
         hero->dieToY = c.dieY;
         hero->busyFlag = true;
         hero->deathFlag = true;
+        hero->status = Char::STATUS_DEAD;
         calls.clear();
         dispatch(-16, {});
         EXPECT_EQ(hero->x, c.x);
         EXPECT_EQ(hero->y, c.y);
         EXPECT_EQ(hero->dieToX, 0);
         EXPECT_EQ(hero->dieToY, 0);
-        EXPECT_EQ(count("Char.revive"), 1);
+        EXPECT_EQ(hero->status, Char::STATUS_STAND);
         EXPECT_FALSE(hero->busyFlag);
         EXPECT_FALSE(hero->deathFlag);
     }

@@ -79,7 +79,7 @@ TEST_F(MapEntryTest, ResetsTheHeroAndTheWorld) {
     hero->mp = 40;
     world->moveCounter = 9;
     WorldScreen::handlerHoldTicks = 300;
-    Char::holdMoves = true;
+    Char::exitRequested = true;
     panel->isShown = true;
     enter(0);
     EXPECT_EQ(hero->vx, 0);
@@ -88,13 +88,13 @@ TEST_F(MapEntryTest, ResetsTheHeroAndTheWorld) {
     EXPECT_FALSE(hero->skipUpdate);
     EXPECT_EQ(world->moveCounter, 0);
     EXPECT_EQ(WorldScreen::handlerHoldTicks, 0);
-    EXPECT_FALSE(Char::holdMoves);
+    EXPECT_FALSE(Char::exitRequested);
     EXPECT_FALSE(panel->isShown);
     EXPECT_EQ(world->shownHp, 70);
     EXPECT_EQ(world->shownMp, 40);
     EXPECT_EQ(TileMap::pixelHeight, 480);
     EXPECT_EQ(TileMap::tileTypeAt(0, 0), TileMap::T_TOP);
-    EXPECT_EQ(count("GameCanvas.loadBackdrop"), 1);
+    EXPECT_EQ(GameCanvas::currentBackdropType, TileMap::backdropType);   // the backdrop load ran
 }
 
 TEST_F(MapEntryTest, AStunEffectHoldsTheHero) {
@@ -108,9 +108,9 @@ TEST_F(MapEntryTest, AStunEffectHoldsTheHero) {
         TimedEffectRecord::templates = {tmpl};
         hero->timedEffects.removeAllElements();
         hero->timedEffects.addElement(std::make_shared<TimedEffectRecord>(0, 0, 1000, 0));
-        Char::stunnedGlobal = !c.stunned;
+        Char::inputLocked = !c.stunned;
         enter(0);
-        EXPECT_EQ(Char::stunnedGlobal, c.stunned) << c.kind;
+        EXPECT_EQ(Char::inputLocked, c.stunned) << c.kind;
     }
     TimedEffectRecord::templates.clear();
 }

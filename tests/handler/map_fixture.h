@@ -14,7 +14,6 @@
 #include "engine/Resources.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/hero_fixture.h"
-#include "panel/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "ui/GameCanvas.h"
 #include "world/MapTableScreen.h"
@@ -25,6 +24,8 @@
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectData.h"
 #include "world/objects/effects/EffectDataRecord.h"
+#include "world/objects/effects/EffectDataReader.h"
+#include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"
@@ -143,6 +144,7 @@ protected:
         EffectTable::effects.removeAllElements();
         EffectTemplate::usedIds.removeAllElements();
         EffectTemplate::loadedIds.removeAllElements();
+        EffectTemplate::dataCache.removeAllElements();
         TransportAnimation::list.removeAllElements();
         GraphicsContext::zoomLevel = 1;
         GameCanvas::lowGraphics = false;
@@ -150,7 +152,7 @@ protected:
         GameCanvas::isMapLoading = false;
         Char::loadingMap = false;
         Char::inputLocked = false;
-        Char::holdMoves = false;
+        Char::exitRequested = false;
         GameMessageHandler::holdMessages = false;
         WorldScreen::handlerHoldTicks = 0;
         WorldScreen::camX = WorldScreen::camY = 0;

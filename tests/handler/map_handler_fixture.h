@@ -78,7 +78,7 @@ protected:
         TileMap::pixelHeight = 1000;
         Char::inputLocked = false;
         Char::focusLocked = false;
-        Char::stunnedGlobal = false;
+        Char::inputLocked = false;
         WorldScreenSeam::createEffect = [this](int32_t id, int32_t x, int32_t y, int32_t) {
             effects.push_back({id, x, y});
         };

@@ -380,10 +380,14 @@ TEST_F(MapInfoTest, BadEffectValuesEndTheLoad) {
 
 TEST_F(MapInfoTest, EffectDataOfEffectsNoLongerUsedIsDropped) {
     EffectTemplate::loadedIds.addElement("40");
+    auto old = std::make_shared<EffectDataReader>();
+    old->id = 40;
+    EffectTemplate::dataCache.addElement(old);
     MapInfo info;
     info.effects = {{"eff", "12.1.100.200"}};
     mapInfo(info);
-    ASSERT_EQ(count("EffectTemplate.removeData"), 1);
+    EXPECT_EQ(EffectTemplate::findData(40), nullptr);
+    EXPECT_NE(EffectTemplate::findData(12), nullptr);
     EXPECT_FALSE(EffectTemplate::loadedIds.contains("40"));
     EXPECT_TRUE(EffectTemplate::loadedIds.contains("12"));
 }

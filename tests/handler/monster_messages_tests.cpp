@@ -6,6 +6,7 @@
 
 #include "world/objects/items/MapItem.h"
 #include "map_handler_fixture.h"
+#include "world/objects/effects/EffectTable.h"
 
 namespace herotest {
 namespace {
@@ -42,6 +43,7 @@ TEST_F(MonsterMessagesTest, HitPoints) {
         SCOPED_TRACE(c.name);
         WorldScreen::flyTextAge.fill(-1);
         calls.clear();
+        EffectTable::effects.removeAllElements();
         mob->x = 50;
         mob->y = 80;
         Payload p;
@@ -52,7 +54,12 @@ TEST_F(MonsterMessagesTest, HitPoints) {
         EXPECT_EQ(flyTexts(), c.texts);
         EXPECT_EQ(mob->x, c.x);
         EXPECT_EQ(mob->y, c.y);
-        EXPECT_EQ(count("EffectTable.addEffect"), c.effect ? 1 : 0);
+        ASSERT_EQ(EffectTable::effects.size(), c.effect ? 1 : 0);
+        if (c.effect) {
+            const auto e = EffectTable::effects.elementAt(0);
+            EXPECT_EQ((std::vector<int32_t>{e->id, e->x, e->y, e->layer, e->loops, e->period}),
+                      (std::vector<int32_t>{c.effectId, 50, 80, 3, 1, -1}));
+        }
     }
 }
 
@@ -149,18 +156,20 @@ TEST_F(MonsterMessagesTest, Respawn) {
 TEST_F(MonsterMessagesTest, Attacks) {
     struct Case {
         bool pending;
-        int32_t setHp, target;
+        int32_t hpAfter, target;
     };
-    for (const Case& c : {Case{true, 1, 0}, Case{false, 0, 1}}) {
+    for (const Case& c : {Case{true, 70, 0}, Case{false, 100, 1}}) {
         SCOPED_TRACE(c.pending);
         calls.clear();
         mob->hitPending = c.pending;
-        hero->stunned = true;
-        Char::stunnedGlobal = true;
+        hero->pendingDeath = true;
+        hero->hp = 100;
+        Char::inputLocked = true;
         dispatch(-11, Payload().byte(0).intv(30).intv(4).bytes());
-        EXPECT_FALSE(hero->stunned);
-        EXPECT_FALSE(Char::stunnedGlobal);
-        EXPECT_EQ(count("Char.setHp"), c.setHp);
+        EXPECT_FALSE(hero->pendingDeath);
+        EXPECT_FALSE(Char::inputLocked);
+        EXPECT_EQ(hero->hp, c.hpAfter);   // the hit applies at once only when pending
+        EXPECT_NE(hero->status, Char::STATUS_DYING);
         EXPECT_EQ(count("Monster.setAttackTargetChar"), c.target);
         if (!c.pending) {
             EXPECT_EQ(mob->damage, 30);

@@ -199,12 +199,12 @@ TEST_F(PlayerMessagesTest, PlayerRemove) {
 TEST_F(PlayerMessagesTest, MovesAndPositions) {
     auto c = addPlayer(42);
     dispatch(-7, Payload().intv(42).shortv(400).shortv(100).bytes());
-    ASSERT_EQ(count("Char.moveTo"), 1);
-    EXPECT_EQ(intArg("Char.moveTo", 1), 400);
+    EXPECT_EQ(c->x, 400);   // farther than a step: placed at once
+    EXPECT_EQ(c->y, 100);
     EXPECT_GT(c->lastMoveTime, 0);
     // an id not on the map reads nothing more: a short payload is fine
     dispatch(-7, Payload().intv(9).bytes());
-    EXPECT_EQ(count("Char.moveTo"), 1);
+    EXPECT_EQ(c->x, 400);
 
     hero->x = 5;
     dispatch(18, Payload().byte(2).intv(1).shortv(9).shortv(9).intv(9).intv(42).shortv(10).shortv(20).intv(30).bytes());
@@ -223,15 +223,17 @@ TEST_F(PlayerMessagesTest, DeathAndRevival) {
     EXPECT_EQ(c->pkFlag, 4);
     EXPECT_EQ(c->dieToX, 300);
     EXPECT_EQ(c->dieToY, 310);
+    c->status = Char::STATUS_DEAD;
+    hero->status = Char::STATUS_DEAD;
     dispatch(84, Payload().intv(42).shortv(11).shortv(12).bytes());
     EXPECT_EQ(c->hp, 50);
     EXPECT_EQ(c->mp, 60);
     EXPECT_EQ(c->x, 11);
     EXPECT_EQ(c->y, 12);
-    EXPECT_EQ(count("Char.revive"), 1);
+    EXPECT_EQ(c->status, Char::STATUS_STAND);
     dispatch(84, Payload().intv(1).shortv(13).shortv(14).bytes());
     EXPECT_EQ(hero->x, 13);
-    EXPECT_EQ(count("Char.revive"), 2);
+    EXPECT_EQ(hero->status, Char::STATUS_STAND);
 }
 
 TEST_F(PlayerMessagesTest, Teleports) {

@@ -8,6 +8,8 @@
 #include "handler/SubCommandFamily.h"
 #include "hero_fixture.h"
 #include "screens/ServerListScreen.h"
+#include "support/SessionStandIns.h"
+#include "ui/GameCanvas.h"
 
 namespace herotest {
 namespace {
@@ -44,29 +46,30 @@ TEST_F(SubCommandTest, ASubCommandRunsItsRowAfterTheSubByteAndOthersReadNothing)
 }
 
 TEST_F(SubCommandTest, TheServerListIsKeptAndParsedEvenWithoutTheTrailingByte) {
+    // Connected stand-ins: the restore after the parse never dials out.
+    GameCanvas::useSessions(std::make_shared<tsupport::IdleCanvasSession>(),
+                            std::make_shared<tsupport::IdleCanvasSession>());
+    const std::string text = "a:1.2.3.4:20001:0,0,0";
     struct Case {
         Bytes payload;
+        bool stored;
         bool parsed;
     };
     const Case cases[] = {
-        {Payload().byte(2).utf("a:1.2.3.4:14445:0").byte(0).bytes(), true},
-        {Payload().byte(2).utf("a:1.2.3.4:14445:0").bytes(), true},
-        {Payload().byte(0).utf("a:1.2.3.4:14445:0").byte(0).bytes(), false},
-        {Payload().byte(2).bytes(), false},
+        {Payload().byte(2).utf(text).byte(0).bytes(), true, true},
+        {Payload().byte(2).utf(text).bytes(), true, true},
+        {Payload().byte(2).utf("a:1.2.3.4:20001:0").byte(0).bytes(), true, false},
+        {Payload().byte(0).utf(text).byte(0).bytes(), false, false},
+        {Payload().byte(2).bytes(), false, false},
     };
     for (const Case& c : cases) {
-        calls.clear();
-        callArgs.clear();
         ServerListScreen::serverText = "old";
+        ServerListScreen::serverHosts = {"kept"};
         dispatch(-29, c.payload);
-        EXPECT_EQ(ServerListScreen::serverText, c.parsed ? "a:1.2.3.4:14445:0" : "old");
-        if (!c.parsed) {
-            EXPECT_TRUE(calls.empty());
-            continue;
-        }
-        ASSERT_EQ(calls, std::vector<std::string>{"ServerListScreen.parseServerText"});
-        EXPECT_EQ(std::any_cast<std::string>(callArgs[0][0]), "a:1.2.3.4:14445:0");
+        EXPECT_EQ(ServerListScreen::serverText != "old", c.stored);
+        EXPECT_EQ(ServerListScreen::serverHosts, std::vector<std::string>{c.parsed ? "1.2.3.4" : "kept"});
     }
+    GameCanvas::useSessions(nullptr, nullptr);
 }
 
 TEST_F(SubCommandTest, AFamilyRefusesRowsOutsideItsBoundsAndTwiceForOneValue) {

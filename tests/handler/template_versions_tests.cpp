@@ -8,6 +8,7 @@
 
 #include "login_road_fixture.h"
 #include "template_records.h"
+#include "ui/TextField.h"
 #include "world/TileMap.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
@@ -122,11 +123,13 @@ TEST_F(TemplateVersionsTest, AccountRecordsForgottenByLoginKind) {
     ServerListScreen::selectedServer = 2;
     RecordStore::saveString("userAo2", "guest");
     RecordStore::saveString("acc", "me");
-    LoginScreen::isGuest = false;
+    // The accepted login stores the form's account before the handler forgets by kind.
+    GameCanvas::loginScreen->accountField->setText("me");
+    GameCanvas::loginScreen->isGuest = false;
     notMap(4, versions(4, 4, 4, 4));
     EXPECT_EQ(RecordStore::loadString("userAo2"), "");
     EXPECT_EQ(RecordStore::loadString("acc"), "me");
-    LoginScreen::isGuest = true;
+    GameCanvas::loginScreen->isGuest = true;
     notMap(4, versions(4, 4, 4, 4));
     EXPECT_EQ(RecordStore::loadString("acc"), "");
     EXPECT_EQ(RecordStore::loadString("pass"), "");

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainPauseTest,
                                            PauseRow{"plainPause", true, nullptr, false, false},
                                            PauseRow{"pauseWhileLoading", true, &Char::loadingMap, false, true},
                                            PauseRow{"pauseWithTopNotice", true, &TopNotice::isShown, false, true},
-                                           PauseRow{"pauseWhileLoginWaits", true, &LoginScreen::isWaiting, false,
+                                           PauseRow{"pauseWhileLoginWaits", true, &LoginScreen::isLoggingIn, false,
                                                     true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -47,7 +47,7 @@ protected:
     // The hero and the flags that hold moves back as a new process has them.
     Char& freshHero() {
         Char::myChar = nullptr;
-        Char::holdMoves = false;
+        Char::exitRequested = false;
         Char::inputLocked = false;
         GameMessageHandler::holdMessages = false;
         return *Char::getMyChar();

@@ -83,7 +83,7 @@ TEST_F(MoveRequestsTest, EveryRequestAsBytes) {
         {"move at y 1", moveFrom(30, 1, 30, 20), -7, Bytes{1} + int16(30) + int16(1)},
         {"the position last sent", moveFrom(30, 50, 30, 50), -7, std::nullopt},
         {"y above the map", moveFrom(30, 0, 30, 50), -7, std::nullopt},
-        {"moves held", held([] { Char::holdMoves = true; }), -7, std::nullopt},
+        {"moves held", held([] { Char::exitRequested = true; }), -7, std::nullopt},
         {"messages held", held([] { GameMessageHandler::holdMessages = true; }), -7, std::nullopt},
         {"in transport", held([] { Char::inputLocked = true; }), -7, std::nullopt},
 

@@ -232,8 +232,9 @@ TEST_F(SoundManagerTest, OptionMenuForGuestsWithATaskAndTheDiscipleEntry) {
         {true, -1, true, with(normal, 2)}, {false, 5, true, with(normal, 2)}, {false, 5, false, normal},
     };
     auto hero = Char::getMyChar();
+    GameCanvas::loginScreen = std::make_shared<LoginScreen>();
     for (const Case& c : cases) {
-        LoginScreen::isGuest = c.isGuest;
+        GameCanvas::loginScreen->isGuest = c.isGuest;
         hero->task = nullptr;
         if (c.taskId >= 0) {
             hero->task = std::make_shared<TaskInfo>();

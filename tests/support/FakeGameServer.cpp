@@ -1,4 +1,5 @@
 #include "support/FakeGameServer.h"
+#include "support/LowPorts.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -39,19 +40,12 @@ std::string hex(const std::vector<uint8_t>& bytes) {
 
 FakeGameServer::FakeGameServer(bool mainSession, int stepTimeoutMs)
     : mainSession_(mainSession), stepTimeoutMs_(stepTimeoutMs), key_(std::make_unique<StreamKey>()) {
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (listenFd_ < 0) throw std::runtime_error("fake server: socket failed");
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 8) != 0) {
+    // Below the ephemeral range: the server table keeps ports as signed 16-bit numbers.
+    listenFd_ = bindLowPort(port_);
+    if (::listen(listenFd_, 8) != 0) {
         ::close(listenFd_);
-        throw std::runtime_error("fake server: bind/listen failed");
+        throw std::runtime_error("fake server: listen failed");
     }
-    socklen_t len = sizeof addr;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
 }
 
 FakeGameServer::~FakeGameServer() {

@@ -1,6 +1,6 @@
 #pragma once
 // A scripted stand-in for the game server, for end-to-end tests of the real sessions.
-// It listens on 127.0.0.1 on an ephemeral port and speaks the game's wire format through the
+// It listens on 127.0.0.1 on a free port below 32768 and speaks the game's wire format through the
 // project's own NetMessage, StreamKey and frame rules. The script runs on the server's own
 // thread, one step after another; every wait in it is bounded, and a step that times out or
 // sees the wrong thing records a failure and ends the script. Every client frame read is kept

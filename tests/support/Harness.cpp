@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "engine/Clock.h"
+#include "device/Settings.h"
 #include "engine/Files.h"
+#include "support/LowPorts.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +32,13 @@ EngineHarness::EngineHarness(const HarnessOptions& options)
     engine::Clock::useManual(options.clockStartMs);
     engine::files::setDataFolder(data_.path());
     engine::files::setConfigFolder(config_.path());
+    // The client's own settings: its built-in server is a closed port of ours, never a real one.
+    Settings::resetDefaults();
+    {
+        std::ofstream(Settings::defaultPath())
+            << "server_info = \"Test:127.0.0.1:" << closedLowPort() << ":0,0,0\"\n";
+    }
+    Settings::load(Settings::defaultPath());
     if (options.fonts) {
         const fs::path fonts = fs::path(TESSERA_FONT_ROOT) / "FontSys";
         std::error_code ec;

@@ -242,12 +242,12 @@ TEST(UiTextLanguageSwitch, UnknownLanguageOnlyStoresTheIndex) {
     UiText::setLanguage(1);
     auto texts = snapshotTexts();
     auto lists = snapshotLists();
-    std::string link = ServerListScreen::webLink;
+    std::string link = ServerListScreen::siteLinkText;
     UiText::setLanguage(3);
     EXPECT_EQ(UiText::language, 3);
     EXPECT_EQ(snapshotTexts(), texts);
     EXPECT_EQ(snapshotLists(), lists);
-    EXPECT_EQ(ServerListScreen::webLink, link);
+    EXPECT_EQ(ServerListScreen::siteLinkText, link);
 }
 
 TEST(UiTextLanguageSwitch, EveryKnownLanguageReloadsTheLogo) {
@@ -272,7 +272,7 @@ TEST(UiTextLanguageSwitch, WebLinkFollowsTheLanguage) {
     };
     for (const auto& [lang, link] : cases) {
         UiText::setLanguage(lang);
-        EXPECT_EQ(ServerListScreen::webLink, link) << lang;
+        EXPECT_EQ(ServerListScreen::siteLinkText, link) << lang;
     }
     EXPECT_NE(Settings::webLinkVietnamese, Settings::webLinkInternational);
     EXPECT_NE(Settings::webLinkIndonesian, Settings::webLinkInternational);

@@ -9,7 +9,7 @@
 #include "world/MapTableScreen.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 
 namespace canvastest {
 namespace {
@@ -68,9 +68,9 @@ TEST_F(PaintTest, LayersPaintInTheirFixedOrder) {
     ChatPopup::current = speech;
     ChatPopup::notice = notice;
     // The two named popups sit in the effect list too and still paint once.
-    EffectObject::effectList.addElement(notice);
-    EffectObject::effectList.addElement(other);
-    EffectObject::effectList.addElement(speech);
+    EffectObject::effects.addElement(notice);
+    EffectObject::effects.addElement(other);
+    EffectObject::effects.addElement(speech);
     Char::loadingMap = true;
 
     paint();

@@ -67,7 +67,8 @@ TEST_F(CanvasTest, PerformConsumesThePointerAndSkipsIdsBelowOne) {
 }
 
 TEST_F(CanvasTest, CommandWithoutListenerGoesToTheWorldScreen) {
-    ASSERT_FALSE(WorldScreen::instance);
+    // the canvas's init made one already, laying out the server grid's backdrop
+    WorldScreen::instance = nullptr;
     Command first("x", 7, std::any(std::string("p")));
     first.perform();
     EXPECT_TRUE(WorldScreen::instance);   // made on first use

@@ -16,7 +16,7 @@
 #include "world/TransportAnimation.h"
 #include "world/WeatherSeam.h"
 #include "world/WorldPaintSeam.h"
-#include "world/objects/EffectObject.h"
+#include "world/objects/effects/EffectObject.h"
 #include "world/objects/effects/EffectData.h"
 #include "world/objects/items/MapItem.h"
 #include "world_fixture.h"
@@ -89,9 +89,8 @@ protected:
         TileMap::mapId = 1;
         TileMap::effects.removeAllElements();
         TransportAnimation::list.removeAllElements();
-        for (auto* l : {&EffectObject::effectList, &EffectObject::backList, &EffectObject::decorList,
-                        &EffectObject::frontList})
-            l->removeAllElements();
+        EffectObject::clearWorldLists();
+        EffectObject::pendingRemovals.removeAllElements();
         WorldScreen::markerAge = {-1, -1};
         Main::isIpod = Main::isIphone4 = false;
     }
@@ -171,10 +170,10 @@ protected:
             TileMap::effects.addElement(e);
         }
         TransportAnimation::list.addElement(std::make_shared<TransportAnimation>(10, 10, 0, 1, 0, false, 0));
-        EffectObject::effectList.addElement(std::make_shared<LoggedEffect>("effect object"));
-        EffectObject::backList.addElement(std::make_shared<LoggedEffect>("back object"));
-        EffectObject::decorList.addElement(std::make_shared<LoggedEffect>("decor object"));
-        EffectObject::frontList.addElement(std::make_shared<LoggedEffect>("front object"));
+        EffectObject::effects.addElement(std::make_shared<LoggedEffect>("effect object"));
+        EffectObject::detailEffects.addElement(std::make_shared<LoggedEffect>("decor object"));
+        EffectObject::overlayEffects.addElement(std::make_shared<LoggedEffect>("front object"));
+        EffectObject::tickedEffects.addElement(std::make_shared<LoggedEffect>("ticked object"));
     }
     static std::string name(Char& c) {
         if (auto* l = dynamic_cast<LoggedChar*>(&c)) return l->name;
@@ -208,7 +207,7 @@ TEST_F(WorldPaintTest, LayersInFrameOrderWithTheObjectOffsetAroundTheFigures) {
     // camera (100, 40): world offset (-100, -40); figures a further 8 down
     const Log expected = {
         "flash",         "weather back",   "icon other",     "icon hero",        "map effect 2",
-        "weather middle", "back object",   "hole",           "shadow npc@-100,-40", "npc@-100,-40",
+        "weather middle", "hole",           "shadow npc@-100,-40", "npc@-100,-40",
         "shadow other@-100,-32", "shadow hero@-100,-32", "monster@-100,-32", "transport",
         "char other@-100,-32", "char hero@-100,-32", "skill hero", "projectile hero", "skill other",
         "projectile other", "item@-100,-32", "effect object", "decor object", "front object",
@@ -450,8 +449,8 @@ TEST_F(WorldPaintTest, TheHeroCommandBubbleSitsAtItsScreenPoint) {
 TEST_F(WorldPaintTest, ClearingTheWorldListsEmptiesTheEffectLayers) {
     populate();
     WorldScreen::clearWorldLists();
-    for (auto* l : {&EffectObject::effectList, &EffectObject::backList, &EffectObject::decorList,
-                    &EffectObject::frontList})
+    for (auto* l : {&EffectObject::worldEffects, &EffectObject::effects, &EffectObject::overlayEffects,
+                    &EffectObject::detailEffects, &EffectObject::tickedEffects})
         EXPECT_EQ(l->size(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Command.h"
 #include "ui/UiText.h"
 #include "world/objects/IconRecord.h"
+#include "world/objects/effects/EffectObject.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/NpcTemplate.h"
 #include "support/WireBytes.h"
@@ -274,6 +275,27 @@ TEST_F(WorldScreenTest, LookupsFindTheFirstMatchOrNone) {
     EXPECT_EQ(WorldScreen::charList.size() + WorldScreen::monsterList.size() + WorldScreen::npcList.size() +
                   WorldScreen::itemList.size(),
               0);
+}
+
+TEST_F(WorldScreenTest, TheTickDrainsPendingEffectsThenUpdatesTheEffectLists) {
+    struct Counting : EffectObject {
+        void update() override { ++updates; }
+        int updates = 0;
+    };
+    auto kept = std::make_shared<Counting>();
+    auto leaving = std::make_shared<Counting>();
+    auto placed = std::make_shared<Counting>();
+    EffectObject::effects.addElement(leaving);
+    EffectObject::effects.addElement(kept);
+    EffectObject::pendingRemovals.addElement(leaving);
+    EffectObject::worldEffects.addElement(placed);
+    world->update();
+    EXPECT_EQ(kept->updates, 1);
+    EXPECT_EQ(placed->updates, 1);
+    EXPECT_EQ(leaving->updates, 0);
+    EXPECT_FALSE(EffectObject::effects.contains(leaving));
+    EXPECT_EQ(EffectObject::pendingRemovals.size(), 0);
+    WorldScreen::clearWorldLists();
 }
 
 }  // namespace

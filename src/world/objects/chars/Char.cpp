@@ -8,7 +8,6 @@ std::shared_ptr<Char> Char::staticChar;
 std::shared_ptr<ChatPopup> Char::npcSpeech;
 bool Char::exitRequested = false;
 bool Char::inputLocked = false;
-bool Char::holdMoves = false;
 bool Char::loadingMap = false;
 bool Char::keepFocusOnScreen = false;
 bool Char::isBusy = false;

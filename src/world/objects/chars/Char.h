@@ -24,6 +24,7 @@ class IconRecord;
 class InfoRecord;
 class ItemInstance;
 class MapItem;
+class MapWaypoint;
 class Monster;
 class Npc;
 class ScreenRect;
@@ -111,7 +112,6 @@ public:
     int32_t sentX = 0, sentY = 0;   // position of the last move message
     int32_t lastSentDir = 0, lastSentStatus = 0;   // facing and status of the last move message
     bool airMoveCost = false;       // moving in the air costs mana
-    static bool holdMoves;          // no move messages at all
     Vector<std::shared_ptr<ScreenRect>> moveQueue;   // the server's queued move points
     std::shared_ptr<ScreenRect> moveTarget;
     int32_t hoverTicks = 0;
@@ -284,7 +284,6 @@ public:
     bool discipleMenuFlag = true;     // the option menu offers the disciple entry
 
     // --- fields the hero handlers fill ---
-    static bool stunnedGlobal;    // the hero is held stunned by the server
     // Pairs of 16-bit ids the server maps one to the other; equal lengths.
     static std::vector<int16_t> idMapFrom, idMapTo;
     Vector<std::shared_ptr<IconRecord>> skillList;      // every learnt skill
@@ -293,16 +292,14 @@ public:
     int32_t gold = 0, gems = 0, lockedGems = 0;
     int32_t boxInfo = 0;          // gold kept in the box
     std::string rankName;
-    std::vector<std::string> levelCaptions;                    // one per power level
+    std::vector<std::string> levelNames;                       // one per level
     std::vector<std::shared_ptr<TextEntryRecord>> rewardList;  // empty slots hold none
     Vector<std::shared_ptr<MapObject>> focusList;
     int32_t opponentId = -9999, huntTargetId = -9999;          // -9999: none
 
     // Operations of the character's later parts; until they land each only reports its call
     // (HandlerSeam).
-    void updateLevelPercent();
     void applyRaceDefaults();
-    void resetPoint(int32_t x, int32_t y);
     void boxSort();
     // --- end of fields the hero handlers fill ---
 
@@ -316,7 +313,6 @@ public:
     bool hasAura = false;           // effect 114 every 25 ticks
     bool flagIMJ = false;
     bool busyFlag = false;
-    bool stunned = false;
     int32_t reserve = 0;
     int32_t counterA = 0, counterB = 0;
     int32_t vitality = 0, maxVitality = 0;
@@ -324,17 +320,8 @@ public:
     Vector<std::shared_ptr<TaskEntry>> taskList;
     static bool focusLocked;        // the hero keeps its character focus
 
-    // Operations of the character's later parts; until they land each only reports its call
-    // (HandlerSeam), except setPendingDie, which only stores the point.
-    void moveTo(int32_t x, int32_t y, int32_t type);
-    void revive();
-    void startDie(int32_t x, int32_t y);
-    void setHp(int32_t damage, int32_t mpLoss, bool critical, bool showAlways);
+    // Until the character effects land this only reports its call (HandlerSeam).
     void showEffect107();
-    void setPendingDie(int32_t x, int32_t y) {
-        dieToX = static_cast<int16_t>(x);
-        dieToY = static_cast<int16_t>(y);
-    }
     // --- end of fields the map handlers fill ---
 
     // Shows a text in the character's own bubble.
@@ -342,6 +329,62 @@ public:
     // The face at (x, y), anchored right and vertically centred; nothing until the character
     // painting brings the head images.
     void paintHeadAt(GraphicsContext& /*g*/, int32_t /*x*/, int32_t /*y*/, bool /*mirrored*/) {}
+    // --- status machine (CharStatus.cpp) ---------------------------------------------------
+    // The handler of the current status; statuses without behaviour do nothing.
+    void runStatusHandler();
+    // The skill hold states; true when one held the tick (the update then ends it).
+    bool updateHoldStates();
+    void updateStand();
+    void updateRun();
+    void updateJump();
+    void updateFall();
+    void updateDying();
+    void updateWait();
+    void updateFly();
+    void updateDead();
+    void updateFlyTo();
+    void startFly();
+    void checkFloatAfterFlight();
+    void startDying(int32_t px, int32_t py);
+    void startHurt();
+    void setPositionFromServer(int32_t px, int32_t py);
+    bool isAtMapExit() const;
+    static bool isSafeMap();
+    // kind: 0 monster, 1 NPC, 2 character, 3 item; the other three foci are cleared.
+    void clearFocusExcept(int32_t kind);
+    void clearNpcFocus();
+    // Ends the cast states and resets the world screen's auto-attack counter.
+    void clearState();
+    // One step of the hover bob; painters add bobOffset to y.
+    void hoverBob();
+    float footstepVolume() const;
+
+    // --- movement orders (CharMovement.cpp) -------------------------------------------------
+    // Mode 1 forces the instant jump.
+    void moveTo(int32_t x, int32_t y, int32_t mode);
+    void setLastPosition(int32_t x, int32_t y, int32_t ticks);
+    void startBlink(int16_t x, int16_t y, int8_t kind);
+    void setDieTarget(int16_t x, int16_t y) {
+        dieToX = x;
+        dieToY = y;
+    }
+    // The waypoint under the character that leads home (findWaypoint) or elsewhere
+    // (findNearWaypoint); none during the first task's opening steps.
+    std::shared_ptr<MapWaypoint> findWaypoint() const;
+    std::shared_ptr<MapWaypoint> findNearWaypoint() const;
+
+    // --- hit points and level (CharHp.cpp) --------------------------------------------------
+    int32_t pendingDamage = 0;      // what a thrown effect applies on arrival
+    bool pendingCrit = false;
+    bool pendingShowText = false;   // show the damage text even where it is normally hidden
+    bool pendingDeath = false;      // the server announced the death: die after the next damage
+    int32_t markValue = 0;          // -100 hides the damage text
+    void setHp(int32_t damage, int32_t mpLoss, bool crit, bool showText);
+    void revive();
+    void updateLevelPercent();
+    // Throws std::out_of_range when level has no name.
+    std::string formatStatText() const;
+
     // --- the map road ---
     int32_t prevX = 0, prevY = 0;      // position before the last map placement
     bool skipUpdate = false;

@@ -4,13 +4,10 @@
 #include "world/objects/IconRecord.h"
 #include "world/objects/chars/Char.h"
 
-bool Char::stunnedGlobal = false;
 std::vector<int16_t> Char::idMapFrom;
 std::vector<int16_t> Char::idMapTo;
 
-void Char::updateLevelPercent() { HandlerSeam::note("Char.updateLevelPercent", {this}); }
 void Char::applyRaceDefaults() { HandlerSeam::note("Char.applyRaceDefaults", {this}); }
-void Char::resetPoint(int32_t x, int32_t y) { HandlerSeam::note("Char.resetPoint", {this, x, y}); }
 void Char::boxSort() { HandlerSeam::note("Char.boxSort", {this}); }
 
 void Char::vanish() { HandlerSeam::note("Char.vanish", {charId}); }

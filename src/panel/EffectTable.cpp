@@ -1,3 +1,0 @@
-#include "panel/EffectTable.h"
-
-Vector<std::shared_ptr<EffectTemplate>> EffectTable::effects;

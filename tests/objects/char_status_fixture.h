@@ -1,0 +1,115 @@
+#pragma once
+// A small flag grid (10 x 12 tiles of 24 px, all air until a test sets flags), a fresh own hero,
+// another character, recording sessions behind the request sender and the manual clock.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "net/RequestSender.h"
+#include "handler/GameMessageHandler.h"
+#include "support/SessionStandIns.h"
+#include "support/WireBytes.h"
+#include "ui/GameCanvas.h"
+#include "ui/PopupBox.h"
+#include "world/TileMap.h"
+#include "world/WorldScreen.h"
+#include "world/WorldSeam.h"
+#include "world/WorldScreenSeam.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/chars/CharSeam.h"
+
+namespace charstatustest {
+
+using tsupport::Bytes;
+using tsupport::RecordingSession;
+
+constexpr int64_t kStartMs = 1'000'000;
+
+class CharStatusFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::useManual(kStartMs);
+        TileMap::tileSize = 24;
+        TileMap::tilesWide = 10;
+        TileMap::tilesHigh = 12;
+        TileMap::pixelWidth = 240;
+        TileMap::pixelHeight = 288;
+        TileMap::tileTypes.assign(120, TileMap::T_EMPTY);
+        TileMap::mapId = 0;
+        TileMap::waypoints.removeAllElements();
+        PopupBox::boxes.removeAllElements();
+        WorldScreen::charList.removeAllElements();
+        WorldScreen::instance = nullptr;
+        WorldScreen::camX = -10000;   // nothing counts as on screen: no footsteps
+        WorldScreen::viewWidth = 0;
+        GameCanvas::gameTick = 1;
+        Char::myChar = nullptr;
+        Char::exitRequested = false;
+        Char::inputLocked = false;
+        GameMessageHandler::holdMessages = false;
+        RequestSender::getInstance()->useSessions(main, aux);
+        CharSeam::createEffectOn = [this](int32_t id, Char& c, int32_t kind) {
+            effectsOn.push_back({id, &c, kind});
+        };
+        CharSeam::holdSkillTakesEffect = [this](Char& c) { released.push_back(&c); };
+        WorldSeam::beginDrag = [this](int32_t x, int32_t y) { drags.push_back({x, y}); };
+        hero = Char::getMyChar();
+        other = std::make_shared<Char>();
+    }
+    void TearDown() override {
+        CharSeam::createEffectOn = nullptr;
+        CharSeam::holdSkillTakesEffect = nullptr;
+        WorldSeam::beginDrag = nullptr;
+        RequestSender::getInstance()->useSessions(nullptr, nullptr);
+        TileMap::waypoints.removeAllElements();
+        PopupBox::boxes.removeAllElements();
+        WorldScreen::charList.removeAllElements();
+        WorldScreen::instance = nullptr;
+        Char::myChar = nullptr;
+        engine::Clock::useReal();
+    }
+
+    static void setTile(int32_t column, int32_t row, int32_t flags) {
+        TileMap::tileTypes.at(static_cast<size_t>(row * TileMap::tilesWide + column)) = flags;
+    }
+    static void groundRow(int32_t row, int32_t flags = TileMap::T_TOP) {
+        for (int32_t column = 0; column < TileMap::tilesWide; ++column) setTile(column, row, flags);
+    }
+
+    // The move requests the main session received.
+    std::vector<Bytes> moves() const {
+        std::vector<Bytes> out;
+        for (const tsupport::Sent& s : main->sent) {
+            if (s.command == -7) out.push_back(s.payload);
+        }
+        return out;
+    }
+
+    // Runs the status handler until pred holds, at most limit ticks; the ticks it took.
+    static int32_t runUntil(Char& c, const std::function<bool()>& pred, int32_t limit = 200) {
+        for (int32_t t = 1; t <= limit; ++t) {
+            c.runStatusHandler();
+            if (pred()) return t;
+        }
+        return -1;
+    }
+
+    struct EffectOn {
+        int32_t id;
+        Char* target;
+        int32_t kind;
+    };
+    std::vector<EffectOn> effectsOn;
+    std::vector<Char*> released;
+    std::vector<std::pair<int32_t, int32_t>> drags;
+    std::shared_ptr<RecordingSession> main = std::make_shared<RecordingSession>();
+    std::shared_ptr<RecordingSession> aux = std::make_shared<RecordingSession>();
+    std::shared_ptr<Char> hero, other;
+};
+
+}  // namespace charstatustest
