@@ -42,18 +42,6 @@ using tsupport::operator+;
 constexpr uint32_t kSky = 0x235653, kBand = 0x3E7FA0, kGround = 0x8A5A2B, kEdge = 0x5C3A1A;
 constexpr int kBandW = 64, kBandH = 40;   // pixels at zoom 2
 
-// The settings file reaches the client through Settings::load; a build without it cannot
-// point the client at the stand-in server.
-template <class S = Settings>
-bool loadSettingsFile(const std::string& path) {
-    if constexpr (requires { S::load(path); }) {
-        S::load(path);
-        return true;
-    } else {
-        return false;
-    }
-}
-
 std::function<bool(ByteReader&)> payloadIs(const Bytes& want) {
     return [want](ByteReader& r) {
         Bytes got;
@@ -128,7 +116,7 @@ protected:
 TEST_P(StartToWorldEndToEndTest, DISABLED_FromTheLogoThroughTheMenuToAPaintedWorld) {
     const bool creation = GetParam();
     ASSERT_LT(server.port(), 32768);
-    ASSERT_TRUE(loadSettingsFile(settingsFile)) << "no settings file support in this build";
+    Settings::load(settingsFile);
 
     // 1. The logo's tick 30 connects: key, then the client's information.
     server.accept().expectKeyRequest().sendKey(kKey).skip(kUnscripted);
