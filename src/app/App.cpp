@@ -3,6 +3,7 @@
 #include <exception>
 #include <ostream>
 
+#include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/TestPatternHost.h"
 #include "device/RecordStore.h"
@@ -34,6 +35,14 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "tessera: --log: cannot open " << o.logTarget << "\n" << usage();
         return 2;
     }
+    InputScript input;
+    if (!o.inputScript.empty()) {
+        input = loadInputScript(o.inputScript);
+        if (!input.ok) {
+            err << "tessera: --input: " << input.error << "\n";
+            return 2;
+        }
+    }
     // The records need a usable folder: say so now rather than lose every save in silence.
     if (!o.dataDir.empty()) engine::files::setDataFolder(o.dataDir);
     if (const std::string why = RecordStore::folderProblem(); !why.empty()) {
@@ -57,6 +66,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         int status = 0;
         {
             std::shared_ptr<engine::Host> host = makeHost(kUseTestPatternHost);
+            if (!input.actions.empty()) host = std::make_shared<ScriptedInputHost>(host, input.actions);
             status = eng.run(*host, o.steps);
         }
         if (!o.screenshot.empty() && !eng.saveScreenshot(o.screenshot)) {

@@ -12,7 +12,8 @@ namespace app {
 
 std::string usage() {
     return "usage: tessera [--res DIR] [--data-dir DIR] [--headless] [--steps N]\n"
-           "               [--screenshot FILE.png] [--log FILE|-] [--settings FILE] [--help]\n"
+           "               [--screenshot FILE.png] [--log FILE|-] [--input FILE] [--settings FILE]\n"
+           "               [--help]\n"
            "  --res DIR              resource root (holds res/ and FontSys/); default: beside the executable\n"
            "  --data-dir DIR         per-user data folder (the records go into records/ inside it);\n"
            "                         default: the platform's\n"
@@ -21,6 +22,8 @@ std::string usage() {
            "                         shorter run paints no frame and writes no record\n"
            "  --screenshot FILE.png  write the last frame as PNG when the run ends\n"
            "  --log FILE|-           write the error log to FILE (appended) or to stderr\n"
+           "  --input FILE           lines \"STEP tap X Y\" and \"STEP key NAME\" given as input after\n"
+           "                         that many fixed steps (X, Y window pixels from the top left)\n"
            "  --settings FILE        read the settings from FILE instead of settings.toml in the\n"
            "                         config folder (beside the password key file); a missing file\n"
            "                         means the defaults\n"
@@ -46,7 +49,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const bool takesValue = flag == "--res" || flag == "--data-dir" || flag == "--steps" ||
-                                flag == "--screenshot" || flag == "--log" || flag == "--settings";
+                                flag == "--screenshot" || flag == "--log" || flag == "--input" || flag == "--settings";
         if (flag == "--headless") {
             o.headless = true;
             continue;
@@ -79,6 +82,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.settingsFile = value;
         } else if (flag == "--screenshot") {
             o.screenshot = value;
+        } else if (flag == "--input") {
+            o.inputScript = value;
         } else {
             o.logTarget = value;
         }

@@ -12,6 +12,7 @@ struct Options {
     int steps = -1;             // --steps N (N >= 0); -1 runs until quit
     std::string screenshot;     // --screenshot FILE.png, written when the loop ends
     std::string logTarget;      // --log FILE|-
+    std::string inputScript;    // --input FILE: scripted taps and keys
     std::string settingsFile;   // --settings FILE; empty: settings.toml in the config folder
     bool help = false;          // --help
 };

@@ -117,9 +117,8 @@ FakeGameServer& FakeGameServer::accept() {
     return *this;
 }
 
-void FakeGameServer::readExactly(uint8_t* buffer, size_t n) {
+void FakeGameServer::readExactly(uint8_t* buffer, size_t n, std::chrono::steady_clock::time_point end) {
     if (clientFd_ < 0) throw StepFailure("no client connection");
-    const auto end = deadline();
     size_t got = 0;
     while (got < n) {
         if (stopping_) throw StepFailure("stopped");
@@ -152,22 +151,27 @@ void FakeGameServer::writeAll(const std::vector<uint8_t>& bytes) {
     }
 }
 
-FakeGameServer::ClientFrame FakeGameServer::readClientFrame() {
+FakeGameServer::ClientFrame FakeGameServer::readClientFrame(bool keep) { return readClientFrame(deadline(), keep); }
+
+FakeGameServer::ClientFrame FakeGameServer::readClientFrame(std::chrono::steady_clock::time_point end, bool keep) {
     ClientFrame frame;
     frame.connection = connections_.load();
     uint8_t header[3];
-    readExactly(header, 3);
+    readExactly(header, 3, end);
     frame.wire.assign(header, header + 3);
     key_->readKey(header, 3);
     frame.command = static_cast<int8_t>(header[0]);
     const size_t length = (static_cast<size_t>(header[1]) << 8) | header[2];
     std::vector<uint8_t> payload(length);
-    if (length > 0) readExactly(payload.data(), length);
+    if (length > 0) readExactly(payload.data(), length, end);
     frame.wire.insert(frame.wire.end(), payload.begin(), payload.end());
     key_->readKey(payload.data(), payload.size());
     for (uint8_t b : payload) frame.payload.push_back(static_cast<int8_t>(b));
-    std::lock_guard<std::mutex> lock(mutex_);
-    frames_.push_back(frame);
+    if (keep && frameLog_) frameLog_(frame, false);
+    if (keep) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        frames_.push_back(frame);
+    }
     return frame;
 }
 
@@ -203,7 +207,18 @@ FakeGameServer& FakeGameServer::sendKeyPayload(const Bytes& payload) {
 
 FakeGameServer& FakeGameServer::expect(int8_t command, std::function<bool(ByteReader&)> check, const std::string& what) {
     add("expect " + std::to_string(command) + (what.empty() ? "" : " " + what), [this, command, check, what] {
-        ClientFrame frame = readClientFrame();
+        // One deadline for the whole wait, however many frames are dropped on the way.
+        const auto end = deadline();
+        ClientFrame frame = readClientFrame(end, false);
+        while (skipped_.count(frame.command) != 0 && frame.command != command) {
+            if (frameLog_) frameLog_(frame, true);
+            frame = readClientFrame(end, false);
+        }
+        if (frameLog_) frameLog_(frame, false);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            frames_.push_back(frame);
+        }
         if (frame.command != command)
             throw StepFailure("expected command " + std::to_string(command) + ", got " + std::to_string(frame.command));
         if (check) {
@@ -215,6 +230,23 @@ FakeGameServer& FakeGameServer::expect(int8_t command, std::function<bool(ByteRe
                 throw StepFailure("payload check of " + std::to_string(command) + " threw: " + e.what());
             }
             if (!ok) throw StepFailure("payload of " + std::to_string(command) + " failed the check " + what);
+        }
+    });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::skip(std::set<int8_t> commands) {
+    add("skip", [this, commands] { skipped_ = commands; });
+    return *this;
+}
+
+FakeGameServer& FakeGameServer::drainUntilClose(int timeoutMs) {
+    add("drain until close", [this, timeoutMs] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        try {
+            for (;;) readClientFrame(end, true);
+        } catch (const StepFailure& e) {
+            if (std::string(e.what()) != "client closed the connection") throw;
         }
     });
     return *this;

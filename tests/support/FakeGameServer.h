@@ -58,6 +58,12 @@ public:
     // satisfies the check (which reads it through a ByteReader).
     FakeGameServer& expect(int8_t command, std::function<bool(ByteReader&)> check = {},
                            const std::string& what = "");
+    // From here on, expect() reads and drops client frames of these commands (an empty set
+    // stops skipping). Dropped frames are not kept in frames().
+    FakeGameServer& skip(std::set<int8_t> commands);
+    // Reads client frames until the client closes the connection, answering none; bounded
+    // by timeoutMs rather than the step timeout.
+    FakeGameServer& drainUntilClose(int timeoutMs);
     // Sends one server frame (2- or 3-byte length by the command), scrambled once keyed.
     FakeGameServer& send(int8_t command, const Bytes& payload = {});
     FakeGameServer& send(const NetMessage& message);
@@ -71,6 +77,10 @@ public:
     FakeGameServer& close();
     // Waits until the client has closed the connection (end of stream).
     FakeGameServer& expectClientClose();
+
+    // Called on the script's thread with every client frame read, dropped ones too (set
+    // before start).
+    void onFrame(std::function<void(const ClientFrame&, bool skipped)> log) { frameLog_ = std::move(log); }
 
     void start();
     // Lets a waitFor(name) step go on.
@@ -100,9 +110,11 @@ private:
 
     void add(std::string name, std::function<void()> run);
     void runScript();
-    void readExactly(uint8_t* buffer, size_t n);
+    void readExactly(uint8_t* buffer, size_t n, std::chrono::steady_clock::time_point end);
+    void readExactly(uint8_t* buffer, size_t n) { readExactly(buffer, n, deadline()); }
     void writeAll(const std::vector<uint8_t>& bytes);
-    ClientFrame readClientFrame();
+    ClientFrame readClientFrame(bool keep = true);
+    ClientFrame readClientFrame(std::chrono::steady_clock::time_point end, bool keep);
     void closeClient();
     std::chrono::steady_clock::time_point deadline() const;
 
@@ -113,6 +125,8 @@ private:
     int port_ = 0;
     std::unique_ptr<StreamKey> key_;
     std::vector<Step> steps_;
+    std::set<int8_t> skipped_;   // touched only by the script's thread
+    std::function<void(const ClientFrame&, bool)> frameLog_;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> stepsDone_{0};

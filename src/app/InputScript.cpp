@@ -1,0 +1,150 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/Keys.h"
+
+namespace app {
+
+namespace {
+
+// A whole number in [0, limit]; false otherwise (signs, spaces, overflow included).
+bool readNumber(const std::string& text, int limit, int& out) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    const char* end = text.data() + text.size();
+    int v = 0;
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || v > limit) return false;
+    out = v;
+    return true;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+constexpr int kMaxStep = 1'000'000'000;
+constexpr int kMaxCoordinate = 65535;
+
+}  // namespace
+
+int32_t keyCodeByName(const std::string& name, bool& shift) {
+    namespace k = engine::keys;
+    shift = false;
+    if (name.size() == 1) {
+        const unsigned char c = static_cast<unsigned char>(name[0]);
+        if (c >= 'a' && c <= 'z') return c;
+        if (c >= 'A' && c <= 'Z') {
+            shift = true;
+            return std::tolower(c);
+        }
+        if (c >= '0' && c <= '9') return c;
+        return 0;
+    }
+    static const std::pair<const char*, int32_t> named[] = {
+        {"enter", k::Return}, {"return", k::Return}, {"escape", k::Escape}, {"space", k::Space},
+        {"backspace", k::Backspace}, {"tab", k::Tab}, {"delete", k::Delete}, {"up", k::Up},
+        {"down", k::Down}, {"left", k::Left}, {"right", k::Right}, {"minus", k::Minus},
+        {"equals", k::Equals}, {"f1", k::F1}, {"f2", k::F2}, {"f3", k::F3}};
+    const std::string l = lower(name);
+    for (const auto& [n, code] : named)
+        if (l == n) return code;
+    return 0;
+}
+
+InputScript parseInputScript(std::istream& in, const std::string& name) {
+    InputScript script;
+    std::string line;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        script.ok = false;
+        script.actions.clear();
+        script.error = name + ":" + std::to_string(lineNo) + ": " + why;
+        return script;
+    };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty() || w[0][0] == '#') continue;
+        InputAction a;
+        if (!readNumber(w[0], kMaxStep, a.step)) return fail("the step must be a whole number from 0 up, not: " + w[0]);
+        if (w.size() < 2) return fail("expected \"STEP tap X Y\" or \"STEP key NAME\"");
+        if (w[1] == "tap") {
+            if (w.size() != 4) return fail("expected \"STEP tap X Y\"");
+            a.kind = InputAction::Kind::Tap;
+            if (!readNumber(w[2], kMaxCoordinate, a.x) || !readNumber(w[3], kMaxCoordinate, a.y))
+                return fail("tap needs X and Y from 0 to " + std::to_string(kMaxCoordinate));
+        } else if (w[1] == "key") {
+            if (w.size() != 3) return fail("expected \"STEP key NAME\"");
+            a.kind = InputAction::Kind::Key;
+            a.keyCode = keyCodeByName(w[2], a.shift);
+            if (a.keyCode == 0) return fail("unknown key: " + w[2]);
+        } else {
+            return fail("unknown action: " + w[1] + " (tap or key)");
+        }
+        script.actions.push_back(a);
+    }
+    std::stable_sort(script.actions.begin(), script.actions.end(),
+                     [](const InputAction& a, const InputAction& b) { return a.step < b.step; });
+    script.ok = true;
+    return script;
+}
+
+InputScript loadInputScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        InputScript s;
+        s.error = path + ": cannot be read";
+        return s;
+    }
+    return parseInputScript(in, path);
+}
+
+ScriptedInputHost::ScriptedInputHost(std::shared_ptr<engine::Host> inner, std::vector<InputAction> actions)
+    : inner_(std::move(inner)), actions_(std::move(actions)) {}
+
+void ScriptedInputHost::onStart() { inner_->onStart(); }
+
+void ScriptedInputHost::onFixedStep() {
+    inner_->onFixedStep();
+    ++steps_;
+    using K = engine::PlatformEvent::Kind;
+    engine::Engine& eng = engine::Engine::get();
+    for (const InputAction& a : releases_) {
+        engine::PlatformEvent e;
+        e.kind = a.kind == InputAction::Kind::Tap ? K::ButtonUp : K::KeyUp;
+        e.x = a.x;
+        e.y = a.y;
+        e.keyCode = a.keyCode;
+        e.shift = a.shift;
+        eng.pushPlatformEvent(e);
+    }
+    releases_.clear();
+    for (; next_ < actions_.size() && actions_[next_].step <= steps_; ++next_) {
+        const InputAction& a = actions_[next_];
+        engine::PlatformEvent e;
+        e.kind = a.kind == InputAction::Kind::Tap ? K::ButtonDown : K::KeyDown;
+        e.x = a.x;
+        e.y = a.y;
+        e.keyCode = a.keyCode;
+        e.shift = a.shift;
+        eng.pushPlatformEvent(e);
+        releases_.push_back(a);
+    }
+}
+
+void ScriptedInputHost::onGuiEvent(const engine::GuiEvent& event) { inner_->onGuiEvent(event); }
+void ScriptedInputHost::onPause(bool paused) { inner_->onPause(paused); }
+void ScriptedInputHost::onQuit() { inner_->onQuit(); }
+
+}  // namespace app

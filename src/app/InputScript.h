@@ -1,0 +1,56 @@
+#pragma once
+// Scripted input for headless runs: "STEP tap X Y" and "STEP key NAME" lines, delivered as
+// platform events after that many fixed steps, so a run can walk the screens.
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Host.h"
+
+namespace app {
+
+struct InputAction {
+    enum class Kind { Tap, Key };
+    int step = 0;          // delivered in the frame after this fixed step (the first is 1)
+    Kind kind = Kind::Tap;
+    int x = 0, y = 0;      // Tap: window pixels, top-left origin
+    int32_t keyCode = 0;   // Key: engine key code
+    bool shift = false;    // Key: an upper-case letter is its key with shift
+};
+
+struct InputScript {
+    bool ok = false;
+    std::vector<InputAction> actions;   // in step order; lines of one step keep their order
+    std::string error;                  // "NAME:LINE: why", when !ok
+};
+
+// Blank lines and lines starting with '#' are skipped. name goes into the error text.
+InputScript parseInputScript(std::istream& in, const std::string& name);
+InputScript loadInputScript(const std::string& path);
+
+// Key names: a single letter or digit, or one of enter, escape, space, backspace, tab,
+// delete, up, down, left, right, minus, equals, f1, f2, f3 (any case). 0 when unknown.
+int32_t keyCodeByName(const std::string& name, bool& shift);
+
+// Passes every call to the inner host and, after each fixed step, pushes the script's events
+// of that step: a press (or key down) then, one step later, the release (or key up).
+class ScriptedInputHost : public engine::Host {
+public:
+    ScriptedInputHost(std::shared_ptr<engine::Host> inner, std::vector<InputAction> actions);
+    void onStart() override;
+    void onFixedStep() override;
+    void onGuiEvent(const engine::GuiEvent& event) override;
+    void onPause(bool paused) override;
+    void onQuit() override;
+
+private:
+    std::shared_ptr<engine::Host> inner_;
+    std::vector<InputAction> actions_;
+    size_t next_ = 0;
+    int steps_ = 0;
+    std::vector<InputAction> releases_;   // pressed in the previous step
+};
+
+}  // namespace app

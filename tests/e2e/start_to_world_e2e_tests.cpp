@@ -1,0 +1,231 @@
+// From start-up to a painted world: the real Main at 1024 x 600 (zoom 2) with real sessions
+// against the stand-in server on 127.0.0.1, through the logo, the menu, the login and (in the
+// second run) character creation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/ByteReader.h"
+#include "device/RecordStore.h"
+#include "device/Settings.h"
+#include "engine/Engine.h"
+#include "engine/Keys.h"
+#include "engine/Texture.h"
+#include "host/Main.h"
+#include "screens/ServerListScreen.h"
+#include "support/FakeGameServer.h"
+#include "support/Harness.h"
+#include "support/WorldRoad.h"
+#include "ui/Command.h"
+#include "ui/GameCanvas.h"
+#include "world/MapTableScreen.h"
+#include "world/TileMap.h"
+#include "world/WorldScreen.h"
+#include "world/objects/chars/Char.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tsupport::Bytes;
+using tsupport::FakeGameServer;
+using namespace tsupport::road;
+using tsupport::operator+;
+
+constexpr uint32_t kSky = 0x235653, kBand = 0x3E7FA0, kGround = 0x8A5A2B, kEdge = 0x5C3A1A;
+constexpr int kBandW = 64, kBandH = 40;   // pixels at zoom 2
+
+std::function<bool(ByteReader&)> payloadIs(const Bytes& want) {
+    return [want](ByteReader& r) {
+        Bytes got;
+        while (r.available() > 0) got.push_back(r.readByte());
+        return got == want;
+    };
+}
+
+bool near(engine::Rgba8 p, uint32_t rgb) {
+    auto close = [](int a, int b) { return a - b <= 2 && b - a <= 2; };
+    return close(p.r, static_cast<int>(rgb >> 16 & 0xFF)) && close(p.g, static_cast<int>(rgb >> 8 & 0xFF)) &&
+           close(p.b, static_cast<int>(rgb & 0xFF));
+}
+
+std::string rgbText(engine::Rgba8 p) {
+    char out[16];
+    std::snprintf(out, sizeof out, "%02X%02X%02X", p.r, p.g, p.b);
+    return out;
+}
+
+class StartToWorldEndToEndTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        const std::string root = h.resourceRoot();
+        tsupport::writePng(root, "res/x2/t/1", 48, 48, tsupport::makePixels(48, 48, [](int x, int y) {
+                               const bool edge = x < 3 || y < 3 || x >= 45 || y >= 45;
+                               return rgb(edge ? kEdge : kGround);
+                           }));
+        tsupport::writePng(root, "res/x2/bg/b63", kBandW, kBandH,
+                           tsupport::makePixels(kBandW, kBandH, [](int, int) { return rgb(kBand); }));
+        fs::create_directories(fs::path(root) / "res/mymap");
+        const std::vector<uint8_t> map = mapResource();
+        std::ofstream(fs::path(root) / "res/mymap/1", std::ios::binary)
+            .write(reinterpret_cast<const char*>(map.data()), static_cast<std::streamsize>(map.size()));
+
+        for (const auto& [name, value] : seededBytes()) RecordStore::saveByte(name, value);
+        for (const auto& [name, text] : seededTexts()) RecordStore::saveString(name, text);
+
+        std::ofstream(settingsFile) << "server_info = \"Stand-in:127.0.0.1:" << server.port() << ":1,1,0\"\n";
+    }
+    static engine::Rgba8 rgb(uint32_t c) {
+        return {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255};
+    }
+
+    // Steps the client until pred holds; bounded by wall time, since the server answers on its
+    // own thread.
+    bool stepUntil(const std::function<bool()>& pred, int timeoutMs = 20000) {
+        return FakeGameServer::waitUntil([&] {
+            h.step();
+            return pred();
+        }, timeoutMs);
+    }
+
+    template <class T>
+    static bool current() {
+        return GameCanvas::currentScreen && std::dynamic_pointer_cast<T>(GameCanvas::currentScreen) != nullptr;
+    }
+
+    void tap(int x, int y) {
+        h.press(x, y);
+        h.step();
+        h.release(x, y);
+        h.step();
+    }
+
+    tsupport::EngineHarness h;
+    FakeGameServer server{true, 20000};
+    tsupport::TempDir config{"e2e-settings"};
+    std::string settingsFile = config.file("settings.toml");
+};
+
+TEST_P(StartToWorldEndToEndTest, DISABLED_FromTheLogoThroughTheMenuToAPaintedWorld) {
+    const bool creation = GetParam();
+    ASSERT_LT(server.port(), 32768);
+    Settings::load(settingsFile);
+
+    // 1. The logo's tick 30 connects: key, then the client's information.
+    server.accept().expectKeyRequest().sendKey(kKey).skip(kUnscripted);
+    server.expect(-29,
+                  payloadIs(b(2) + b(4) + b(2) + b(0) + i32(512) + i32(300) + b(1) + b(1) +
+                            tsupport::utf("Pc platform xxx|1.0.2")),
+                  "client information");
+    // 2. The data version; the menu's Play logs in with the stored account.
+    server.send(-74, dataVersion());
+    server.expect(-29, payloadIs(b(0) + tsupport::utf("tester") + tsupport::utf("Secret1") + tsupport::utf("1.0.2") + b(0)),
+                  "login");
+    // 3. Every template part is new.
+    server.send(-28, templateVersions())
+        .expect(-87, payloadIs({}), "update data")
+        .expect(-28, payloadIs(b(6)), "map templates")
+        .expect(-28, payloadIs(b(7)), "skill templates")
+        .expect(-28, payloadIs(b(8)), "item templates");
+    // 4. The parts, item kind 2 last; ready, then the hero list.
+    server.send(-87, updateData()).send(-28, mapTemplates()).send(-28, skillTemplates()).send(-28, itemTemplates());
+    server.expect(-28, payloadIs(b(13)), "ready").expect(-38, payloadIs({}), "hero list");
+    if (creation) {
+        server.send(2, {});
+        server.waitFor("typed").expect(-28, [](ByteReader& r) {
+            Bytes got;
+            while (r.available() > 0) got.push_back(r.readByte());
+            const Bytes head = b(2) + tsupport::utf("Hero1");
+            if (got.size() != head.size() + 2 || !std::equal(head.begin(), head.end(), got.begin())) return false;
+            // The race and its head of hair style 0..2, from the screen's tables.
+            const int race = got[head.size()], headId = got[head.size() + 1];
+            static const int heads[3][3] = {{64, 30, 31}, {9, 29, 32}, {6, 27, 28}};
+            if (race < 0 || race > 2) return false;
+            return headId == heads[race][0] || headId == heads[race][1] || headId == heads[race][2];
+        }, "create");
+    }
+    // 5. The hero; 6. tile types and map info.
+    server.send(-30, heroLoad()).expect(-41, payloadIs(b(0)), "hero loaded");
+    server.send(-82, tileTypes()).send(-24, mapInfo()).expect(-39, payloadIs({}), "map loaded");
+    server.start();
+
+    auto host = std::make_shared<Main>();
+    h.start(*host);
+    ASSERT_TRUE(stepUntil([&] { return server.stepsDone() >= 5; })) << "no client information";
+    EXPECT_TRUE(RecordStore::loadData("LMlink2").has_value());
+    EXPECT_EQ(RecordStore::loadByte("svselect"), 0);
+
+    ASSERT_TRUE(stepUntil([] { return current<ServerListScreen>() && ServerListScreen::dataReady; }))
+        << "the menu never came with its data ready";
+    // Row 0 ("Play acc: tester"): four rows at zoom 2 on a desktop, the first at half
+    // height - 60 + 28, 160 wide and centred.
+    const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
+    tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
+
+    if (creation) {
+        ASSERT_TRUE(stepUntil([] { return current<MapTableScreen>(); })) << "no creation screen";
+        for (const char* key : {"H", "e", "r", "o", "1"}) {
+            const bool shift = key[0] == 'H';
+            const int32_t code = shift ? 'h' : key[0];
+            h.key(code, true, shift);
+            h.step();
+            h.key(code, false, shift);
+            h.step();
+        }
+        ASSERT_TRUE(GameCanvas::currentScreen->center);
+        EXPECT_EQ(GameCanvas::currentScreen->center->actionId, 8000);
+        GameCanvas::currentScreen->center->perform();
+        server.release("typed");
+    }
+
+    ASSERT_TRUE(stepUntil([&] { return server.waitDone(0) || !server.failures().empty(); }));
+    for (const std::string& failure : server.failures()) ADD_FAILURE() << failure;
+    ASSERT_TRUE(stepUntil([] { return current<WorldScreen>(); })) << "the world screen never came";
+
+    // 7. The world is current and the login's records are kept.
+    EXPECT_FALSE(Char::loadingMap);
+    EXPECT_EQ(RecordStore::loadString("pass").value_or(""), "Secret1");
+    EXPECT_EQ(RecordStore::loadByte("check"), 1);
+    EXPECT_EQ(RecordStore::loadString("userAo0").value_or(""), "");
+
+    h.step(3);
+    const std::string shot = std::string(creation ? "e2e_world_created" : "e2e_world") + ".png";
+    ASSERT_TRUE(h.engine().saveScreenshot(shot));
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Texture frame(0, 0);
+    ASSERT_TRUE(frame.loadImage(png));
+    ASSERT_EQ(frame.width(), 1024);
+    ASSERT_EQ(frame.height(), 600);
+    // Screen pixels, top-left origin; the canvas is half the size at zoom 2.
+    auto at = [&](int cx, int cy) { return frame.getPixel(cx * 2, frame.height() - 1 - cy * 2); };
+    const int bandTop = (WorldScreen::camY >> 3) + GameCanvas::height / 2 - 50;
+    const int bandCanvasH = kBandH / 2;
+    const int col = 15, row = 12;   // a ground cell right of the hero
+    const int tileX = col * TileMap::tileSize + TileMap::tileSize / 2 - WorldScreen::camX;
+    const int tileY = row * TileMap::tileSize + TileMap::tileSize / 2 - WorldScreen::camY;
+    const struct {
+        const char* what;
+        int x, y;
+        uint32_t rgb;
+    } probes[] = {
+        {"sky above the band", GameCanvas::width - 40, bandTop - 8, kSky},
+        {"the band", GameCanvas::width - 40, bandTop + bandCanvasH / 2, kBand},
+        {"below the band", GameCanvas::width - 40, bandTop + bandCanvasH + 4, 0x4D9677},
+        {"a ground tile's centre", tileX, tileY, kGround},
+    };
+    for (const auto& p : probes)
+        EXPECT_TRUE(near(at(p.x, p.y), p.rgb)) << p.what << " at " << p.x << ", " << p.y << " is " << rgbText(at(p.x, p.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, StartToWorldEndToEndTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "through_creation" : "with_a_hero"; });
+
+}  // namespace

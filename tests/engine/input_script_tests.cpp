@@ -1,0 +1,147 @@
+// The --input script: its lines, and the platform events it gives at the steps it names.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/InputScript.h"
+#include "engine/Engine.h"
+#include "engine/Keys.h"
+#include "support/Harness.h"
+
+namespace {
+
+using app::InputAction;
+using Kind = InputAction::Kind;
+
+app::InputScript parse(const std::string& text) {
+    std::istringstream in(text);
+    return app::parseInputScript(in, "walk.txt");
+}
+
+TEST(InputScriptTest, ReadsTapsAndKeysInStepOrder) {
+    const app::InputScript s = parse("# walk to the world\n\n40 tap 512 300\r\n  12 key H\n12 key enter\n40 key f2\n");
+    ASSERT_TRUE(s.ok) << s.error;
+    ASSERT_EQ(s.actions.size(), 4u);
+    EXPECT_EQ(s.actions[0].step, 12);
+    EXPECT_EQ(s.actions[0].keyCode, 'h');
+    EXPECT_TRUE(s.actions[0].shift);
+    EXPECT_EQ(s.actions[1].keyCode, engine::keys::Return);
+    EXPECT_FALSE(s.actions[1].shift);
+    EXPECT_EQ(s.actions[2].kind, Kind::Tap);
+    EXPECT_EQ(s.actions[2].x, 512);
+    EXPECT_EQ(s.actions[2].y, 300);
+    EXPECT_EQ(s.actions[3].keyCode, engine::keys::F2);
+}
+
+TEST(InputScriptTest, ABadLineIsAnErrorNamingIt) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"tap 1 2\n", "walk.txt:1: the step must be a whole number from 0 up, not: tap"},
+        {"1 tap 1 2\n-3 tap 1 2\n", "walk.txt:2: the step must be"},
+        {"1 tap 1 2\n2 key a\n99999999999 tap 1 2\n", "walk.txt:3: the step must be"},
+        {"5\n", "walk.txt:1: expected \"STEP tap X Y\" or \"STEP key NAME\""},
+        {"5 tap 10\n", "walk.txt:1: expected \"STEP tap X Y\""},
+        {"5 tap 10 20 30\n", "walk.txt:1: expected \"STEP tap X Y\""},
+        {"5 tap -1 20\n", "walk.txt:1: tap needs X and Y from 0 to 65535"},
+        {"5 tap 10 65536\n", "walk.txt:1: tap needs X and Y"},
+        {"5 tap 1x 2\n", "walk.txt:1: tap needs X and Y"},
+        {"5 key\n", "walk.txt:1: expected \"STEP key NAME\""},
+        {"5 key ctrl\n", "walk.txt:1: unknown key: ctrl"},
+        {"5 key !\n", "walk.txt:1: unknown key: !"},
+        {"5 swipe 1 2\n", "walk.txt:1: unknown action: swipe"},
+        {"5 TAP 1 2\n", "walk.txt:1: unknown action: TAP"},
+    };
+    for (const auto& c : cases) {
+        const app::InputScript s = parse(c.text);
+        EXPECT_FALSE(s.ok) << c.text;
+        EXPECT_TRUE(s.actions.empty()) << c.text;
+        EXPECT_EQ(s.error.rfind(c.error, 0), 0u) << c.text << " gave " << s.error;
+    }
+}
+
+TEST(InputScriptTest, KeyNames) {
+    const struct {
+        const char* name;
+        int32_t code;
+        bool shift;
+    } cases[] = {{"a", 'a', false},           {"Z", 'z', true},          {"7", '7', false},
+                 {"ESCAPE", engine::keys::Escape, false}, {"Return", engine::keys::Return, false},
+                 {"backspace", engine::keys::Backspace, false}, {"up", engine::keys::Up, false},
+                 {"f4", 0, false},            {"", 0, false}};
+    for (const auto& c : cases) {
+        bool shift = true;
+        EXPECT_EQ(app::keyCodeByName(c.name, shift), c.code) << c.name;
+        EXPECT_EQ(shift, c.shift) << c.name;
+    }
+}
+
+// Notes each input event with the fixed step it came after.
+class RecordingHost : public engine::Host {
+public:
+    struct Seen {
+        int step;
+        engine::GuiEvent::Type type;
+        int32_t key;
+        bool shift;
+        int x, y;   // top-left origin
+    };
+    void onFixedStep() override { ++steps; }
+    void onGuiEvent(const engine::GuiEvent& e) override {
+        if (e.type == engine::GuiEvent::Type::Repaint) return;
+        engine::Engine& eng = engine::Engine::get();
+        const engine::InputState& in = eng.input();
+        seen.push_back({steps, e.type, e.keyCode, e.shift, static_cast<int>(in.pointer.x),
+                        eng.screenHeight() - 1 - static_cast<int>(in.pointer.y)});
+    }
+    int steps = 0;
+    std::vector<Seen> seen;
+};
+
+TEST(ScriptedInputHostTest, PressesAtTheStepAndReleasesOneStepLater) {
+    tsupport::EngineHarness h({.fonts = false});
+    auto inner = std::make_shared<RecordingHost>();
+    const app::InputScript s = parse("3 tap 100 40\n5 key B\n");
+    ASSERT_TRUE(s.ok) << s.error;
+    app::ScriptedInputHost host(inner, s.actions);
+    h.start(host);
+    h.step(8);
+    using T = engine::GuiEvent::Type;
+    ASSERT_EQ(inner->seen.size(), 4u);
+    const struct {
+        int step;
+        T type;
+    } want[] = {{3, T::MouseDown}, {4, T::MouseUp}, {5, T::KeyDown}, {6, T::KeyUp}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(inner->seen[i].step, want[i].step) << i;
+        EXPECT_EQ(inner->seen[i].type, want[i].type) << i;
+    }
+    EXPECT_EQ(inner->seen[0].x, 100);
+    EXPECT_EQ(inner->seen[0].y, 40);
+    EXPECT_EQ(inner->seen[2].key, 'b');
+    EXPECT_TRUE(inner->seen[2].shift);
+}
+
+TEST(ScriptedInputHostTest, TheClientRefusesABadScriptWithStatus2) {
+    tsupport::TempDir dir("input-script");
+    {
+        std::ofstream f(dir.file("walk.txt"));
+        f << "10 tap 5 5\n20 jump\n";
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(app::runApp({"--headless", "--steps", "1", "--input", dir.file("walk.txt"), "--data-dir",
+                           dir.file("data")},
+                          out, err),
+              2);
+    EXPECT_NE(err.str().find(dir.file("walk.txt") + ":2: unknown action: jump"), std::string::npos) << err.str();
+    std::ostringstream out2, err2;
+    EXPECT_EQ(app::runApp({"--headless", "--input", dir.file("none.txt")}, out2, err2), 2);
+    EXPECT_NE(err2.str().find("none.txt: cannot be read"), std::string::npos) << err2.str();
+}
+
+}  // namespace

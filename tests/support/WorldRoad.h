@@ -1,0 +1,96 @@
+#pragma once
+// The server's side of the road from start-up to a painted world: key, version check, login
+// with the data parts, hero load, tile types and map info. Shared by the end-to-end test and
+// the demo's stand-in server; header only, so the server builds without GoogleTest.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/FakeGameServer.h"
+#include "support/WireBytes.h"
+
+namespace tsupport::road {
+
+inline Bytes b(int32_t v) { return {static_cast<int8_t>(v)}; }
+inline Bytes s16(int32_t v) { return int16(v); }
+inline Bytes i32(int32_t v) { return int32(v); }
+inline Bytes i64(int64_t v) { return int32(static_cast<int32_t>(v >> 32)) + int32(static_cast<int32_t>(v)); }
+
+inline const Bytes kKey{0x21, 0x43, 0x65};
+// Moves and the image requests painting may send at any time.
+inline const std::set<int8_t> kUnscripted{-7, -67, 66};
+
+// -74 [0, i 5]: the game-data version the server holds.
+inline Bytes dataVersion() { return b(0) + i32(5); }
+// -28 [4 ...]: every template part is new to a client holding versions 0.
+inline Bytes templateVersions() { return b(4) + b(1) + b(1) + b(1) + b(1) + b(0) + b(2) + i64(0) + i64(1000); }
+inline Bytes updateData() {
+    Bytes out = b(1);
+    for (int k = 0; k < 6; ++k) out = out + i32(2) + s16(0);
+    return out;
+}
+inline Bytes mapTemplates() { return b(6) + b(1) + b(0) + b(0) + b(0); }
+inline Bytes skillTemplates() { return b(7) + b(1) + b(0) + b(1) + utf("C") + b(0); }
+inline Bytes itemTemplates() { return b(8) + b(1) + b(2) + s16(0) + s16(0); }
+
+inline Bytes heroLoad(const std::string& name = "Hero") {
+    return b(0) + i32(1001) + b(0) + b(0) + s16(64) + utf(name) + b(0) + b(0) + i64(0) + s16(0) + s16(0) + b(0) +
+           b(0) + i32(0) + i32(0) + i32(0) + b(0) + b(0) + b(0) + s16(0) + s16(0) + s16(0) + s16(0) + b(0) + i32(0) +
+           b(0);
+}
+// One tile set of one kind: flag 2 on tile 1 (the ground).
+inline Bytes tileTypes() { return b(1) + b(1) + i32(2) + b(1) + b(1); }
+// Map 1 in tile set 1, the hero at 72, 264 (above the ground rows).
+inline Bytes mapInfo() {
+    return b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(72) + s16(264) + b(0) + b(0) + b(0) + b(0) +
+           b(0) + s16(0) + s16(0) + b(0) + b(0) + b(0);
+}
+
+// The map resource "mymap/1": 24 x 16 cells, rows 11 to 15 tile 1, the rest 0.
+inline std::vector<uint8_t> mapResource() {
+    std::vector<uint8_t> out{24, 16};
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 24; ++col) out.push_back(row >= 11 ? 1 : 0);
+    return out;
+}
+
+// The records of a returning player (no "LMlink2" or "svselect": the start-up picks the server).
+inline std::vector<std::pair<std::string, int32_t>> seededBytes() {
+    return {{"languageVersion", 2}, {"1.0.2", 1}, {"lastZoomlevel", 2}, {"lowGraphic", 1}};
+}
+inline std::vector<std::pair<std::string, std::string>> seededTexts() {
+    return {{"ResVersion", "5"}, {"acc", "tester"}, {"pass", "Secret1"}};
+}
+
+inline bool isSub(ByteReader& r, int8_t sub) { return r.available() == 1 && r.readByte() == sub; }
+
+// The whole road, checking commands only (the demo's server; the test checks payloads itself).
+inline void addLenientRoad(FakeGameServer& server) {
+    server.accept()
+        .expectKeyRequest()
+        .sendKey(kKey)
+        .skip(kUnscripted)
+        .expect(-29, {}, "client info")
+        .send(-74, dataVersion())
+        .expect(-29, {}, "login")
+        .send(-28, templateVersions())
+        .expect(-87)
+        .expect(-28, [](ByteReader& r) { return isSub(r, 6); }, "map templates")
+        .expect(-28, [](ByteReader& r) { return isSub(r, 7); }, "skill templates")
+        .expect(-28, [](ByteReader& r) { return isSub(r, 8); }, "item templates")
+        .send(-87, updateData())
+        .send(-28, mapTemplates())
+        .send(-28, skillTemplates())
+        .send(-28, itemTemplates())
+        .expect(-28, [](ByteReader& r) { return isSub(r, 13); }, "ready")
+        .expect(-38, {}, "hero list")
+        .send(-30, heroLoad())
+        .expect(-41)
+        .send(-82, tileTypes())
+        .send(-24, mapInfo())
+        .expect(-39, {}, "map loaded");
+}
+
+}  // namespace tsupport::road
