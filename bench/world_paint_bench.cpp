@@ -4,7 +4,9 @@
 // "budget_share" the frame's time as a share of the 28.6 ms frame budget.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/OffscreenPainter.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
 #include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
@@ -196,12 +199,28 @@ void BM_WorldFrameVsReplay(benchmark::State& state) {
     GraphicsContext::setPainter(nullptr);
     h.engine().quitHost();
 
-    size_t draws = 0;
-    for (const engine::PaintRecord& r : rec.records)
+    // What the frame holds: all draws, and those of the backdrop layers and of the tiles.
+    auto ids = [](const std::vector<std::shared_ptr<Image>>& images) {
+        std::vector<uint64_t> out;
+        for (const auto& img : images)
+            if (img && img->texture) out.push_back(img->texture->id());
+        return out;
+    };
+    const std::vector<uint64_t> layerIds = ids(GameCanvas::backdropLayerImages), tileIds = ids(TileMap::tileImages);
+    auto among = [](uint64_t id, const std::vector<uint64_t>& v) { return std::find(v.begin(), v.end(), id) != v.end(); };
+    size_t draws = 0, layerDraws = 0, tileDraws = 0;
+    for (const engine::PaintRecord& r : rec.records) {
         if (r.kind == engine::PaintRecord::Kind::Texture || r.kind == engine::PaintRecord::Kind::Fill) ++draws;
+        if (r.kind != engine::PaintRecord::Kind::Texture) continue;
+        if (among(r.textureId, layerIds)) ++layerDraws;
+        if (among(r.textureId, tileIds)) ++tileDraws;
+    }
     const double n = static_cast<double>(state.iterations());
     const double frameMs = frameTotal / n * 1e3;
     state.counters["draws"] = static_cast<double>(draws);
+    state.counters["layer_draws"] = static_cast<double>(layerDraws);
+    state.counters["layers"] = static_cast<double>(layerIds.size());
+    state.counters["tile_draws"] = static_cast<double>(tileDraws);
     state.counters["zoom"] = z;
     state.counters["frame_ms"] = frameMs;
     state.counters["replay_ms"] = replayTotal / n * 1e3;
