@@ -1,0 +1,234 @@
+// One 1024 x 600 world frame (a five-layer backdrop and a view full of tiles) painted by the real
+// host into the offscreen SDL renderer, against a replay of the same draw list, recorded once,
+// as plain painter calls. "ratio" is the world painter's own overhead (frame / replay);
+// "budget_share" the frame's time as a share of the 28.6 ms frame budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/OffscreenPainter.h"
+#include "engine/RecordingPainter.h"
+#include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
+#include "host/Main.h"
+#include "support/Harness.h"
+#include "ui/GameCanvas.h"
+#include "world/TileMap.h"
+#include "world/WorldScreen.h"
+#include "world/objects/chars/Char.h"
+
+namespace {
+
+constexpr int kW = 1024, kH = 600;
+constexpr double kBudgetMs = 28.6;
+constexpr int kTileSet = 7, kTileKinds = 8, kMapW = 80, kMapH = 40;
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+engine::Rgba8 rgb(int r, int g, int b, int a = 255) {
+    return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), static_cast<uint8_t>(a)};
+}
+
+// Backdrop layers: the farthest opaque, the nearer ones with a ragged transparent top.
+void writeLayers(const std::string& root, int z) {
+    const int w = 256 * z, h = 90 * z;
+    for (int k = 0; k < 5; ++k)
+        tsupport::writePng(root, "res/x" + std::to_string(z) + "/bg/b2" + std::to_string(k), w, h,
+                           tsupport::makePixels(w, h, [&](int x, int y) {
+                               const int top = k == 0 ? 0 : (x * 7 + k * 13) % (30 * z);
+                               return rgb(40 * k, x & 0xFF, y & 0xFF, y < top ? 0 : (y == top ? 160 : 255));
+                           }));
+    const int s = 40 * z;
+    tsupport::writePng(root, "res/x" + std::to_string(z) + "/bg/sun0", s, s, tsupport::makePixels(s, s, [&](int x, int y) {
+                           const int dx = 2 * x - s, dy = 2 * y - s;
+                           return rgb(255, 220, 120, dx * dx + dy * dy < s * s ? 255 : 0);
+                       }));
+}
+
+void writeTiles(const std::string& root, int z) {
+    const int s = 24 * z;
+    for (int k = 1; k <= kTileKinds; ++k)
+        tsupport::writePng(root, "res/x" + std::to_string(z) + "/t/" + std::to_string(kTileSet) + "$" + std::to_string(k),
+                           s, s, tsupport::makePixels(s, s, [&](int x, int y) { return rgb(30 * k, x * 4, y * 4); }));
+}
+
+// The world screen current on a map whose every cell holds a tile, the camera mid-map.
+void setUpWorld() {
+    GameCanvas::lowGraphics = false;
+    TileMap::mapId = 5;
+    TileMap::plainBackground = false;
+    TileMap::backdropType = 2;
+    TileMap::backdropVariant = 0;
+    TileMap::loadedBackdropType = TileMap::loadedBackdropVariant = -1;
+    TileMap::tileSetId = kTileSet;
+    TileMap::loadedTileSetId = -1;
+    TileMap::tilesWide = kMapW;
+    TileMap::tilesHigh = kMapH;
+    TileMap::pixelWidth = kMapW * 24;
+    TileMap::pixelHeight = kMapH * 24;
+    TileMap::tiles.resize(static_cast<size_t>(kMapW) * kMapH);
+    for (size_t i = 0; i < TileMap::tiles.size(); ++i) TileMap::tiles[i] = 1 + static_cast<int32_t>(i * 7 % kTileKinds);
+    TileMap::tileTypes.assign(TileMap::tiles.size(), 0);
+    Char::loadingMap = false;
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    hero->x = hero->y = -500;
+    const std::shared_ptr<WorldScreen> world = WorldScreen::getInstance();
+    GameCanvas::currentScreen = world;
+    GameCanvas::loadBackdrop(TileMap::backdropType);
+    TileMap::loadTileImagesIfChanged();
+    WorldScreen::camX = WorldScreen::camTargetX = 400;
+    WorldScreen::camY = WorldScreen::camTargetY = 200;
+    WorldScreen::camMaxX = TileMap::pixelWidth - GameCanvas::width;
+    WorldScreen::camMaxY = TileMap::pixelHeight - GameCanvas::height;
+    WorldScreen::updateCamera();
+}
+
+// The recording painter, keeping each textured draw's texture for the replay.
+class CapturingPainter : public engine::RecordingPainter {
+public:
+    using RecordingPainter::RecordingPainter;
+    std::vector<const engine::Texture*> textures;   // per record; null for others
+
+protected:
+    void doClear(engine::Color c) override { keep(nullptr, [&] { RecordingPainter::doClear(c); }); }
+    void doTexture(const engine::ResolvedDraw& d, const engine::Texture& tex, const engine::Rect& uv) override {
+        keep(&tex, [&] { RecordingPainter::doTexture(d, tex, uv); });
+    }
+    void doFill(const engine::ResolvedDraw& d, engine::Color c) override {
+        keep(nullptr, [&] { RecordingPainter::doFill(d, c); });
+    }
+    void doLabel(const engine::ResolvedDraw& d, const std::string& text, const engine::LabelStyle& s) override {
+        keep(nullptr, [&] { RecordingPainter::doLabel(d, text, s); });
+    }
+    void onBeginGroup(const engine::Rect& r) override { keep(nullptr, [&] { RecordingPainter::onBeginGroup(r); }); }
+    void onEndGroup() override { keep(nullptr, [&] { RecordingPainter::onEndGroup(); }); }
+
+private:
+    template <typename F>
+    void keep(const engine::Texture* t, F&& f) {
+        const size_t before = records.size();
+        f();
+        textures.resize(before, nullptr);
+        textures.resize(records.size(), t);
+    }
+};
+
+void worldFrame(engine::Painter& p) {
+    p.beginFrame();
+    GameCanvas::instance->paint(Main::g);
+    Main::g->endFrame();
+    p.endFrame();
+}
+
+bool sameRect(const engine::Rect& a, const engine::Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// The recorded draws as plain painter calls: one clip group per run of draws with the same clip.
+void replay(engine::Painter& p, const CapturingPainter& rec) {
+    using Kind = engine::PaintRecord::Kind;
+    p.beginFrame();
+    bool grouped = false;
+    engine::Rect clip{};
+    for (size_t i = 0; i < rec.records.size(); ++i) {
+        const engine::PaintRecord& r = rec.records[i];
+        if (r.kind != Kind::Texture && r.kind != Kind::Fill && r.kind != Kind::Label) continue;
+        if (r.hasClip != grouped || (grouped && !sameRect(r.clip, clip))) {
+            if (grouped) p.endGroup();
+            grouped = r.hasClip;
+            clip = r.clip;
+            if (grouped) p.beginGroup(clip);
+        }
+        engine::Rect s = r.screen;
+        if (grouped) {
+            s.x -= clip.x;
+            s.y -= clip.y;
+        }
+        p.setMatrix(r.matrix);
+        if (r.kind == Kind::Texture) {
+            p.setColor(r.color);
+            p.drawTexture(s, *rec.textures[i], r.uv);
+        } else if (r.kind == Kind::Fill) {
+            p.fillRect(s, r.color);
+        } else {
+            p.drawLabel(s, r.text, r.style);
+        }
+    }
+    if (grouped) p.endGroup();
+    p.endFrame();
+}
+
+void BM_WorldFrameVsReplay(benchmark::State& state) {
+    tsupport::EngineHarness h(tsupport::HarnessOptions{.width = kW, .height = kH});
+    Main host;
+    h.start(host);
+    h.fixedStep(Main::kSetUpStep);
+    const int z = GraphicsContext::zoomLevel;
+    writeLayers(h.resourceRoot(), z);
+    writeTiles(h.resourceRoot(), z);
+    setUpWorld();
+    if (!GameCanvas::backdropReady || TileMap::tileImages.empty()) {
+        state.SkipWithError("the backdrop or the tiles did not load");
+        return;
+    }
+
+    CapturingPainter rec(kW, kH);
+    GraphicsContext::setPainter(&rec);
+    worldFrame(rec);
+    auto off = engine::makeOffscreenPainter(kW, kH);
+    GraphicsContext::setPainter(off.get());
+    worldFrame(*off);   // uploads outside the timing
+    replay(*off, rec);
+
+    double frameTotal = 0, replayTotal = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        replay(*off, rec);
+        auto t1 = std::chrono::steady_clock::now();
+        worldFrame(*off);
+        auto t2 = std::chrono::steady_clock::now();
+        replayTotal += seconds(t1 - t0);
+        frameTotal += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t2 - t1));
+    }
+    GraphicsContext::setPainter(nullptr);
+    h.engine().quitHost();
+
+    // What the frame holds: all draws, and those of the backdrop layers and of the tiles.
+    auto ids = [](const std::vector<std::shared_ptr<Image>>& images) {
+        std::vector<uint64_t> out;
+        for (const auto& img : images)
+            if (img && img->texture) out.push_back(img->texture->id());
+        return out;
+    };
+    const std::vector<uint64_t> layerIds = ids(GameCanvas::backdropLayerImages), tileIds = ids(TileMap::tileImages);
+    auto among = [](uint64_t id, const std::vector<uint64_t>& v) { return std::find(v.begin(), v.end(), id) != v.end(); };
+    size_t draws = 0, layerDraws = 0, tileDraws = 0;
+    for (const engine::PaintRecord& r : rec.records) {
+        if (r.kind == engine::PaintRecord::Kind::Texture || r.kind == engine::PaintRecord::Kind::Fill) ++draws;
+        if (r.kind != engine::PaintRecord::Kind::Texture) continue;
+        if (among(r.textureId, layerIds)) ++layerDraws;
+        if (among(r.textureId, tileIds)) ++tileDraws;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double frameMs = frameTotal / n * 1e3;
+    state.counters["draws"] = static_cast<double>(draws);
+    state.counters["layer_draws"] = static_cast<double>(layerDraws);
+    state.counters["layers"] = static_cast<double>(layerIds.size());
+    state.counters["tile_draws"] = static_cast<double>(tileDraws);
+    state.counters["zoom"] = z;
+    state.counters["frame_ms"] = frameMs;
+    state.counters["replay_ms"] = replayTotal / n * 1e3;
+    state.counters["ratio"] = replayTotal > 0 ? frameTotal / replayTotal : 0;
+    state.counters["budget_share"] = frameMs / kBudgetMs;
+}
+BENCHMARK(BM_WorldFrameVsReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,164 @@
+// One low-graphics world frame painted by the real host into the offscreen SDL renderer, its
+// pixels read back: the simple backdrop's fill and band, and a tile at its camera-mapped place.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gfx/GraphicsContext.h"
+#include "support/HostFixture.h"
+#include "ui/GameCanvas.h"
+#include "world/TileMap.h"
+#include "world/WorldScreen.h"
+#include "world/objects/chars/Char.h"
+
+namespace {
+
+constexpr int32_t kFill = 0x235653, kBelowBand = 0x4D9677, kBand = 0xC04020, kTile = 0x2060E0, kTileSet = 7;
+constexpr int32_t kBandW = 40, kBandH = 20;
+
+engine::Rgba8 rgba(int32_t rgb) {
+    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 255};
+}
+
+class WorldFrameHeadlessTest : public tsupport::HostTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
+        z = GraphicsContext::zoomLevel;
+        writePictures();
+
+        GameCanvas::lowGraphics = true;
+        GameCanvas::backdropReady = false;
+        GameCanvas::lowBandImage = nullptr;
+        GameCanvas::currentBackdropType = -1;
+        TileMap::loadedBackdropType = TileMap::loadedBackdropVariant = -1;
+        TileMap::mapId = 5;
+        TileMap::plainBackground = false;
+        TileMap::backdropType = 2;
+        TileMap::backdropVariant = 0;
+
+        // A 40 x 20 map, empty but for one tile of the strip's second picture.
+        TileMap::tileSetId = kTileSet;
+        TileMap::loadedTileSetId = -1;
+        TileMap::tilesWide = 40;
+        TileMap::tilesHigh = 20;
+        TileMap::pixelWidth = 40 * 24;
+        TileMap::pixelHeight = 20 * 24;
+        TileMap::tiles.assign(40 * 20, 0);
+        TileMap::tileTypes.assign(40 * 20, 0);
+        TileMap::tiles[static_cast<size_t>(kRow * 40 + kColumn)] = 2;
+        TileMap::waterLineY = 0;
+        TileMap::effects.removeAllElements();
+
+        WorldScreen::charList.removeAllElements();
+        WorldScreen::npcList.removeAllElements();
+        WorldScreen::monsterList.removeAllElements();
+        WorldScreen::itemList.removeAllElements();
+        Char::loadingMap = false;
+        Char::myChar = nullptr;
+        hero = Char::getMyChar();
+        hero->x = hero->y = -500;   // off the view
+        world = WorldScreen::getInstance();
+        GameCanvas::currentScreen = world;
+        world->dimWorld = false;
+        WorldScreen::runningTextShown = false;
+        WorldScreen::screenShake = 0;
+
+        GameCanvas::loadBackdrop(TileMap::backdropType);
+        TileMap::loadTileImagesIfChanged();
+    }
+
+    // The band's columns alternate two colours 4 pixels wide, so its phase shows.
+    void writePictures() {
+        const std::string root = h.resourceRoot(), x = "res/x" + std::to_string(z);
+        const int bw = kBandW * z, bh = kBandH * z;
+        tsupport::writePng(root, x + "/bg/b63", bw, bh, tsupport::makePixels(bw, bh, [&](int px, int) {
+                               return rgba(px / z / 4 % 2 == 0 ? kBand : 0x000000);
+                           }));
+        // A strip of two 24-pixel tiles: the first grey, the second kTile.
+        const int s = 24 * z;
+        const auto tileStrip = tsupport::makePixels(s, 2 * s, [&](int, int py) {
+            return rgba(py < s ? 0x808080 : kTile);
+        });
+        tsupport::writePng(root, x + "/t/" + std::to_string(kTileSet), s, 2 * s, tileStrip);
+        // zoom 1 reads single pictures
+        const auto one = tsupport::makePixels(24, 24, [](int, int) { return rgba(0x808080); });
+        const auto two = tsupport::makePixels(24, 24, [](int, int) { return rgba(kTile); });
+        tsupport::writePng(root, x + "/t/" + std::to_string(kTileSet) + "/t_01", 24, 24, one);
+        tsupport::writePng(root, x + "/t/" + std::to_string(kTileSet) + "/t_02", 24, 24, two);
+    }
+
+    void placeCamera(int32_t camX, int32_t camY) {
+        WorldScreen::camX = WorldScreen::camTargetX = camX;
+        WorldScreen::camY = WorldScreen::camTargetY = camY;
+        WorldScreen::camMaxX = TileMap::pixelWidth - GameCanvas::width;
+        WorldScreen::camMaxY = TileMap::pixelHeight - GameCanvas::height;
+        WorldScreen::subScreenActive = false;
+        WorldScreen::updateCamera();
+    }
+
+    // The frame pixel at logical (x, y), as 0xRRGGBB.
+    int32_t at(const engine::FrameImage& f, int32_t x, int32_t y) const {
+        const engine::Rgba8 p = f.at(x * z + z / 2, y * z + z / 2);
+        return (p.r << 16) | (p.g << 8) | p.b;
+    }
+    static bool near(int32_t a, int32_t b) {
+        for (const int shift : {16, 8, 0})
+            if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 2) return false;
+        return true;
+    }
+
+    static constexpr int32_t kColumn = 12, kRow = 9;
+    int32_t z = 1;
+    std::shared_ptr<Char> hero;
+    std::shared_ptr<WorldScreen> world;
+};
+
+TEST_F(WorldFrameHeadlessTest, FillBandAndATileAtItsCameraPlace) {
+    ASSERT_TRUE(GameCanvas::backdropLoaded);
+    ASSERT_FALSE(GameCanvas::backdropReady);
+    ASSERT_TRUE(GameCanvas::lowBandImage);
+    ASSERT_FALSE(TileMap::tileImages.empty());
+    const int32_t W = GameCanvas::width, H = GameCanvas::height;
+
+    const struct {
+        int32_t camX, camY;
+    } cameras[] = {{24, 0}, {53, 40}};
+    for (const auto& cam : cameras) {
+        SCOPED_TRACE(testing::Message() << "camera " << cam.camX << "," << cam.camY);
+        placeCamera(cam.camX, cam.camY);
+        ASSERT_EQ(WorldScreen::camX, cam.camX);
+        ASSERT_EQ(WorldScreen::camY, cam.camY);
+        h.fixedStep();
+        placeCamera(cam.camX, cam.camY);   // the step's own camera work put back
+        h.frame();
+        const engine::FrameImage f = h.readFrame();
+        ASSERT_EQ(f.width, W * z);
+        ASSERT_EQ(f.height, H * z);
+
+        const int32_t bandY = (cam.camY >> 3) + H / 2 - 50;
+        const int32_t x0 = -((cam.camX >> 2) % kBandW);
+        // above the band: the fill
+        EXPECT_TRUE(near(at(f, 5, bandY - 10), kFill)) << std::hex << at(f, 5, bandY - 10);
+        // the band, its stripes shifted by x0
+        for (int32_t x : {0, 3, 4, 9, 17, 100}) {
+            const int32_t u = ((x - x0) % kBandW + kBandW) % kBandW;
+            const int32_t want = u / 4 % 2 == 0 ? kBand : 0x000000;
+            EXPECT_TRUE(near(at(f, x, bandY + kBandH / 2), want)) << "x " << x << " " << std::hex << at(f, x, bandY + kBandH / 2);
+        }
+        // below the band: the second fill
+        EXPECT_TRUE(near(at(f, 5, bandY + kBandH + 3), kBelowBand)) << std::hex << at(f, 5, bandY + kBandH + 3);
+
+        // the tile's corners inside, its neighbours outside
+        const int32_t tx = kColumn * 24 - cam.camX, ty = kRow * 24 - cam.camY;
+        for (auto [dx, dy] : {std::pair{0, 0}, {23, 0}, {0, 23}, {23, 23}})
+            EXPECT_TRUE(near(at(f, tx + dx, ty + dy), kTile)) << dx << "," << dy << " " << std::hex << at(f, tx + dx, ty + dy);
+        for (auto [dx, dy] : {std::pair{-1, 10}, {24, 10}, {10, -1}, {10, 24}})
+            EXPECT_FALSE(near(at(f, tx + dx, ty + dy), kTile)) << dx << "," << dy;
+    }
+}
+
+}  // namespace
