@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
+#include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
+#include "gfx/SmallImageCache.h"
 #include "host/Main.h"
 #include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
@@ -28,6 +32,7 @@
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectData.h"
+#include "world/objects/effects/PartFrameList.h"
 
 namespace {
 
@@ -65,7 +70,11 @@ protected:
     void TearDown() override {
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
         engine::Resources::setRoot(savedRoot_);
+        GraphicsContext::setPainter(nullptr);
         MapTableScreen::instance = nullptr;
+        WorldScreen::partFrameLists.clear();
+        SmallImageCache::bigImages.reset();
+        SmallImageCache::regions.reset();
     }
 
     void write(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -315,6 +324,78 @@ TEST_F(MapTableScreenTest, NarrowScreenPlacesTheFormInThePopupBox) {
     EXPECT_EQ(MapTableScreen::nameField->x, WorldScreen::popupX + 45);
     EXPECT_TRUE(MapTableScreen::nameField->focused);
     EXPECT_EQ(s->right, MapTableScreen::nameField->clearCommand);
+}
+
+// Part ids of race 1, hair style 0: head 9, leg 13, body 12; pose 0 shows head frame 0, leg
+// frame 1 and body frame 1. Each part's image sits on its own sheet, so a draw tells its part.
+struct PreviewCase {
+    const char* what;
+    int32_t listCount;      // part lists the server sent
+    bool headHasFrames;
+    std::vector<int32_t> sheets;   // drawn, in order
+};
+
+TEST_F(MapTableScreenTest, PreviewDrawsHeadLegBodyAndSkipsPartsOutsideTheTemplates) {
+    const std::vector<PreviewCase> cases = {
+        {"all parts", 14, true, {0, 1, 2}},
+        {"leg and body ids past the lists", 10, true, {0}},
+        {"head frame past its list", 14, false, {1, 2}},
+        {"no lists yet", 0, true, {}},
+    };
+    engine::RecordingPainter painter{1024, 600};
+    GraphicsContext::setPainter(&painter);
+    std::array<std::shared_ptr<Image>, SmallImageCache::kSheetCount> sheets;
+    for (int i = 0; i < SmallImageCache::kSheetCount; ++i) sheets[i] = Image::createBlank(16, 16);
+    SmallImageCache::bigImages = sheets;
+    std::vector<SmallImageCache::Region> regions(103, SmallImageCache::Region{4, 0, 0, 1, 1});
+    regions[100] = {0, 0, 0, 8, 8};
+    regions[101] = {1, 0, 0, 8, 8};
+    regions[102] = {2, 0, 0, 8, 8};
+    SmallImageCache::regions = regions;
+    const auto s = screen();
+    for (const PreviewCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorldScreen::partFrameLists.assign(static_cast<size_t>(c.listCount), nullptr);
+        const auto part = [](int32_t type, int32_t index, int16_t imageId) {
+            auto list = std::make_shared<PartFrameList>(type);
+            auto f = std::make_shared<PartFrame>();
+            f->imageId = imageId;
+            f->dx = 2;
+            f->dy = 3;
+            list->frames.at(static_cast<size_t>(index)) = f;
+            return list;
+        };
+        if (c.listCount > 9) {
+            WorldScreen::partFrameLists[9] = c.headHasFrames ? part(PartFrameList::kHead, 0, 100)
+                                                             : std::make_shared<PartFrameList>(PartFrameList::kType3 + 1);
+        }
+        if (c.listCount > 13) {
+            WorldScreen::partFrameLists[13] = part(PartFrameList::kLeg, 1, 101);
+            WorldScreen::partFrameLists[12] = part(PartFrameList::kBody, 1, 102);
+        }
+        MapTableScreen::race = 1;
+        MapTableScreen::hairStyle = 0;
+        s->pose = 0;
+        WorldScreen::camX = 0;
+        WorldScreen::camY = 200;   // the hero inside the 240-high canvas
+        painter.clearRecords();
+        s->paint(*Main::g);
+        std::vector<int32_t> drawn;
+        std::vector<engine::Rect> at;
+        for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Texture))
+            for (int32_t k = 0; k < 3; ++k)
+                if (r.textureId == sheets[static_cast<size_t>(k)]->texture->id()) {
+                    drawn.push_back(k);
+                    at.push_back(r.screen);
+                }
+        EXPECT_EQ(drawn, c.sheets);
+        if (!drawn.empty() && drawn[0] == 0) {
+            // head row of frame 0: dx -13, 34 above the feet at (168, 350 + 45)
+            const int32_t z = GraphicsContext::zoomLevel;
+            EXPECT_EQ(at[0].x, static_cast<float>((168 - 13 + 2) * z));
+            EXPECT_EQ(at[0].y, static_cast<float>((350 + 45 + 3 - 34 - 200) * z));
+        }
+    }
 }
 
 }  // namespace
