@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "device/ErrorLog.h"
 #include "device/GameMath.h"
@@ -113,7 +114,28 @@ MapTableScreen::MapTableScreen() {
     hairStyle = 0;
 }
 
-// The commands name this screen as their listener, so they wait until it is owned.
+namespace {
+
+// The screen owns its commands; a command owning the screen back would keep every dropped
+// screen alive.
+class ScreenListener : public ActionListener {
+public:
+    explicit ScreenListener(std::weak_ptr<MapTableScreen> screen) : screen_(std::move(screen)) {}
+    void perform(int32_t actionId, const std::any& param) override {
+        if (const std::shared_ptr<MapTableScreen> s = screen_.lock()) s->perform(actionId, param);
+    }
+
+private:
+    std::weak_ptr<MapTableScreen> screen_;
+};
+
+}  // namespace
+
+std::shared_ptr<ActionListener> MapTableScreen::listener() {
+    return std::make_shared<ScreenListener>(std::static_pointer_cast<MapTableScreen>(shared_from_this()));
+}
+
+// The commands need the screen owned before they can name it.
 void MapTableScreen::build() {
     const int32_t W = GameCanvas::width;
     const bool small = W < 200;
@@ -131,9 +153,8 @@ void MapTableScreen::build() {
     nameField->setFocus(!GameCanvas::isTouch);
     nameField->setInputMode(TextField::INPUT_ANY);
     nameField->hint = UiText::characterName;
-    const std::shared_ptr<MapTableScreen> self = std::static_pointer_cast<MapTableScreen>(shared_from_this());
-    center = std::make_shared<Command>(UiText::newCharacter, self, kCreate, std::any{});
-    left = std::make_shared<Command>(UiText::back, self, kBack, std::any{});
+    center = std::make_shared<Command>(UiText::newCharacter, listener(), kCreate, std::any{});
+    left = std::make_shared<Command>(UiText::back, listener(), kBack, std::any{});
     if (!GameCanvas::isTouch) right = nameField->clearCommand;
     fieldY = nameField->y;
 }
@@ -412,11 +433,9 @@ void MapTableScreen::perform(int32_t actionId, const std::any& /*param*/) {
         }
         case kBack:
             if (LoginScreen::isGuest) {
-                const std::shared_ptr<MapTableScreen> self =
-                    std::static_pointer_cast<MapTableScreen>(shared_from_this());
                 GameCanvas::showYesNoDialog(UiText::willLostAccountForever,
-                                            std::make_shared<Command>(UiText::yes, self, kLeaveAccount, std::any{}),
-                                            std::make_shared<Command>(UiText::no, self, kStay, std::any{}));
+                                            std::make_shared<Command>(UiText::yes, listener(), kLeaveAccount, std::any{}),
+                                            std::make_shared<Command>(UiText::no, listener(), kStay, std::any{}));
             } else {
                 GameCanvas::session(true).close();
                 if (GameCanvas::serverListScreen) GameCanvas::serverListScreen->switchToMe();

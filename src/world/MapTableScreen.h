@@ -58,6 +58,8 @@ public:
 
 private:
     void build();
+    // Hands a command's action to this screen without owning it.
+    std::shared_ptr<ActionListener> listener();
     void paintHero(GraphicsContext& g, int32_t x, int32_t y, int32_t heroPose);
     void paintScenery(GraphicsContext& g, int32_t layer);
     void paintRows(GraphicsContext& g);
