@@ -1,19 +1,24 @@
 #pragma once
-// The three menu-screen maps the character creation screen shows behind its form; that screen
-// fills and reads them.
+// The creation screen's three stored maps, slot i for race i: grids read once from the
+// packaged resources and their scenery. A slot without a map holds no tiles.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "device/Vector.h"
 
 class EffectData;
 
 class BackgroundTables {
 public:
     static constexpr int32_t kSlots = 3;
-    static std::array<int32_t, kSlots> columns, rows, pixelWidths, pixelHeights, tileSets;
-    static std::array<std::vector<int32_t>, kSlots> tileGrids, tileTypeGrids;
-    static std::array<Vector<std::shared_ptr<EffectData>>, kSlots> bgItemLists;
+
+    static std::array<int32_t, kSlots> tilesWide, tilesHigh, pixelWidth, pixelHeight;
+    static std::array<std::vector<int32_t>, kSlots> tiles;
+    static std::array<std::vector<int32_t>, kSlots> tileTypes;   // all zero: the creation maps carry no flags
+    static std::array<std::vector<std::shared_ptr<EffectData>>, kSlots> effects;
+
+    // Empties every slot.
+    static void clear();
+    // Whether slot i holds a map; false for any i outside the slots.
+    static bool hasMap(int32_t i);
 };

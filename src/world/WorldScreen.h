@@ -91,6 +91,10 @@ public:
     static std::shared_ptr<ScrollList> popupScrollList, chatScroll;
     static int32_t listScrollY, listScrollTargetY, listScrollFrac, listScrollSpeed, listScrollMax;
     static int32_t popupWidth, popupHeight;
+    static int32_t popupX, popupY;
+    // Centres a w x h popup box in the view (126 x 160 on the smallest screens); with a pointer
+    // the world screen's box spans 310 unless the screen is narrow.
+    static void placePopupBox(int32_t w, int32_t h);
     static int32_t handlerHoldTicks;
     static int32_t stopwatchState;           // 1 start, 100 stop and report, 0 idle
     static int64_t stopwatchStart, stopwatchEnd;

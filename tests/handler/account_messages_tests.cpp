@@ -95,7 +95,8 @@ TEST_F(AccountMessagesTest, EnterGameShowsTheMapTableAndResetsIconsOnlyWhenTheWo
         MapTableScreen::returnFlag = false;
         const auto before = SmallImageCache::instance = std::make_shared<SmallImageCache>();
         dispatch(2, {});
-        EXPECT_TRUE(Char::loadingMap);
+        // raised by the handler, cleared again by the creation screen it shows
+        EXPECT_FALSE(Char::loadingMap);
         EXPECT_FALSE(LoginScreen::isLoggingIn);
         EXPECT_TRUE(MapTableScreen::returnFlag);
         EXPECT_EQ(GameCanvas::currentScreen, MapTableScreen::getInstance());

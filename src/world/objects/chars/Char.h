@@ -391,4 +391,9 @@ public:
     // Until the character effects land this only reports its call (HandlerSeam): it hides the
     // character with effect 107 at its feet.
     void vanish();
+    // --- part placement ---
+    // Per body frame 0..32, rows head, leg, body: the index into the part's frames, a
+    // horizontal offset and a height above the feet.
+    static const std::array<std::array<std::array<int32_t, 3>, 3>, 33> partOffsets;
+    // --- end of part placement ---
 };
