@@ -89,7 +89,7 @@ void mobDie(NetMessage& message) {
     ByteReader& r = message.reader();
     std::shared_ptr<Monster> m = monsterAt(r.readUnsignedByte());
     if (!m || m->status == Monster::STATUS_GONE) return;
-    m->startDie();
+    m->startLive();
     const int32_t damage = r.readInt();
     const bool critical = r.readBoolean();
     flyOver(*m, "-" + std::to_string(damage), critical ? kCriticalColour : kHitColour);

@@ -166,7 +166,7 @@ void FlyingEffect::paint(GraphicsContext& g) {
     drawIcon(g, headIcon(t.headOverlayFrames), x, y, transform);
     const FrameTable::Frames& sparks = tick % 2 != 0 ? t.sparkFramesOdd : t.sparkFramesEven;
     for (const GridPoint& p : trail) {
-        const int32_t r = GameMath::abs(WorldSeam::charEffectRandom.next(100));
+        const int32_t r = GameMath::abs(CharEffect::random.next(100));
         if (r < t.sparkChance) drawIcon(g, FrameTable::frameAt(sparks, p.age), p.x, p.y, 0);
     }
     g.setColor(0xFF0000);

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "device/RandomGen.h"
 
 class Char;
 class GraphicsContext;
@@ -35,6 +34,4 @@ struct WorldSeam {
     static std::function<void(Char& owner)> endFlyingAttack;
     // WorldScreen::beginDrag, the point effect of a blast.
     static std::function<void(int32_t x, int32_t y)> beginDrag;
-    // CharEffect's shared generator.
-    static RandomGen charEffectRandom;
 };

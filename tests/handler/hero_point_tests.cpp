@@ -8,7 +8,10 @@
 #include "gfx/BitmapFont.h"
 #include "hero_fixture.h"
 #include "ui/TopNotice.h"
+#include "gfx/FrameTable.h"
+#include "world/objects/CharEffect.h"
 #include "world/objects/chars/CharFollower.h"
+#include "world/objects/effects/EffectObject.h"
 
 namespace herotest {
 namespace {
@@ -108,9 +111,11 @@ TEST_F(HeroPointTest, ARiseShowsEffect29AtTheFollowerThatItsItemBrings) {
         {5, 5003, 1, 10, 20, 60}, {5, 5003, -1, 10, 20, 40}, {5, 5001, 1, 10, 20, -1},
         {5, 5003, 1, 20, 10, -1}, {6, 5001, 1, 10, 20, 60},  {6, 5003, 1, 10, 20, -1},
     };
+    auto dart = std::make_shared<FrameTable>();
+    WorldScreen::dartTemplates.assign(30, nullptr);
+    WorldScreen::dartTemplates[29] = dart;
     for (const Case& c : cases) {
-        calls.clear();
-        callArgs.clear();
+        EffectObject::effects.removeAllElements();
         hero->follower = std::make_shared<CharFollower>();
         hero->follower->itemId = c.itemId;
         hero->follower->dir = c.dir;
@@ -120,19 +125,22 @@ TEST_F(HeroPointTest, ARiseShowsEffect29AtTheFollowerThatItsItemBrings) {
         hero->hp = hero->mp = c.before;
         subCommand(c.sub, Payload().intv(c.after).bytes());
         if (c.effectX < 0) {
-            EXPECT_EQ(count("CharEffect.create"), 0) << int(c.sub) << " " << c.itemId;
+            EXPECT_EQ(EffectObject::effects.size(), 0) << int(c.sub) << " " << c.itemId;
             continue;
         }
-        ASSERT_EQ(calls, std::vector<std::string>{"CharEffect.create"}) << int(c.sub) << " " << c.itemId;
-        const auto& a = callArgs[0];
-        EXPECT_EQ(std::any_cast<int32_t>(a[0]), c.effectX);
-        EXPECT_EQ(std::any_cast<int32_t>(a[1]), 80);
-        EXPECT_TRUE(std::any_cast<bool>(a[2]));
-        EXPECT_EQ(std::any_cast<int32_t>(a[3]), -1);
-        EXPECT_EQ(std::any_cast<int32_t>(a[4]), -1);
-        EXPECT_EQ(std::any_cast<std::shared_ptr<Char>>(a[5]), hero);
-        EXPECT_EQ(std::any_cast<int32_t>(a[6]), 29);
+        ASSERT_EQ(EffectObject::effects.size(), 1) << int(c.sub) << " " << c.itemId;
+        const auto d = std::dynamic_pointer_cast<CharEffect>(EffectObject::effects.elementAt(0));
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->x, c.effectX);
+        EXPECT_EQ(d->y, 80);
+        EXPECT_TRUE(d->isBoss);
+        EXPECT_EQ(d->damage, -1);
+        EXPECT_EQ(d->mpDamage, -1);
+        EXPECT_EQ(d->target, hero);
+        EXPECT_EQ(d->template_, dart);
     }
+    EffectObject::effects.removeAllElements();
+    WorldScreen::dartTemplates.clear();
 }
 
 TEST_F(HeroPointTest, GoldMovesBetweenTheHeroAndTheBox) {

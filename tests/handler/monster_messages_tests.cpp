@@ -104,7 +104,8 @@ TEST_F(MonsterMessagesTest, DeathDropsItems) {
     dispatch(-12, p.bytes());
     EXPECT_EQ(mob->status, Monster::STATUS_DYING);
     EXPECT_TRUE(mob->isKilled);
-    EXPECT_EQ(count("Monster.startDie"), 1);
+    EXPECT_EQ(mob->hp, 0);
+    EXPECT_EQ(mob->p1, -3);   // the dying fall has started
     EXPECT_EQ(flyTexts(), (std::vector<FlyText>{{"-40", 50, 50, 3}}));
     ASSERT_EQ(WorldScreen::itemList.size(), 2);
     auto& first = (*WorldScreen::itemList.elementAt(0));
@@ -121,7 +122,7 @@ TEST_F(MonsterMessagesTest, DropsAndDeathOfAGoneMonsterReadNothing) {
     dispatch(-12, Payload().byte(0).bytes());
     dispatch(74, Payload().byte(0).bytes());
     EXPECT_EQ(WorldScreen::itemList.size(), 0);
-    EXPECT_EQ(count("Monster.startDie"), 0);
+    EXPECT_EQ(mob->status, Monster::STATUS_GONE);
     EXPECT_TRUE(effects.empty());
 }
 
@@ -161,6 +162,8 @@ TEST_F(MonsterMessagesTest, Attacks) {
     for (const Case& c : {Case{true, 70, 0}, Case{false, 100, 1}}) {
         SCOPED_TRACE(c.pending);
         calls.clear();
+        mob->status = Monster::STATUS_STAND;
+        mob->charTarget = nullptr;
         mob->hitPending = c.pending;
         hero->pendingDeath = true;
         hero->hp = 100;
@@ -170,7 +173,7 @@ TEST_F(MonsterMessagesTest, Attacks) {
         EXPECT_FALSE(Char::inputLocked);
         EXPECT_EQ(hero->hp, c.hpAfter);   // the hit applies at once only when pending
         EXPECT_NE(hero->status, Char::STATUS_DYING);
-        EXPECT_EQ(count("Monster.setAttackTargetChar"), c.target);
+        EXPECT_EQ(mob->status == Monster::STATUS_ATTACK && mob->charTarget == hero, c.target == 1);
         if (!c.pending) {
             EXPECT_EQ(mob->damage, 30);
             EXPECT_EQ(mob->mpDamage, 4);
@@ -184,9 +187,9 @@ TEST_F(MonsterMessagesTest, Attacks) {
     EXPECT_EQ(mob->damage, 30);
     EXPECT_EQ(other->hpAfterHit, 70);
     EXPECT_EQ(other->mp, 8);
-    EXPECT_EQ(count("Monster.setAttackTargetChar"), 1);
+    EXPECT_EQ(mob->charTarget, other);
     dispatch(-10, Payload().byte(0).intv(99).bytes());
-    EXPECT_EQ(count("Monster.setAttackTargetChar"), 1);
+    EXPECT_EQ(mob->charTarget, other);
 }
 
 TEST_F(MonsterMessagesTest, FlagsAuraAndMarks) {
@@ -220,11 +223,12 @@ TEST_F(MonsterMessagesTest, FlagsAuraAndMarks) {
 TEST_F(MonsterMessagesTest, PetAttacksTheMonster) {
     auto owner = addPlayer(42);
     dispatch(83, Payload().intv(42).byte(0).bytes());
-    EXPECT_EQ(count("Monster.setAttackTargetMonster"), 0);
     owner->pet = addMonster();
-    dispatch(83, Payload().intv(42).byte(0).bytes());
     dispatch(83, Payload().intv(42).byte(9).bytes());
-    EXPECT_EQ(count("Monster.setAttackTargetMonster"), 1);
+    EXPECT_EQ(owner->pet->status, Monster::STATUS_STAND);
+    dispatch(83, Payload().intv(42).byte(0).bytes());
+    EXPECT_EQ(owner->pet->status, Monster::STATUS_ATTACK);
+    EXPECT_EQ(owner->pet->monsterTarget, mob);
 }
 
 }  // namespace

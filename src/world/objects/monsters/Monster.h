@@ -75,14 +75,13 @@ public:
     void clearFlagA() { holdEffectId = 0; }
     void clearFlagC() { effect40 = false; }
     void clearFlagD() { effect41 = false; }
-    // Attacks, hits and death; nothing until the monster's fights are built.
-    // Until they land, these report their calls (HandlerSeam); startDie already sets status 1,
-    // hp 0 and isKilled.
+    // Attacks, hits and death. The handler stores damage and mpDamage before an attack.
     void setAttackTargetChar(const std::shared_ptr<Char>& target);
     void setAttackTargetMonster(const std::shared_ptr<Monster>& target);
-    void startDie();
-    void startLive() {}
-    void injure() {}
+    // The server's kill: the dying fall starts, thrown backwards.
+    void startLive();
+    // A hit: a short flinch with a push; an attacking or lifeless monster does not flinch.
+    void injure();
 
     // --- map object ------------------------------------------------------------------------
     int32_t getX() override { return x; }
@@ -93,9 +92,20 @@ public:
     void stopMoving() override;
     bool isDead() override { return status == STATUS_GONE || status == STATUS_DYING; }
 
-    // The per-tick update and the painter; nothing until the monster's update and painting are built.
-    virtual void update() {}
-    virtual void paint(GraphicsContext& /*g*/) {}
+    // The per-tick step and the painter (world coordinates, the world translation applied).
+    virtual void update();
+    virtual void paint(GraphicsContext& g);
+
+    // Template entry present, its effect data loaded or requested, and in play.
+    bool isReady() const;
+    bool isVisible() const;
+    void paintShadow(GraphicsContext& g);
+    void updateShadow();
+    void updateStand();
+    void updateMove();
+    void updateBossAura();
+    void updateAttack();
+    void updateInjure();
 
     // --- instance fields -------------------------------------------------------------------
     bool hasMark = false;
@@ -160,6 +170,14 @@ protected:
     }
 
 private:
+    // The entry of templateId, or none; never throws.
+    EffectDataRecord* templateOrNull() const;
+    int32_t moveType() const;
+    void updateDying();
+    // The owed hit of an attack: the character's hit points, or a flinch of the monster target.
+    void landHit();
+    // Plays one entry of a frame table, restarting past its end.
+    void playFrames(const std::vector<int32_t>& table);
     // The template's effect data slot; throws on an id outside the table or an empty entry.
     static std::shared_ptr<EffectDataReader>& templateData(int32_t id);
     void useFrameRow(int32_t templateId);
