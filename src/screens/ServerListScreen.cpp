@@ -226,7 +226,11 @@ class ServerListScreen::Relay : public ActionListener {
 public:
     explicit Relay(ServerListScreen* screen) : screen(screen) {}
     void perform(int32_t actionId, const std::any& param) override {
-        if (screen) screen->perform(actionId, param);
+        if (!screen) return;
+        // An action may drop the canvas's last hold on the screen (showing the menu drops the
+        // login screen): keep it alive until the action returns.
+        const std::shared_ptr<GameScreen> keep = screen->weak_from_this().lock();
+        screen->perform(actionId, param);
     }
     ServerListScreen* screen;
 };
