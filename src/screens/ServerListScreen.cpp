@@ -611,11 +611,16 @@ void ServerListScreen::perform(int32_t actionId, const std::any& param) {
                 GameCanvas::menu->selected = selectedServer;
             break;
         }
-        case kActionServerEntry:
+        case kActionServerEntry: {
             if (!GameCanvas::menu) break;
-            selectedServer = GameCanvas::menu->selected;
-            selectServer();   // throws on an index outside the table
+            const int32_t index = GameCanvas::menu->selected;
+            // Checked before it replaces the choice in force.
+            if (index < 0 || static_cast<size_t>(index) >= serverNames.size())
+                throw std::out_of_range("server menu: no such server");
+            selectedServer = index;
+            selectServer();
             break;
+        }
         case kActionChangeAccount:
             showLoginScreen();
             break;

@@ -23,6 +23,7 @@
 #include "support/FakeGameServer.h"
 #include "support/SessionStandIns.h"
 #include "ui/Command.h"
+#include "ui/CommandMenu.h"
 #include "ui/Dialog.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
@@ -293,6 +294,26 @@ TEST_F(MainMenuTest, TheHotlineOpensTheHomePageOnlyForClientType4AndNotDuringAFi
     opened.clear();
     std::make_shared<ServerListScreen>()->perform(ServerListScreen::kActionHotline, {});
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MainMenuTest, AServerMenuEntryOutsideTheTableThrowsAndKeepsTheChoice) {
+    ServerListScreen::serverNames = {"One", "Two"};
+    ServerListScreen::serverHosts = {"h1", "h2"};
+    ServerListScreen::serverPorts = {20001, 20002};
+    ServerListScreen::serverLanguages = {1, 1};
+    GameCanvas::menu = std::make_shared<CommandMenu>();
+    auto s = std::make_shared<ServerListScreen>();
+    for (const int32_t bad : {-1, 2, 127}) {
+        GameCanvas::menu->selected = bad;
+        EXPECT_THROW(s->perform(ServerListScreen::kActionServerEntry, {}), std::out_of_range) << bad;
+        EXPECT_EQ(ServerListScreen::selectedServer, 0);
+    }
+    EXPECT_TRUE(main->dialed.empty());
+    GameCanvas::menu->selected = 1;
+    s->perform(ServerListScreen::kActionServerEntry, {});
+    EXPECT_EQ(ServerListScreen::selectedServer, 1);
+    EXPECT_EQ(main->dialed, (std::vector<std::pair<std::string, int32_t>>{{"h2", 20002}}));
+    GameCanvas::menu = nullptr;
 }
 
 // On a started host (canvas, fonts, dialogs), painting into a recorder.
