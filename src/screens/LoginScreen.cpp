@@ -47,7 +47,11 @@ class LoginScreen::Relay : public ActionListener {
 public:
     explicit Relay(LoginScreen* screen) : screen(screen) {}
     void perform(int32_t actionId, const std::any& param) override {
-        if (screen) screen->perform(actionId, param);
+        if (!screen) return;
+        // An action may drop the canvas's last hold on the screen (showing the menu drops the
+        // login screen): keep it alive until the action returns.
+        const std::shared_ptr<GameScreen> keep = screen->weak_from_this().lock();
+        screen->perform(actionId, param);
     }
     LoginScreen* screen;
 };

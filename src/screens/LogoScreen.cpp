@@ -71,7 +71,7 @@ void LogoScreen::update() {
         ServerListScreen::loadServerList();
     }
     tick += 1;
-    if (MainMenuSeam::checkClearDataCommand) MainMenuSeam::checkClearDataCommand();
+    ServerListScreen::checkClearDataCommand();
 }
 
 void LogoScreen::paint(GraphicsContext& g) {
@@ -85,7 +85,7 @@ void LogoScreen::paint(GraphicsContext& g) {
     g.setColor(0x000000);
     g.fillRect(0, 0, GameCanvas::width, GameCanvas::height);
     GameCanvas::paintWaitIcon(GameCanvas::halfWidth, GameCanvas::halfHeight, g);
-    if (MainMenuSeam::hasClearDataCommand && MainMenuSeam::hasClearDataCommand() && BitmapFont::regular)
+    if (ServerListScreen::clearDataCommand && BitmapFont::regular)
         BitmapFont::regular->drawString(g, UiText::clearData, GameCanvas::width - 2, GameCanvas::height - 15,
                                         BitmapFont::RIGHT, BitmapFont::regularGrey);
 }

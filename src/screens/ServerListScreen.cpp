@@ -1,23 +1,35 @@
 #include "screens/ServerListScreen.h"
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "device/ByteReader.h"
 #include "device/ByteWriter.h"
 #include "device/GameMath.h"
+#include "device/NoOpHooks.h"
 #include "device/RecordStore.h"
+#include "device/Settings.h"
+#include "device/SysUtil.h"
+#include "device/TextUtil.h"
+#include "device/Vector.h"
+#include "gfx/BitmapFont.h"
+#include "gfx/DrawConstants.h"
+#include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
 #include "gfx/WebTextRequest.h"
+#include "host/Main.h"
+#include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"
+#include "screens/ServerListSubScreen.h"
 #include "ui/Command.h"
+#include "ui/CommandMenu.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
+#include "ui/TopNotice.h"
 #include "ui/UiText.h"
-
-std::function<void(int32_t)> MainMenuSeam::closeDialogAfter;
-std::function<void()> MainMenuSeam::rebuildButtons;
-std::function<bool()> MainMenuSeam::hasClearDataCommand;
-std::function<void()> MainMenuSeam::checkClearDataCommand;
+#include "world/WorldScreen.h"
 
 std::string ServerListScreen::siteLinkText;
 bool ServerListScreen::isLoading = false;
@@ -45,6 +57,11 @@ std::string ServerListScreen::downloadText;
 int32_t ServerListScreen::downloadTotal = 0;
 int32_t ServerListScreen::downloadReceived = 0;
 int32_t ServerListScreen::downloadPercent = 0;
+int32_t ServerListScreen::selectedButton = 0;
+std::shared_ptr<Command> ServerListScreen::clearDataCommand;
+std::shared_ptr<Command> ServerListScreen::downloadCommand;
+bool ServerListScreen::downloading = false;
+int32_t ServerListScreen::dialogCloseCountdown = 0;
 
 namespace {
 
@@ -190,7 +207,7 @@ void ServerListScreen::selectServer() {
         static_cast<size_t>(index) >= serverPorts.size() || static_cast<size_t>(index) >= serverNames.size() ||
         static_cast<size_t>(index) >= serverLanguages.size())
         throw std::out_of_range("selectServer: no such server");
-    if (MainMenuSeam::closeDialogAfter) MainMenuSeam::closeDialogAfter(30);
+    dialogCloseCountdown = 30;
     GameCanvas::showWaitingDialog(UiText::wait2);
     GameCanvas::SessionPort& main = GameCanvas::session(true);
     if (main.isConnected()) main.close();
@@ -199,6 +216,466 @@ void ServerListScreen::selectServer() {
     GameApp::serverPort = serverPorts[i];
     if (serverLanguages[i] != UiText::language) UiText::setLanguage(serverLanguages[i]);
     LoginScreen::serverName = serverNames[i];
-    if (MainMenuSeam::rebuildButtons) MainMenuSeam::rebuildButtons();
+    if (GameCanvas::serverListScreen) GameCanvas::serverListScreen->buildButtons();
     GameCanvas::connectToServer();
+}
+
+// --- the main menu ---------------------------------------------------------------------------------
+
+class ServerListScreen::Relay : public ActionListener {
+public:
+    explicit Relay(ServerListScreen* screen) : screen(screen) {}
+    void perform(int32_t actionId, const std::any& param) override {
+        if (!screen) return;
+        // An action may drop the canvas's last hold on the screen (showing the menu drops the
+        // login screen): keep it alive until the action returns.
+        const std::shared_ptr<GameScreen> keep = screen->weak_from_this().lock();
+        screen->perform(actionId, param);
+    }
+    ServerListScreen* screen;
+};
+
+namespace {
+
+// "Clear data" outlives any one menu object: it speaks to the canvas's menu of the moment.
+class CanvasMenuListener : public ActionListener {
+public:
+    void perform(int32_t actionId, const std::any& param) override {
+        if (const std::shared_ptr<ServerListScreen> menu = GameCanvas::serverListScreen) menu->perform(actionId, param);
+    }
+};
+
+bool keyPressed(int32_t index) {
+    return index >= 0 && index < GameCanvas::kKeyCount && GameCanvas::keysPressed[static_cast<size_t>(index)];
+}
+
+void consumeKey(int32_t index) {
+    if (index >= 0 && index < GameCanvas::kKeyCount) GameCanvas::keysPressed[static_cast<size_t>(index)] = false;
+}
+
+// A stored "ResVersion" counts only as a whole decimal number.
+int32_t storedResourceVersion() {
+    const std::optional<std::string> stored = RecordStore::loadString("ResVersion");
+    if (!stored || stored->empty()) return 0;
+    int32_t value = 0;
+    const char* end = stored->data() + stored->size();
+    const auto [at, error] = std::from_chars(stored->data(), end, value);
+    if (error != std::errc() || at != end) return 0;
+    return value;
+}
+
+std::string storedText(const std::string& record) { return RecordStore::loadString(record).value_or(""); }
+
+void showLoginScreen() {
+    if (!GameCanvas::loginScreen) GameCanvas::loginScreen = std::make_shared<LoginScreen>();
+    GameCanvas::loginScreen->switchToMe();
+}
+
+std::shared_ptr<Command> emptyCommand(const std::shared_ptr<ActionListener>& listener, int32_t actionId) {
+    return std::make_shared<Command>("", listener, actionId, std::any());
+}
+
+int32_t textWidth(const std::shared_ptr<BitmapFont>& font, const std::string& text) {
+    return font ? font->getWidth(text) : 0;
+}
+
+void drawText(GraphicsContext& g, const std::string& text, int32_t x, int32_t y, int32_t align) {
+    if (BitmapFont::regular) BitmapFont::regular->drawString(g, text, x, y, align);
+}
+
+}  // namespace
+
+ServerListScreen::ServerListScreen() : relay_(std::make_shared<Relay>(this)) {
+    buildButtons();
+    if (!GameCanvas::isTouch) {
+        selectedButton = 0;
+        setCentreCommand();
+    }
+    WorldScreen::initLayout(true, -1, -1);
+    WorldScreen::camX = 100;
+    WorldScreen::camY = 200;
+    const bool lowHotline = SysUtil::distributor == 1 && !GameCanvas::isTouch;
+    hotlineCommand = std::make_shared<Command>("Gọi hotline", relay_, kActionHotline, std::any(),
+                                               GameCanvas::width - 75, lowHotline ? GameCanvas::height - 20 : 8);
+}
+
+ServerListScreen::~ServerListScreen() { relay_->screen = nullptr; }
+
+int32_t ServerListScreen::rowCount(int32_t account) {
+    const bool noOptions = Main::isPC && GraphicsContext::zoomLevel > 1;
+    return (noOptions ? 3 : 4) + account;
+}
+
+int32_t ServerListScreen::firstButtonY() const {
+    return GameCanvas::halfHeight - 15 * static_cast<int32_t>(menuButtons.size()) + 28;
+}
+
+std::string ServerListScreen::selectedServerName() {
+    const int32_t i = selectedServer;
+    if (i < 0 || static_cast<size_t>(i) >= serverNames.size()) return std::string();
+    return serverNames[static_cast<size_t>(i)];
+}
+
+void ServerListScreen::buildButtons() {
+    const std::string account = storedText("acc");
+    const bool guestExists = RecordStore::loadData(LoginScreen::guestNameRecord()).has_value();
+    hasAccount = (!account.empty() || guestExists) ? 1 : 0;
+    const std::string firstPlay = guestExists ? UiText::continue_ : UiText::newGame;
+    std::string play = firstPlay;
+    if (hasAccount == 1 && !account.empty()) {
+        play = UiText::playAcc + ": " + account;
+        if (TextUtil::utf16Length(play) >= kCaptionLimit) play = TextUtil::substring(play, 0, kCaptionLimit - 1) + "...";
+    }
+    std::vector<std::pair<std::string, int32_t>> rows{{play, kActionPlay}};
+    if (hasAccount == 1) rows.emplace_back(UiText::newGame, kActionNewGuest);
+    rows.emplace_back(UiText::changeAccount, kActionChangeAccount);
+    rows.emplace_back(UiText::server + ": " + selectedServerName(), kActionServerGrid);
+    rows.emplace_back(UiText::option, kActionOptions);
+    rows.resize(static_cast<size_t>(rowCount(hasAccount)));
+
+    menuButtons.clear();
+    const int32_t n = static_cast<int32_t>(rows.size());
+    const int32_t x = (GameCanvas::width - kButtonWidth) / 2;
+    const int32_t y0 = GameCanvas::halfHeight - 15 * n + 28;
+    for (int32_t i = 0; i < n; ++i) {
+        auto c = std::make_shared<Command>(rows[static_cast<size_t>(i)].first, relay_, rows[static_cast<size_t>(i)].second,
+                                           std::any(), x, y0 + kButtonGap * i);
+        c->makeWide();
+        menuButtons.push_back(c);
+    }
+    if (selectedButton < 0 || selectedButton >= n) selectedButton = 0;
+}
+
+void ServerListScreen::setCentreCommand() {
+    if (!dataReady) {
+        center = downloadCommand;
+        return;
+    }
+    const int32_t i = selectedButton;
+    if (i < 0 || static_cast<size_t>(i) >= menuButtons.size()) return;
+    center = emptyCommand(relay_, menuButtons[static_cast<size_t>(i)]->actionId);
+}
+
+void ServerListScreen::refreshCaptions() {
+    for (const std::shared_ptr<Command>& c : menuButtons) {
+        if (c->actionId == kActionServerGrid) c->caption = UiText::server + ": " + selectedServerName();
+        if (c->actionId == kActionChangeAccount) c->caption = UiText::changeAccount;
+        if (c->actionId == kActionOptions) c->caption = UiText::option;
+    }
+    const int32_t i = selectedButton;
+    if (i >= 0 && static_cast<size_t>(i) < menuButtons.size())
+        center = emptyCommand(relay_, menuButtons[static_cast<size_t>(i)]->actionId);
+}
+
+void ServerListScreen::showMenu(bool connect, int32_t backdropType) {
+    if (connect) GameCanvas::connectToServer();
+    WorldScreen::camX = 0;
+    WorldScreen::camY = 0;
+    buildButtons();
+    GameCanvas::loginScreen = nullptr;
+    if (storedResourceVersion() > 0) {
+        dataReady = true;
+        GameCanvas::loadBackdrop(backdropType);
+    }
+    downloadDone = true;
+    refreshCaptions();
+    SysUtil::clearFlag();
+    GameScreen::switchToMe();
+}
+
+void ServerListScreen::switchToMe() { showMenu(true, GameCanvas::currentBackdropType); }
+
+void ServerListScreen::doLogin() { showMenu(false, 0); }
+
+void ServerListScreen::resetLogin() {
+    WorldScreen::camX = 0;
+    WorldScreen::camY = 0;
+    buildButtons();
+    downloadPercent = 0;
+    downloadReceived = 0;
+    dataReady = false;
+    downloading = false;
+    downloadDone = false;
+    if (!dataReady) {
+        downloadCommand = std::make_shared<Command>(UiText::download, relay_, kActionDownload, std::any());
+        downloadCommand->isFocused = true;
+        downloadCommand->x = GameCanvas::halfWidth - downloadCommand->w / 2;
+        downloadCommand->y = std::min(GameCanvas::halfHeight + 45, GameCanvas::height - 26);
+    }
+    if (!GameCanvas::isTouch) {
+        selectedButton = 0;
+        setCentreCommand();
+    }
+    GameScreen::switchToMe();
+}
+
+void ServerListScreen::showDownloadPrompt() {
+    downloadPercent = 0;
+    downloadReceived = 0;
+    holdResourceMessages = true;
+    resetLogin();
+    downloading = false;
+    if (downloadCommand) downloadCommand->isFocused = true;
+    center = emptyCommand(relay_, kActionDownload);
+}
+
+void ServerListScreen::checkPending() {
+    if (clearDataCommand) return;
+    clearDataCommand = std::make_shared<Command>("", std::make_shared<CanvasMenuListener>(), kActionClearData,
+                                                 std::any(), GameCanvas::width - 78, GameCanvas::height - 26);
+}
+
+void ServerListScreen::checkClearDataCommand() {
+    const std::shared_ptr<Command> c = clearDataCommand;
+    if (c && c->isPointerReleased()) c->perform();
+}
+
+void ServerListScreen::update() {
+    if (dialogCloseCountdown > 0) {
+        dialogCloseCountdown -= 1;
+        if (dialogCloseCountdown == 0) GameCanvas::endDialog();
+    }
+    for (size_t i = 0; i < menuButtons.size(); ++i)
+        menuButtons[i]->isFocused = static_cast<int32_t>(i) == selectedButton;
+    WorldScreen::camX += 1;
+    if (!dataReady && (downloadDone || downloadPercent == 100)) downloadCommand = nullptr;
+}
+
+void ServerListScreen::updateKey() {
+    if (GameCanvas::isTouch) {
+        checkClearDataCommand();
+        if (hotlineCommand && hotlineCommand->isPointerReleased()) hotlineCommand->perform();
+        if (!dataReady) {
+            const std::shared_ptr<Command> c = downloadCommand;
+            if (c && isCommandReleased(c)) c->perform();
+            GameScreen::updateKey();
+            return;
+        }
+        // A button's action may rebuild the list.
+        const std::vector<std::shared_ptr<Command>> buttons = menuButtons;
+        for (const std::shared_ptr<Command>& c : buttons) {
+            if (c->isPointerReleased()) {
+                c->perform();
+                break;
+            }
+        }
+    } else if (dataReady) {
+        const int32_t n = static_cast<int32_t>(menuButtons.size());
+        if (n > 0 && keyPressed(8)) {
+            consumeKey(8);
+            selectedButton = selectedButton + 1 >= n ? 0 : selectedButton + 1;
+            setCentreCommand();
+        }
+        if (n > 0 && keyPressed(2)) {
+            consumeKey(2);
+            selectedButton = selectedButton - 1 < 0 ? n - 1 : selectedButton - 1;
+            setCentreCommand();
+        }
+    }
+    GameScreen::updateKey();
+}
+
+void ServerListScreen::paint(GraphicsContext& g) {
+    const int32_t w = GameCanvas::width, h = GameCanvas::height;
+    if (dataReady) {
+        GameCanvas::paintBackdrop(g);
+    } else {
+        g.setColor(0x000000);
+        g.fillRect(0, 0, w, h);
+    }
+    drawText(g, "v" + GameApp::version + "(" + std::to_string(GraphicsContext::zoomLevel) + ")", w - 2, 17,
+             BitmapFont::RIGHT);
+    const bool linkAtTop = (downloading && !dataReady) || SysUtil::distributor != 1 || GameCanvas::isTouch;
+    drawText(g, siteLinkText, w - 2, linkAtTop ? 2 : h - 15, BitmapFont::RIGHT);
+    if (clearDataCommand) drawText(g, UiText::clearData, w - 2, h - 15, BitmapFont::RIGHT);
+    if (!GameCanvas::currentDialog) {
+        if (dataReady) {
+            paintMenu(g);
+        } else if (!downloadDone) {
+            paintDownload(g);
+        }
+    }
+    GameScreen::paint(g);
+}
+
+void ServerListScreen::paintMenu(GraphicsContext& g) {
+    const int32_t n = static_cast<int32_t>(menuButtons.size());
+    g.drawImage(LoginScreen::logoImage, GameCanvas::halfWidth, std::max(25, GameCanvas::halfHeight - 15 * n - 15),
+                DrawConstants::VCENTER_HCENTER);
+    for (const std::shared_ptr<Command>& c : menuButtons) c->paint(g);
+    GameCanvas::resetClip(g);
+    for (const std::shared_ptr<Command>& c : menuButtons) {
+        if (c->actionId != kActionServerGrid) continue;
+        const int32_t x = (GameCanvas::width - textWidth(BitmapFont::boldBrown, c->caption)) / 2 - 10;
+        if (connectionState == -1) {
+            if (GameCanvas::gameTick % 20 >= 11) g.drawRegion(WorldScreen::imgStat, 0, 14, 7, 7, 0, x, c->y + 10, 0);
+        } else {
+            g.drawRegion(WorldScreen::imgStat, 0, 7 * connectionState, 7, 7, 0, x, c->y + 9, 0);
+        }
+    }
+}
+
+void ServerListScreen::paintDownload(GraphicsContext& g) {
+    const int32_t hw = GameCanvas::halfWidth, hh = GameCanvas::halfHeight;
+    g.drawImage(LoginScreen::logoImage, hw, hh - 32, DrawConstants::VCENTER_HCENTER);
+    const std::shared_ptr<Command> c = downloadCommand;
+    if (downloading) {
+        if (c) c->paint(g);
+        drawText(g, UiText::downloading + std::to_string(downloadPercent) + "%", hw, hh + 24, BitmapFont::CENTER);
+        // The percent comes from the server's counts: the fill never leaves the bar.
+        const float fill = static_cast<float>(std::clamp(downloadPercent, 0, 100));
+        const float x = static_cast<float>(hw - 50), y = static_cast<float>(hh + 45);
+        WorldScreen::paintTiledFrame(WorldScreen::imgLine00, WorldScreen::imgLine01, WorldScreen::imgLine02, x, y, 100,
+                                     100.0f, g);
+        WorldScreen::paintTiledFrame(WorldScreen::imgLine20, WorldScreen::imgLine21, WorldScreen::imgLine22, x, y, 100,
+                                     fill, g);
+        GameCanvas::resetClip(g);
+    } else {
+        drawText(g, UiText::downloadDataToPlay, hw, hh + 24, BitmapFont::CENTER);
+        if (c) c->paint(g);
+    }
+}
+
+void ServerListScreen::askNewGuest() {
+    GameCanvas::connectToServer();
+    RequestSender::getInstance()->login2("");
+}
+
+void ServerListScreen::guestStep() {
+    const std::optional<std::string> guest = RecordStore::loadString(LoginScreen::guestNameRecord());
+    if (!guest || guest->empty()) {
+        RequestSender::getInstance()->login2("");
+        return;
+    }
+    if (GameCanvas::loginScreen) GameCanvas::loginScreen->isGuest = true;
+    GameCanvas::connectToServer();
+    RequestSender::getInstance()->sendClientInfo();
+    RequestSender::getInstance()->login(*guest, "", GameApp::version, 1);
+}
+
+void ServerListScreen::perform(int32_t actionId, const std::any& param) {
+    switch (actionId) {
+        case kActionConnect:
+            GameCanvas::connectToServer();
+            break;
+        case kActionCancelDownload:
+        case kActionCancel:
+            showDownloadPrompt();
+            break;
+        case kActionDownload: {
+            holdResourceMessages = false;
+            auto cancel = std::make_shared<Command>(UiText::cancel, relay_, kActionCancel, std::any());
+            cancel->x = GameCanvas::halfWidth - cancel->w / 2;
+            cancel->y = GameCanvas::isTouch ? GameCanvas::halfHeight + 65 : GameCanvas::height - cancel->h - 1;
+            downloadCommand = cancel;
+            right = nullptr;
+            center = emptyCommand(relay_, kActionCancel);
+            if (!downloading) {
+                RequestSender::getInstance()->requestResource(1);
+                if (!GameCanvas::isTouch) cancel->isFocused = true;
+                downloading = true;
+            }
+            break;
+        }
+        case kActionPlay: {
+            showLoginScreen();
+            if (!storedText("acc").empty() || !storedText(LoginScreen::guestNameRecord()).empty()) {
+                if (GameCanvas::loginScreen) GameCanvas::loginScreen->loadSavedAccount();
+            } else {
+                askNewGuest();
+                // The connect runs on its own thread: connecting counts here, and a connect that
+                // fails later comes back as the canvas's failed-connection event.
+                if (GameCanvas::session(true).isConnected()) {
+                    GameCanvas::showWaitingDialog();
+                } else {
+                    GameCanvas::showMessageDialog(UiText::connectFailTryAgain);
+                }
+            }
+            LoginScreen::serverName = selectedServerName();
+            break;
+        }
+        case kActionNewGuest:
+            showLoginScreen();
+            askNewGuest();
+            GameCanvas::showWaitingDialog();
+            LoginScreen::serverName = selectedServerName();
+            break;
+        case kActionServerMenu: {
+            reloadServerText();
+            if (serverNames.size() <= 1 || !GameCanvas::menu) break;
+            Vector<std::shared_ptr<Command>> commands;
+            for (size_t i = 0; i < serverNames.size(); ++i)
+                commands.addElement(std::make_shared<Command>(serverNames[i], relay_, kActionServerEntry, std::any()));
+            GameCanvas::menu->startMenu(commands, 0);
+            if (!GameCanvas::isTouch && selectedServer >= 0 && static_cast<size_t>(selectedServer) < serverNames.size())
+                GameCanvas::menu->selected = selectedServer;
+            break;
+        }
+        case kActionServerEntry: {
+            if (!GameCanvas::menu) break;
+            const int32_t index = GameCanvas::menu->selected;
+            // Checked before it replaces the choice in force.
+            if (index < 0 || static_cast<size_t>(index) >= serverNames.size())
+                throw std::out_of_range("server menu: no such server");
+            selectedServer = index;
+            selectServer();
+            break;
+        }
+        case kActionChangeAccount:
+            showLoginScreen();
+            break;
+        case kActionOptions: {
+            if (!GameCanvas::menu) break;
+            Vector<std::shared_ptr<Command>> commands;
+            commands.addElement(std::make_shared<Command>(UiText::lowGraphics, relay_, kActionLowGraphics, std::any()));
+            commands.addElement(std::make_shared<Command>(UiText::highGraphics, relay_, kActionHighGraphics, std::any()));
+            GameCanvas::menu->startMenu(commands, 0);
+            if (RecordStore::loadByte("lowGraphic") != 1) GameCanvas::menu->selected = 1;
+            break;
+        }
+        case kActionLowGraphics:
+        case kActionHighGraphics:
+            RecordStore::saveByte("lowGraphic", actionId == kActionLowGraphics ? 1 : 0);
+            GameCanvas::showDialog(UiText::restartGameToUpdate, GameCanvas::kActionExit, {});
+            break;
+        case kActionGuest:
+            showLoginScreen();
+            guestStep();
+            GameCanvas::showWaitingDialog(UiText::wait2);
+            break;
+        case kActionLeave:
+            GameApp::exitApp();
+            break;
+        case kActionHotline:
+            if (downloading && !dataReady) break;
+            if (SysUtil::distributor == 4) {
+                try {
+                    GameApp::platformRequest(Settings::homePage);
+                } catch (const std::exception& e) {
+                    NoOpHooks::logError(std::string("home page not opened: ") + e.what());
+                }
+            }
+            break;
+        case kActionClearData:
+            GameCanvas::showYesNoDialog(UiText::whenGameHaveData,
+                                        std::make_shared<Command>(UiText::yes, relay_, kActionClearYes, std::any()),
+                                        std::make_shared<Command>(UiText::no, relay_, kActionClearNo, std::any()));
+            break;
+        case kActionClearYes:
+            RecordStore::clearAll();
+            GameCanvas::showDialog(UiText::restartGameToUpdate, GameCanvas::kActionExit, {});
+            break;
+        case kActionClearNo:
+            TopNotice::clearNotice();
+            GameCanvas::endDialog();
+            break;
+        case kActionServerGrid:
+            if (!GameCanvas::serverListSubScreen)
+                GameCanvas::serverListSubScreen = std::make_shared<ServerListSubScreen>();
+            GameCanvas::serverListSubScreen->switchToMe();
+            break;
+        default:
+            (void)param;
+            break;
+    }
 }

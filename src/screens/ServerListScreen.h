@@ -1,5 +1,6 @@
 #pragma once
-// The server list screen.
+// The main menu: play, account and server rows, the server table behind them, and the
+// game-data download prompt shown until the data of this client is current.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -8,27 +9,57 @@
 #include <string>
 #include <vector>
 
+#include "ui/ActionListener.h"
 #include "ui/GameScreen.h"
 
 class Command;
+class GraphicsContext;
 
-// What the server list needs of the main menu until the main menu is built; each hook does
-// nothing while unset.
-struct MainMenuSeam {
-    static std::function<void(int32_t ticks)> closeDialogAfter;   // countdown, then the dialog closes
-    static std::function<void()> rebuildButtons;                  // the server button shows the new name
-    static std::function<bool()> hasClearDataCommand;             // "Clear data" is offered
-    static std::function<void()> checkClearDataCommand;           // performs it when tapped
-};
-
-class ServerListScreen : public GameScreen {
+class ServerListScreen : public GameScreen, public ActionListener {
 public:
+    static constexpr int32_t kActionCancelDownload = 1;
+    static constexpr int32_t kActionDownload = 2;
+    static constexpr int32_t kActionPlay = 3;
+    static constexpr int32_t kActionCancel = 4;
+    static constexpr int32_t kActionServerMenu = 5;
+    static constexpr int32_t kActionServerEntry = 6;
+    static constexpr int32_t kActionChangeAccount = 7;
+    static constexpr int32_t kActionOptions = 8;
+    static constexpr int32_t kActionLowGraphics = 9;
+    static constexpr int32_t kActionHighGraphics = 10;
+    static constexpr int32_t kActionGuest = 11;
+    static constexpr int32_t kActionLeave = 12;
+    static constexpr int32_t kActionHotline = 13;
+    static constexpr int32_t kActionClearData = 14;
+    static constexpr int32_t kActionClearYes = 15;
+    static constexpr int32_t kActionClearNo = 16;
+    static constexpr int32_t kActionServerGrid = 17;
+    static constexpr int32_t kActionConnect = 1000;
+    static constexpr int32_t kActionNewGuest = 10100;
+    static constexpr int32_t kCaptionLimit = 24;   // UTF-16 units; longer play captions are cut
+    static constexpr int32_t kButtonWidth = 160;
+    static constexpr int32_t kButtonGap = 30;
+
+    // --- per instance --------------------------------------------------------------------------
+    std::vector<std::shared_ptr<Command>> menuButtons;   // top to bottom
+    int32_t hasAccount = 0;                              // 1 adds the play-account row
+    std::shared_ptr<Command> hotlineCommand;             // a tap target, not painted
+
+    // --- class-wide ------------------------------------------------------------------------------
+    static int32_t selectedButton;                    // highlighted in key mode
+    static std::shared_ptr<Command> clearDataCommand;   // made once by checkPending
+    static std::shared_ptr<Command> downloadCommand;    // Download, or Cancel while downloading
+    static bool downloading;
+    static int32_t dialogCloseCountdown;                // ticks until the current dialog closes
+
     static constexpr const char* kListRecord = "LMlink2";
     static constexpr const char* kSelectRecord = "svselect";
     static bool isLoading;   // with isBusy: the canvas paints its loading cover
     static bool isBusy;
-    // Called by the canvas init; nothing until the main menu is built.
-    static void checkPending() {}
+    // Makes clearDataCommand once.
+    static void checkPending();
+    // Performs clearDataCommand when a tap was released on it.
+    static void checkClearDataCommand();
     static std::string siteLinkText;   // the operator's site in the current language
 
     // The server table, one entry per server in the text's order.
@@ -80,9 +111,39 @@ public:
     static int32_t downloadReceived;   // parts received
     static int32_t downloadPercent;    // parts received x 100 / total
 
-    // The menu without connecting; comes with the main menu.
-    virtual void doLogin() {}
-    // Shows the screen with the download state cleared (the download prompt); comes with the
-    // main menu.
-    virtual void resetLogin() {}
+    ServerListScreen();
+    ~ServerListScreen() override;
+    ServerListScreen(const ServerListScreen&) = delete;
+    ServerListScreen& operator=(const ServerListScreen&) = delete;
+
+    // The rows by account state; the play caption is cut at kCaptionLimit units.
+    void buildButtons();
+    // Rows: one fewer on a desktop above zoom 1 (no options row).
+    static int32_t rowCount(int32_t hasAccount);
+    int32_t firstButtonY() const;
+    void setCentreCommand();
+    // Connects, then shows the menu.
+    void switchToMe() override;
+    // The menu without connecting.
+    virtual void doLogin();
+    // Shows the screen with the download state cleared (the download prompt).
+    virtual void resetLogin();
+    void showDownloadPrompt();
+
+    void update() override;
+    void updateKey() override;
+    void paint(GraphicsContext& g) override;
+    void perform(int32_t actionId, const std::any& param) override;
+
+private:
+    class Relay;
+    std::shared_ptr<Relay> relay_;
+
+    void showMenu(bool connect, int32_t backdropType);
+    void refreshCaptions();
+    void askNewGuest();
+    void guestStep();
+    void paintMenu(GraphicsContext& g);
+    void paintDownload(GraphicsContext& g);
+    static std::string selectedServerName();
 };

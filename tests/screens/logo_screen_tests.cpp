@@ -151,7 +151,7 @@ protected:
     }
     void TearDown() override {
         GraphicsContext::setPainter(nullptr);
-        MainMenuSeam::hasClearDataCommand = nullptr;
+        ServerListScreen::clearDataCommand = nullptr;
     }
     std::vector<engine::PaintRecord> paintAt(int32_t tick, bool withLogo) {
         LogoScreen::logoImage = withLogo ? Image::createImage(8, 8) : nullptr;
@@ -198,7 +198,7 @@ TEST_F(LogoPaintTest, LogoOnWhiteThenWaitOnBlack) {
         EXPECT_EQ(firstFill(rs), black) << withLogo;
     }
     bool clearData = false;
-    MainMenuSeam::hasClearDataCommand = [] { return true; };
+    ServerListScreen::checkPending();
     for (const auto& r : paintAt(40, false))
         if (r.kind == Kind::Label && r.text == UiText::clearData) clearData = r.screen.x + r.screen.w <= (GameCanvas::width - 2) * z + z;
     EXPECT_TRUE(clearData);

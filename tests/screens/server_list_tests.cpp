@@ -141,16 +141,19 @@ TEST_F(ServerListTest, ReloadHandsTheStoredTextToTheCallback) {
 TEST_F(ServerListTest, SelectServerSwitchesAddressLanguageAndNameAndReconnects) {
     ServerListScreen::parseServerText("Vn:h1:20001:0,En:h2:20002:1,0,0");
     main->dialed.clear();
-    int rebuilt = 0;
-    MainMenuSeam::rebuildButtons = [&] { ++rebuilt; };
+    GameCanvas::serverListScreen = std::make_shared<ServerListScreen>();
     ServerListScreen::selectedServer = 1;
     ServerListScreen::selectServer();
-    MainMenuSeam::rebuildButtons = nullptr;
     EXPECT_EQ(main->closes, 1);
     EXPECT_EQ(main->dialed, (std::vector<std::pair<std::string, int32_t>>{{"h2", 20002}}));
     EXPECT_EQ(UiText::language, 1);
     EXPECT_EQ(LoginScreen::serverName, "En");
-    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(ServerListScreen::dialogCloseCountdown, 30);
+    // the server row names the new server
+    bool named = false;
+    for (const auto& c : GameCanvas::serverListScreen->menuButtons)
+        named = named || c->caption == UiText::server + ": En";
+    EXPECT_TRUE(named);
     // svselect is the canvas's to write, once connected
     EXPECT_EQ(RecordStore::loadByte(ServerListScreen::kSelectRecord), 0);
 
