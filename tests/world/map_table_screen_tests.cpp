@@ -272,6 +272,7 @@ TEST_F(MapTableScreenTest, BackLeavesForTheServerListUnlessAGuestDeclines) {
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverListScreen);
 
     s->switchToMe();
+    GameCanvas::loginScreen = std::make_shared<LoginScreen>();   // the menu let the last one go
     GameCanvas::loginScreen->isGuest = true;
     s->perform(MapTableScreen::kBack, {});
     ASSERT_TRUE(GameCanvas::currentDialog);
