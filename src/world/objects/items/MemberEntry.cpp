@@ -127,7 +127,7 @@ void MemberEntry::paintEntry(GraphicsContext& g, int32_t x, int32_t y) {
     if (id < 0 || static_cast<size_t>(id) >= Monster::templates.size()) return;
     const std::shared_ptr<EffectDataRecord> t = Monster::templates[static_cast<size_t>(id)];
     if (!t) return;
-    if (t->effectData) {
+    if (t->effectData && t->effectData->image) {
         t->effectData->paint(g, frame, x, y, 0, 0);
     } else if (GameCanvas::coarseTime > nextFrameTime) {
         nextFrameTime = GameCanvas::coarseTime + kDataRetryMs;
