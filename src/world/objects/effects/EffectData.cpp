@@ -1,7 +1,8 @@
 #include "world/objects/effects/EffectData.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
+#include <string>
 
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"

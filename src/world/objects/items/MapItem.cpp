@@ -1,8 +1,6 @@
 #include "world/objects/items/MapItem.h"
 
 #include <cstdlib>
-#include <stdexcept>
-#include <string>
 
 #include "device/GameMath.h"
 #include "gfx/GraphicsContext.h"
