@@ -29,7 +29,6 @@
 #include "ui/UiText.h"
 #include "world/BackgroundTables.h"
 #include "world/TileMap.h"
-#include "world/WorldPaintSeam.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectData.h"
@@ -321,9 +320,9 @@ void MapTableScreen::paintHero(GraphicsContext& g, int32_t x, int32_t y, int32_t
 }
 
 void MapTableScreen::paintScenery(GraphicsContext& g, int32_t layer) {
-    if (GameCanvas::lowGraphics || !WorldPaintSeam::paintMapEffect) return;
+    if (GameCanvas::lowGraphics) return;
     for (const std::shared_ptr<EffectData>& e : BackgroundTables::effects[static_cast<size_t>(std::clamp(race, 0, 2))])
-        if (e && e->layer == layer && e->imageId != -1) WorldPaintSeam::paintMapEffect(g, *e);
+        if (e && e->layer == layer && e->imageId != -1) e->paint(g);
 }
 
 void MapTableScreen::paint(GraphicsContext& g) {

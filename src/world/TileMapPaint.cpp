@@ -10,7 +10,6 @@
 #include "host/Main.h"
 #include "ui/GameCanvas.h"
 #include "world/WeatherSeam.h"
-#include "world/WorldPaintSeam.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/MapItem.h"
@@ -126,7 +125,7 @@ void TileMap::paint(GraphicsContext& g) {
     WorldScreen::paintMapEffects(g, 1);
     for (int32_t k = 0; k < WorldScreen::itemList.size(); ++k) {
         const std::shared_ptr<MapItem> item = WorldScreen::itemList.elementAt(k);
-        if (item && WorldPaintSeam::paintMapItemSpecial) WorldPaintSeam::paintMapItemSpecial(g, *item);
+        if (item) item->paintSpecial(g);
     }
 
     const int32_t camX = WorldScreen::camX, half = WorldScreen::halfViewWidth;

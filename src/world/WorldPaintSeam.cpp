@@ -1,7 +1,5 @@
 #include "world/WorldPaintSeam.h"
 
-std::function<void(GraphicsContext&, MapItem&)> WorldPaintSeam::paintMapItemSpecial;
-std::function<void(GraphicsContext&, MapItem&)> WorldPaintSeam::paintMapItem;
 std::function<bool(Char&)> WorldPaintSeam::iconOnly;
 std::function<bool(Char&)> WorldPaintSeam::hasShadow;
 std::function<void(GraphicsContext&, Char&)> WorldPaintSeam::paintShadow;
@@ -12,7 +10,6 @@ std::function<void(GraphicsContext&, Char&)> WorldPaintSeam::paintSkillProjectil
 std::function<std::optional<std::pair<int32_t, int32_t>>(Char&)> WorldPaintSeam::heroCommandPoint;
 std::function<int32_t()> WorldPaintSeam::pressedId;
 std::function<void(GraphicsContext&, Npc&)> WorldPaintSeam::paintNpc;
-std::function<void(GraphicsContext&, EffectData&)> WorldPaintSeam::paintMapEffect;
 std::function<void(GraphicsContext&, TransportAnimation&)> WorldPaintSeam::paintHole;
 std::function<void(GraphicsContext&, TransportAnimation&)> WorldPaintSeam::paintTransport;
 std::function<bool(GraphicsContext&)> WorldPaintSeam::paintFlashFrame;

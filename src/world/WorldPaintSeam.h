@@ -9,16 +9,11 @@
 #include <utility>
 
 class Char;
-class EffectData;
 class GraphicsContext;
-class MapItem;
 class Npc;
 class TransportAnimation;
 
 struct WorldPaintSeam {
-    static std::function<void(GraphicsContext&, MapItem&)> paintMapItemSpecial;   // MapItem.paintSpecial
-    static std::function<void(GraphicsContext&, MapItem&)> paintMapItem;          // MapItem.paint
-
     // --- Char ------------------------------------------------------------------------------------
     static std::function<bool(Char&)> iconOnly;                                   // Char.iconOnly
     static std::function<bool(Char&)> hasShadow;                                  // Char.hasShadow
@@ -36,8 +31,7 @@ struct WorldPaintSeam {
     // --- Npc -------------------------------------------------------------------------------------
     static std::function<void(GraphicsContext&, Npc&)> paintNpc;                  // Npc.paintNpc (name label)
 
-    // --- map effects and transport ------------------------------------------------------------------
-    static std::function<void(GraphicsContext&, EffectData&)> paintMapEffect;     // EffectData.paint
+    // --- transport ------------------------------------------------------------------
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintHole;  // TransportAnimation.paintHole
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintTransport;   // TransportAnimation.paint
 

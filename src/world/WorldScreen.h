@@ -316,4 +316,6 @@ public:
     void resetScroll();
     void showSummonAt(int32_t x, int32_t y);
     // --- end of the map road ---
+    int32_t eventTicks = 0;   // background image 279 hides while above 109
+    inline static int32_t seedStage = 0;   // the tutorial's seed step: -1 before it, 1 at it
 };

@@ -71,7 +71,7 @@ void paintBubble(GraphicsContext& g, Char& c, int32_t lift) {
 
 void paintMapEffectsWhere(GraphicsContext& g, bool (*pick)(int32_t layer, int32_t wanted), int32_t wanted) {
     forEach(TileMap::effects, [&](EffectData& e) {
-        if (e.imageId != -1 && pick(e.layer, wanted) && Seam::paintMapEffect) Seam::paintMapEffect(g, e);
+        if (e.imageId != -1 && pick(e.layer, wanted)) e.paint(g);
     });
 }
 
@@ -143,10 +143,7 @@ void WorldScreen::paint(GraphicsContext& g) {
     guarded(*hero, [&](Char& ch) { ch.paint(g); });
     guarded(*hero, [&](Char& ch) { paintSkillExtras(g, ch); });
     if (!othersHidden) forEach(charList, [&](Char& c) { guarded(c, [&](Char& ch) { paintSkillExtras(g, ch); }); });
-    forEach(itemList, [&](MapItem& item) {
-        if (Seam::paintMapItem) Seam::paintMapItem(g, item);
-        else item.paint(g);
-    });
+    forEach(itemList, [&](MapItem& item) { item.paint(g); });
     g.translate(0, -offsetY);
 
     paintMarkers(g);

@@ -4,7 +4,6 @@ std::function<void()> WorldScreenSeam::updateTransports;
 std::function<void()> WorldScreenSeam::updateWeather;
 std::function<bool()> WorldScreenSeam::hasWeatherKind0or12;
 std::function<void()> WorldScreenSeam::playWeatherLoop;
-std::function<void(TimedIcon&)> WorldScreenSeam::updateTimedIcon;
 std::function<bool()> WorldScreenSeam::panelTimerRunning;
 std::function<void()> WorldScreenSeam::updatePanelTimer;
 std::function<void(int32_t, int32_t, int32_t, int32_t)> WorldScreenSeam::createEffect;

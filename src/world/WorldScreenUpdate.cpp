@@ -20,6 +20,7 @@
 #include "world/objects/effects/EffectObject.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/items/MapItem.h"
+#include "world/objects/items/TimedIcon.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectTable.h"
@@ -133,10 +134,8 @@ void WorldScreen::update() {
         stepBar(mpFlash, mpFlashTicks, shownMp, hero->mp);
         if (npcTalkDelay > 0) --npcTalkDelay;
         if (capCamera && camY > capCameraY - 100) camY = capCameraY - 100;
-        if (WorldScreenSeam::updateTimedIcon) {
-            forEachLive(Char::timedIcons, [](TimedIcon& t) { WorldScreenSeam::updateTimedIcon(t); });
-            forEachLive(timedIcons, [](TimedIcon& t) { WorldScreenSeam::updateTimedIcon(t); });
-        }
+        forEachLive(Char::timedIcons, [](TimedIcon& t) { t.update(); });
+        forEachLive(timedIcons, [](TimedIcon& t) { t.update(); });
         updateRunningText();
         if (autoHitOn) autoHitStep();
         if (WorldScreenSeam::panelTimerRunning && WorldScreenSeam::panelTimerRunning() &&

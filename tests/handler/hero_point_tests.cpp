@@ -12,6 +12,8 @@
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/CharFollower.h"
 #include "world/objects/effects/EffectObject.h"
+#include "world/objects/items/ItemInstance.h"
+#include "world/objects/items/ItemTemplate.h"
 
 namespace herotest {
 namespace {
@@ -172,9 +174,20 @@ TEST_F(HeroPointTest, LoadInfoCutShortKeepsTheValuesBefore) {
 }
 
 TEST_F(HeroPointTest, BoxSortSortsTheHerosBox) {
+    auto stackable = std::make_shared<ItemTemplate>(3, 9, 3, "Bean", "", 0, 0, 0, -1, true);
+    auto stack = [&](int32_t slot, int32_t quantity) {
+        auto item = std::make_shared<ItemInstance>();
+        item->template_ = stackable;
+        item->slotIndex = slot;
+        item->quantity = quantity;
+        return item;
+    };
+    hero->boxItems = {nullptr, stack(1, 2), nullptr, stack(3, 5)};
     subCommand(19, {});
-    ASSERT_EQ(calls, std::vector<std::string>{"Char.boxSort"});
-    EXPECT_EQ(std::any_cast<Char*>(callArgs[0][0]), hero.get());
+    ASSERT_TRUE(hero->boxItems[0]);
+    EXPECT_EQ(hero->boxItems[0]->quantity, 7);
+    EXPECT_EQ(hero->boxItems[0]->slotIndex, 0);
+    EXPECT_FALSE(hero->boxItems[1] || hero->boxItems[2] || hero->boxItems[3]);
 }
 
 // ---- the own character's points, level captions and reward list ----

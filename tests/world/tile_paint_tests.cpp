@@ -23,7 +23,6 @@
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WeatherSeam.h"
-#include "world/WorldPaintSeam.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/MapItem.h"
@@ -57,7 +56,6 @@ protected:
         WorldScreen::halfViewWidth = 120;
         WorldScreen::camX = 100;
         WorldScreen::camMaxX = 1000;
-        WorldPaintSeam::paintMapItemSpecial = nullptr;
         WeatherSeam::addWaves = [this](int32_t color, int32_t y) { waves.push_back({color, y}); };
         WeatherSeam::paintWaves = [this](GraphicsContext&) { ++wavePaints; };
         waves.clear();
@@ -81,7 +79,6 @@ protected:
         GraphicsContext::setPainter(nullptr);
         WeatherSeam::addWaves = nullptr;
         WeatherSeam::paintWaves = nullptr;
-        WorldPaintSeam::paintMapItemSpecial = nullptr;
         TileMap::tileImages.clear();
         TileMap::imgWaterA = TileMap::imgWaterB = TileMap::imgSurface = TileMap::imgSurfaceN =
             TileMap::imgSurfaceN2 = nullptr;
@@ -285,12 +282,14 @@ TEST_F(TilePaintTest, SingleTileImages) {
 
 TEST_F(TilePaintTest, MapEffectsAndItemsComeFirstAndNothingWhileLoading) {
     std::vector<std::string> log;
-    WorldPaintSeam::paintMapItemSpecial = [&](GraphicsContext&, MapItem& item) {
-        log.push_back("item " + std::to_string(item.itemId));
+    struct LoggedItem : MapItem {
+        LoggedItem(int16_t id, std::vector<std::string>& log) : MapItem(id, int16_t{1}, 0, 0, 0, 0), log(log) {}
+        void paintSpecial(GraphicsContext&) override { log.push_back("item " + std::to_string(itemId)); }
+        std::vector<std::string>& log;
     };
-    WorldScreen::itemList.addElement(std::make_shared<MapItem>(int16_t{7}, int16_t{1}, 0, 0, 0, 0));
+    WorldScreen::itemList.addElement(std::make_shared<LoggedItem>(int16_t{7}, log));
     WorldScreen::itemList.addElement(nullptr);
-    WorldScreen::itemList.addElement(std::make_shared<MapItem>(int16_t{8}, int16_t{1}, 0, 0, 0, 0));
+    WorldScreen::itemList.addElement(std::make_shared<LoggedItem>(int16_t{8}, log));
     cell(2, 0, 1, 0);
     EXPECT_EQ(paintTiles().size(), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"item 7", "item 8"}));

@@ -61,6 +61,20 @@ public:
     std::string name;
 };
 
+// Logs its layer, or only the translation it was painted at.
+class LoggedEffectData : public EffectData {
+public:
+    explicit LoggedEffectData(bool offsetOnly = false) : offsetOnly(offsetOnly) {}
+    void paint(GraphicsContext& g) override { note(offsetOnly ? at(g) : "map effect " + std::to_string(layer)); }
+    bool offsetOnly;
+};
+
+class LoggedItem : public MapItem {
+public:
+    LoggedItem() : MapItem(int16_t{1}, int16_t{-1}, 0, 0, 0, 0) {}
+    void paint(GraphicsContext& g) override { note("item" + at(g)); }
+};
+
 class LoggedBubble : public ChatBubble {
 public:
     explicit LoggedBubble(std::string name) : name(std::move(name)) {}
@@ -76,7 +90,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WorldTest::SetUp());
         GraphicsContext::setPainter(&painter);
         g_log = &log;
-        WorldPaintSeam::paintMapItem = nullptr;
         resetSeams();
         WorldScreen::worldPaintOn = true;
         WorldScreen::screenShake = 0;
@@ -109,7 +122,6 @@ protected:
         S::heroCommandPoint = nullptr;
         S::pressedId = nullptr;
         S::paintNpc = nullptr;
-        S::paintMapEffect = nullptr;
         S::paintHole = S::paintTransport = nullptr;
         S::paintFlashFrame = nullptr;
         S::paintEventBar = S::paintHud = nullptr;
@@ -136,10 +148,8 @@ protected:
         S::paintSkillEffect = [](GraphicsContext&, Char& c) { note("skill " + name(c)); };
         S::paintSkillProjectile = [](GraphicsContext&, Char& c) { note("projectile " + name(c)); };
         S::paintNpc = [](GraphicsContext&, Npc&) { note("npc label"); };
-        S::paintMapEffect = [](GraphicsContext&, EffectData& e) { note("map effect " + std::to_string(e.layer)); };
         S::paintHole = [](GraphicsContext&, TransportAnimation&) { note("hole"); };
         S::paintTransport = [](GraphicsContext&, TransportAnimation&) { note("transport"); };
-        S::paintMapItem = [](GraphicsContext& g, MapItem&) { note("item" + at(g)); };
         S::paintEventBar = [](GraphicsContext&) { note("event bar"); };
         S::paintHud = [](GraphicsContext& g) { note("hud" + at(g)); };
 
@@ -162,9 +172,9 @@ protected:
         npc->chatBubble = std::make_shared<LoggedBubble>("npc");
         WorldScreen::npcList.addElement(npc);
         WorldScreen::monsterList.addElement(std::make_shared<LoggedMonster>());
-        WorldScreen::itemList.addElement(std::make_shared<MapItem>(int16_t{1}, int16_t{-1}, 0, 0, 0, 0));
+        WorldScreen::itemList.addElement(std::make_shared<LoggedItem>());
         for (int8_t layer : {1, 2, 3, 4}) {
-            auto e = std::make_shared<EffectData>();
+            auto e = std::make_shared<LoggedEffectData>();
             e->imageId = 7;
             e->layer = layer;
             TileMap::effects.addElement(e);
@@ -298,8 +308,7 @@ TEST_F(WorldPaintTest, SkillExtrasOnlyWithAFrameInsideTheList) {
 }
 
 TEST_F(WorldPaintTest, ScreenShakeSixRunsItsOffsetsThenStops) {
-    WorldPaintSeam::paintMapEffect = [](GraphicsContext& g, EffectData&) { note(at(g)); };
-    auto e = std::make_shared<EffectData>();
+    auto e = std::make_shared<LoggedEffectData>(true);
     e->layer = 2;
     TileMap::effects.addElement(e);
     e->imageId = 7;
@@ -312,8 +321,7 @@ TEST_F(WorldPaintTest, ScreenShakeSixRunsItsOffsetsThenStops) {
 }
 
 TEST_F(WorldPaintTest, TheShockWaveJittersByTheTick) {
-    WorldPaintSeam::paintMapEffect = [](GraphicsContext& g, EffectData&) { note(at(g)); };
-    auto e = std::make_shared<EffectData>();
+    auto e = std::make_shared<LoggedEffectData>(true);
     e->layer = 2;
     TileMap::effects.addElement(e);
     WorldScreen::camX = WorldScreen::camY = 0;

@@ -73,9 +73,6 @@ public:
 
     // The own hero, created on first use with isMe and cameraFollows set.
     static std::shared_ptr<Char> getMyChar();
-    // The hero's task becomes none and every bag slot holding a task item (template type 8)
-    // becomes empty. The NPCs' task marks come back with the NPC operations.
-    void clearTask();
     // Whether head is the first entry of some row of specialHeads.
     static bool isSpecialHead(int32_t head);
 
@@ -300,7 +297,6 @@ public:
     // Operations of the character's later parts; until they land each only reports its call
     // (HandlerSeam).
     void applyRaceDefaults();
-    void boxSort();
     // --- end of fields the hero handlers fill ---
 
     // --- fields the map handlers fill ---
@@ -396,4 +392,16 @@ public:
     // horizontal offset and a height above the feet.
     static const std::array<std::array<std::array<int32_t, 3>, 3>, 33> partOffsets;
     // --- end of part placement ---
+
+    // --- tasks ---
+    // Merges equal stackable items of boxItems and packs them towards the front; a failure
+    // stops the sort and keeps what was done.
+    void boxSort();
+    // Drops the task and every bag item of template type 8, then every NPC's task mark.
+    void clearTask();
+    // Asks to use the first bag item of template type 6; false when there is none.
+    bool useFirstItemOfType6();
+    // After the task message stored the hero's task: its talk, the tutorial's locks, the world
+    // screen's commands and the panel's tabs.
+    static void onTaskStep(bool showText);
 };

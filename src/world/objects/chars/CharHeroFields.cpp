@@ -8,7 +8,6 @@ std::vector<int16_t> Char::idMapFrom;
 std::vector<int16_t> Char::idMapTo;
 
 void Char::applyRaceDefaults() { HandlerSeam::note("Char.applyRaceDefaults", {this}); }
-void Char::boxSort() { HandlerSeam::note("Char.boxSort", {this}); }
 
 void Char::vanish() { HandlerSeam::note("Char.vanish", {charId}); }
 

@@ -9,4 +9,6 @@ class SeedPlantNpc : public Npc {
 public:
     SeedPlantNpc(int32_t index, int32_t status, int32_t x, int32_t y, int32_t templateId, int32_t avatar)
         : Npc(index, status, x, y, templateId, avatar) {}
+
+    inline static bool boxShown = false;   // the tutorial's seed step shows the tree's box
 };

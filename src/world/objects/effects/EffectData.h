@@ -1,6 +1,7 @@
 #pragma once
-// A background item of a map, both as the template the server sends and as a placed copy.
-// The effect table fills the rest of it later (painting).
+// A background item of a map, both as the template the server sends and as a placed copy:
+// one image drawn whole in a depth layer, some with a parallax offset, some tinted to the map's
+// colour, and on some maps repeated mirrored on the far side.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,10 +10,13 @@
 #include "device/HashMap.h"
 #include "device/Vector.h"
 
+class GraphicsContext;
 class Image;
 
 class EffectData {
 public:
+    virtual ~EffectData() = default;
+
     int32_t id = 0;          // template id
     int32_t transform = 0;   // 2 for a mirrored copy
     int16_t imageId = -1;    // -1: no image
@@ -31,9 +35,19 @@ public:
     // Expected version of each stored image by image id; empty: no version check.
     static std::vector<int8_t> imageVersions;
 
+    static const std::vector<int16_t> plainImageIds;      // never tinted
+    static const std::vector<int16_t> parallaxImageIds;   // drawn with the slow parallax
+
     // Such items use the untinted image: zoom level 1, a map of group A, or a plain image id.
     bool shouldSkipImages() const;
+    bool isParallaxImage() const;
     static bool isNameInList(const std::string& text);
-    // The tinted variant of this item's image; until the painting lands it only reports its call.
+    // Puts the tinted variant of this item's image into images: from its stored record, else
+    // blended now (and stored). Layers 2 and 4, plain items and the 1 x 1 placeholder get none.
     void requestImages();
+    static void doNothing() {}
+    // Culled against the view; virtual so the world frame's tests can log the layer order.
+    virtual void paint(GraphicsContext& g);
+    // The key of the image paint draws: plain or the layer's tinted variant.
+    std::string imageKey() const;
 };

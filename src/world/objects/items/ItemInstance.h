@@ -37,6 +37,8 @@ public:
     int32_t statusCode = 0;
     int8_t newMark = 0;
     int32_t headPart = -1, bodyPart = -1, legPart = -1, bagPart = -1;
+    bool variantFlag = false;   // sorting the box merges only items with equal values
+    bool noMerge = false;       // sorting the box never merges this item
 
     ItemInstance() = default;
 

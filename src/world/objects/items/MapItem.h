@@ -20,20 +20,25 @@ public:
     static constexpr int32_t kTapSize = 20;
 
     // Thrown or dropped by a character or object at (startX, startY), landing at (landingX,
-    // landingY). The template is looked up as is; an id the table lacks leaves it null.
+    // landingY). An id the template table lacks leaves the template null: such an item still
+    // moves and flies to its picker, draws its flare but no icon, and never has an aura.
     MapItem(int16_t itemId, int16_t templateId, int32_t startX, int32_t startY, int32_t landingX,
             int32_t landingY);
     // Lying at (x, y), as the map or the server places it; a type-22 template gets the aura of
-    // that radius. Throws std::out_of_range for a template id the table lacks.
+    // that radius.
     MapItem(int32_t ownerId, int16_t itemId, int16_t templateId, int32_t x, int32_t y, int16_t auraRadius);
 
     // Pick-up: flies to (x, y), a quarter of the distance per tick (the steps shift right by 2).
     void setTarget(int32_t x, int32_t y);
 
-    // The per-tick motion and the painters; nothing until the items' motion and painting are built.
-    void update() {}
-    void paint(GraphicsContext& /*g*/) {}
-    void paintSpecial(GraphicsContext& /*g*/) {}
+    // One tick: pop, fall or fly; a finished pick-up flight leaves WorldScreen::itemList and the
+    // hero's itemFocus.
+    void update();
+    // Virtual so the world frame's tests can log the call order.
+    virtual void paint(GraphicsContext& g);
+    // The aura point, painted by the tile pass.
+    virtual void paintSpecial(GraphicsContext& g);
+    bool hasAura() const;
 
     // --- map object ------------------------------------------------------------------------
     int32_t getX() override { return x; }
@@ -45,6 +50,9 @@ public:
 
     // "/mainImage/myTexture2dflare.png", loaded on first use; none when the resource is missing.
     static const std::shared_ptr<Image>& getFlareImage();
+    // The four images, loaded once on first use; a missing resource leaves its field empty.
+    static void loadImages();
+    static std::shared_ptr<Image> imgFlare, imgAura1, imgAura2, imgAura3;
 
     // --- instance fields -------------------------------------------------------------------
     int32_t x = 0, y = 0;               // map pixels; y is the foot line
@@ -67,7 +75,8 @@ public:
 private:
     void initAura();
     void buildAura();
+    void advanceAura();
+    static void step(int32_t& v, int32_t stepV, int32_t target);
 
-    static std::shared_ptr<Image> flareImage;
-    static bool flareLoaded;
+    static bool imagesLoaded;
 };

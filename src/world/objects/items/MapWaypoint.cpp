@@ -1,8 +1,13 @@
 #include "world/objects/items/MapWaypoint.h"
 
+#include "net/RequestSender.h"
 #include "ui/Command.h"
+#include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"
+#include "ui/TopNotice.h"
 #include "world/TileMap.h"
+#include "world/WorldScreen.h"
+#include "world/objects/ScreenRect.h"
 #include "world/objects/chars/Char.h"
 
 std::shared_ptr<MapWaypoint> MapWaypoint::create(int16_t minX, int16_t minY, int16_t maxX, int16_t maxY,
@@ -56,4 +61,46 @@ void MapWaypoint::createCaption(const std::string& name) {
     PopupBox::add(box);
     popup = box;
     TileMap::waypoints.addElement(self);
+}
+
+void MapWaypoint::perform(int32_t actionId, const std::any& /*param*/) {
+    if (actionId == kWalkTo) {
+        walkTo(minY + 24 < maxY ? (minY + maxY) / 2 : maxY);
+    } else if (actionId == kGoThrough) {
+        goThrough();
+    }
+}
+
+void MapWaypoint::walkTo(int32_t targetY) {
+    WorldScreen::fighting = false;
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    const int32_t centreX = (minX + maxX) / 2;
+    hero->moveTarget = std::make_shared<ScreenRect>(centreX, targetY);
+    hero->dir = hero->x - centreX < 1 ? 1 : -1;
+    RequestSender::getInstance()->charMove();
+}
+
+void MapWaypoint::goThrough() {
+    WorldScreen::fighting = false;
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    RequestSender& sender = *RequestSender::getInstance();
+    if (hero->findWaypoint()) {
+        sender.charMove();
+        TopNotice::showNotice();
+        sender.requestCommandNeg33();
+        Char::exitRequested = true;
+        return;
+    }
+    if (hero->findNearWaypoint()) {
+        sender.charMove();
+        sender.requestCommandNeg23();
+        Char::exitRequested = true;
+        Char::inputLocked = true;
+        GameCanvas::clearKeyHold();
+        GameCanvas::clearKeyPressed();
+        TopNotice::showNotice();
+        return;
+    }
+    walkTo(maxY);
+    hero->pendingCommand = std::make_shared<Command>("", shared_from_this(), kGoThrough, std::any());
 }

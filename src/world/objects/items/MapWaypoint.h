@@ -25,8 +25,9 @@ public:
                                                bool isEnter, bool isHomeOnly, const std::string& name);
     MapWaypoint(Key, int16_t minX, int16_t minY, int16_t maxX, int16_t maxY, bool isEnter, bool isHomeOnly);
 
-    // The caption's actions; nothing until the hero's movement orders are built.
-    void perform(int32_t /*actionId*/, const std::any& /*param*/) override {}
+    // The caption's actions: 1 walks the hero there, 2 takes it through (walking there first
+    // when it stands neither in nor near a waypoint). Other ids do nothing.
+    void perform(int32_t actionId, const std::any& param) override;
 
     int16_t minX = 0, minY = 0, maxX = 0, maxY = 0;   // map pixels
     bool isEnter = false;     // a door to walk into rather than an edge exit
@@ -39,4 +40,6 @@ private:
     // False when this player on this map has no such waypoint.
     bool exists() const;
     void createCaption(const std::string& name);
+    void walkTo(int32_t targetY);
+    void goThrough();
 };
