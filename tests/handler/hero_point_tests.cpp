@@ -112,7 +112,7 @@ TEST_F(HeroPointTest, ARiseShowsEffect29AtTheFollowerThatItsItemBrings) {
         calls.clear();
         callArgs.clear();
         hero->follower = std::make_shared<CharFollower>();
-        hero->follower->itemId = c.itemId;
+        hero->follower->iconId = c.itemId;
         hero->follower->dir = c.dir;
         hero->follower->x = 50;
         hero->follower->y = 70;
