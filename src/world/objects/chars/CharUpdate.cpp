@@ -367,13 +367,6 @@ void Char::walkToTarget() {
         return;
     }
     faceTowards(*this, tx);
-    if (ty > y && wallAhead() && !onGroundStatus(status)) {
-        moveTarget = nullptr;
-        status = STATUS_FALL;
-        vx = vy = 0;
-        performPending();
-        return;
-    }
     if (onGroundStatus(status)) {
         status = STATUS_RUN;
         vx = dir * speed;
@@ -405,6 +398,11 @@ void Char::walkToTarget() {
         vx = dx <= 10 ? 0 : dir * speed;
     } else if (ground(x, y)) {
         arrive();
+    } else if (wallAhead()) {
+        moveTarget = nullptr;
+        status = STATUS_FALL;
+        vx = vy = 0;
+        performPending();
     } else {
         if (status == STATUS_RUN || status == STATUS_FLY) vy = 0;
         status = STATUS_FALL;
