@@ -321,7 +321,7 @@ TEST_F(CharUpdateTest, AnotherCharacterWalksItsQueueAndStandsOnTheLastPoint) {
     groundRow(kGroundRow);
     other->x = 60;
     other->y = kGroundY;
-    other->hp = other->maxHp = 1;
+    other->hp = 1;
     other->status = Char::STATUS_STAND;
     other->moveQueue.addElement(std::make_shared<ScreenRect>(120, kGroundY, ScreenRect::kHorizontal, 1));
     for (int32_t t = 0; t < 60 && (other->moveTarget || other->moveQueue.size() > 0); ++t) tick(*other);
@@ -452,7 +452,7 @@ TEST_F(CharUpdateTest, ADelayedRepositionPlaysEffect60TwiceAndRunsTheSkill38Step
     EXPECT_TRUE(other->pullPath.empty());
 }
 
-TEST_F(CharUpdateTest, RegenerationSumsInSixtyFourBitsAndClampsToTheMaxima) {
+TEST_F(CharUpdateTest, RegenerationSumsInSixtyFourBitsAndClampsToKnownMaxima) {
     auto tmpl = std::make_shared<TimedTextRecord>();
     tmpl->kind = 0;
     TimedEffectRecord::templates = {tmpl};
@@ -467,6 +467,14 @@ TEST_F(CharUpdateTest, RegenerationSumsInSixtyFourBitsAndClampsToTheMaxima) {
     c.updateRegeneration();
     EXPECT_EQ(c.hp, 2'100'000'000);
     EXPECT_EQ(c.mp, 50);
+
+    Char unknown;   // no maxima sent yet
+    unknown.hp = 30;
+    unknown.mp = 5;
+    GameCanvas::pulse780 = false;
+    unknown.updateRegeneration();
+    EXPECT_EQ(unknown.hp, 30);
+    EXPECT_EQ(unknown.mp, 5);
     TimedEffectRecord::templates.clear();
 }
 

@@ -301,8 +301,9 @@ void Char::updateRegeneration() {
         if (hpRegen > 0) h += hpRegen;
         if (mpRegen > 0) m += mpRegen;
     }
-    hp = clampInt(std::min<int64_t>(h, maxHp));
-    mp = clampInt(std::min<int64_t>(m, maxMp));
+    // A maximum not sent yet (0) does not clamp: it would empty the bar and kill the character.
+    hp = clampInt(maxHp > 0 ? std::min<int64_t>(h, maxHp) : h);
+    mp = clampInt(maxMp > 0 ? std::min<int64_t>(m, maxMp) : m);
 }
 
 void Char::performPending() {
