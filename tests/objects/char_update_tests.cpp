@@ -10,6 +10,8 @@
 
 #include "char_status_fixture.h"
 #include "engine/Clock.h"
+#include "ui/UiText.h"
+#include "world/objects/IconRecord.h"
 #include "world/objects/ScreenRect.h"
 #include "world/objects/chars/CharFollower.h"
 #include "world/objects/effects/EffectTable.h"
@@ -476,6 +478,105 @@ TEST_F(CharUpdateTest, RegenerationSumsInSixtyFourBitsAndClampsToKnownMaxima) {
     EXPECT_EQ(unknown.hp, 30);
     EXPECT_EQ(unknown.mp, 5);
     TimedEffectRecord::templates.clear();
+}
+
+TEST_F(CharUpdateTest, TheBarSlidesDownByHalvesHoldsAfterAHitAndTheCountdownStepsEachSecond) {
+    Char c;
+    c.x = 60;
+    c.y = 100;
+    c.hp = 40;
+    c.shownHp = 100;
+    std::vector<int32_t> shown;
+    for (int32_t t = 0; t < 7; ++t) {
+        c.update();
+        shown.push_back(c.shownHp);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{70, 55, 48, 44, 42, 41, 40}));
+    c.hp = 10;
+    c.hpBarHold = true;
+    for (int32_t t = 0; t < 20; ++t) c.update();
+    EXPECT_EQ(c.shownHp, 40);
+    EXPECT_FALSE(c.hpBarHold);
+    c.update();
+    EXPECT_EQ(c.shownHp, 25);
+
+    c.countdown = 2;
+    c.countdownStepMs = engine::Clock::millis();
+    std::vector<int16_t> left;
+    for (int32_t t = 0; t < 6; ++t) {
+        engine::Clock::advance(500);
+        c.update();
+        left.push_back(c.countdown);
+    }
+    EXPECT_EQ(left, (std::vector<int16_t>{2, 1, 1, 0, 0, 0}));
+}
+
+TEST_F(CharUpdateTest, RecoveryGivesTheSkillsPercentEachSecondAndReports) {
+    groundRow(kGroundRow);
+    WorldScreen::flyTextAge.fill(-1);
+    hero->x = hero->sentX = 60;
+    hero->y = hero->sentY = kGroundY;
+    hero->status = Char::STATUS_STAND;
+    hero->hp = 10;
+    hero->maxHp = 200;
+    hero->mp = 0;
+    hero->maxMp = 50;
+    hero->recovering = true;
+    hero->stateStartMs = engine::Clock::millis();
+    tick(*hero);
+    EXPECT_EQ(hero->frame, 17);
+    EXPECT_EQ(hero->hp, 10);   // not a second yet
+    hero->mySkill = nullptr;
+    engine::Clock::advance(1000);
+    tick(*hero);
+    EXPECT_EQ(hero->hp, 10);   // no skill: no recovery pulse
+    hero->mySkill = std::make_shared<IconRecord>();
+    hero->mySkill->effectPercent = 10;
+    tick(*hero);
+    EXPECT_EQ(hero->hp, 30);
+    EXPECT_EQ(hero->mp, 5);
+    EXPECT_EQ(WorldScreen::flyTexts[0], "+20 " + UiText::hp);
+    EXPECT_EQ(WorldScreen::flyTexts[1], "+5 " + UiText::ki);
+    ASSERT_FALSE(main->sent.empty());
+    EXPECT_EQ(main->sent.back().command, -45);
+}
+
+TEST_F(CharUpdateTest, SteppedTilesMarkTheFeetAndClearTheSidesInsideTheMapOnly) {
+    setTile(2, 5, TileMap::T_DIPS);
+    setTile(1, 5, TileMap::T_DIPPED);
+    setTile(3, 5, TileMap::T_DIPPED | TileMap::T_TOP);
+    Char c;
+    c.x = 60;
+    c.y = 130;   // row 5
+    c.markSteppedTiles();
+    EXPECT_TRUE(TileMap::tileTypeAt(60, 131, TileMap::T_DIPPED));
+    EXPECT_EQ(TileMap::tileTypeAt(1, 5), TileMap::T_EMPTY);
+    EXPECT_EQ(TileMap::tileTypeAt(3, 5), TileMap::T_TOP);
+    for (const int32_t edgeX : {0, TileMap::pixelWidth - 1}) {
+        setTile(edgeX / 24, 0, TileMap::T_DIPS);
+        c.x = edgeX;
+        c.y = 1;
+        EXPECT_NO_THROW(c.markSteppedTiles());
+    }
+    GameCanvas::lowGraphics = true;
+    setTile(1, 5, TileMap::T_DIPPED);
+    c.x = 60;
+    c.y = 130;
+    c.markSteppedTiles();
+    EXPECT_TRUE(TileMap::tileTypeAt(24, 130, TileMap::T_DIPPED));
+}
+
+TEST_F(CharUpdateTest, TheShadowFallsToTheFirstGroundBelowWithinThirtyTiles) {
+    groundRow(kGroundRow);
+    Char c;
+    c.x = 60;
+    c.y = 50;
+    c.updateShadow();
+    EXPECT_EQ(c.shadowX, 60);
+    EXPECT_EQ(c.shadowY, kGroundY);
+    c.y = kGroundY;
+    c.updateShadow();
+    EXPECT_EQ(c.shadowY, kGroundY);
 }
 
 }  // namespace
