@@ -14,6 +14,7 @@
 #include "world/objects/IconRecord.h"
 #include "world/objects/ScreenRect.h"
 #include "world/objects/chars/CharFollower.h"
+#include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/TimedTextRecord.h"
 #include "world/objects/effects/TimedEffectRecord.h"
@@ -115,6 +116,9 @@ TEST_F(CharUpdateTest, AnotherPlayerAtZeroHpDiesInPlaceUnlessClanMinus100) {
             EXPECT_EQ(o.destY, 100);
         }
     }
+    Npc npc(-1, Char::STATUS_STAND, 60, 100, 0, 0);   // NPCs have no hit points
+    npc.update();
+    EXPECT_NE(npc.status, Char::STATUS_DYING);
     hero->hp = 0;
     hero->status = Char::STATUS_STAND;
     hero->x = hero->sentX = 60;

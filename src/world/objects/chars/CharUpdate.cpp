@@ -103,7 +103,9 @@ void Char::update() {
         }
         f->update();
     }
-    if (!isMe && hp < 1 && clanId != -100 && status != STATUS_DYING && status != STATUS_DEAD)
+    // NPCs carry no hit points: only players die of them.
+    if (!isMe && hp < 1 && clanId != -100 && status != STATUS_DYING && status != STATUS_DEAD &&
+        !dynamic_cast<const Npc*>(this))
         startDying(static_cast<int16_t>(x), static_cast<int16_t>(y));
     if (hpBarHold) {
         if (++hpBarHoldTicks > 19) {
@@ -711,10 +713,11 @@ void Char::markSteppedTiles() {
 }
 
 void Char::checkMountCall() {
-    if (!isMe) return;
-    findMountItem();
-    const int32_t map = TileMap::mapId;
-    if (map == 51 || map == 103 || map == 112 || map == 113) hasMount = false;
+    if (isMe) {
+        findMountItem();
+        const int32_t map = TileMap::mapId;
+        if (map == 51 || map == 103 || map == 112 || map == 113) hasMount = false;
+    }
     if (!hasMount) return;
     const int64_t above = static_cast<int64_t>(shadowY) - y;
     if (above <= 21) takeoffX = x;
