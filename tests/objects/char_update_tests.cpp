@@ -583,5 +583,89 @@ TEST_F(CharUpdateTest, TheShadowFallsToTheFirstGroundBelowWithinThirtyTiles) {
     EXPECT_EQ(c.shadowY, kGroundY);
 }
 
+TEST_F(CharUpdateTest, TheCameraTargetLooksAheadUnlessTheViewIsNarrow) {
+    groundRow(kGroundRow);
+    WorldScreen::halfViewWidth = 50;
+    WorldScreen::twoThirdsViewHeight = 80;
+    WorldScreen::sixthViewWidth = 17;
+    struct Case {
+        int32_t dir;
+        bool narrow;
+        int32_t camTargetX;
+    };
+    for (const Case c : {Case{1, false, 27}, Case{-1, false, -7}, Case{1, true, 10}, Case{-1, true, 10}}) {
+        SCOPED_TRACE(c.dir * 10 + c.narrow);
+        GameCanvas::isWide240 = c.narrow;
+        hero->x = hero->sentX = 60;
+        hero->y = hero->sentY = kGroundY;
+        hero->dir = c.dir;
+        hero->status = Char::STATUS_STAND;
+        hero->update();
+        EXPECT_EQ(WorldScreen::camTargetX, c.camTargetX);
+        EXPECT_EQ(WorldScreen::camTargetY, kGroundY - 80);
+    }
+    GameCanvas::isWide240 = false;
+}
+
+TEST_F(CharUpdateTest, TheHeroReportsItsPositionPast69PxUnlessFallingOrBelowTheReport) {
+    wideMap(20);
+    struct Case {
+        const char* name;
+        int32_t dx, dy;
+        int32_t status;
+        bool sends;
+    };
+    const std::vector<Case> cases{
+        {"70 px along", 70, 0, Char::STATUS_STAND, true},
+        {"69 px along", 69, 0, Char::STATUS_STAND, false},
+        {"40 along, 30 up", 40, -30, Char::STATUS_STAND, true},
+        {"70 px below", 0, 70, Char::STATUS_STAND, false},
+        {"falling", 80, 0, Char::STATUS_FALL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->sent.clear();
+        hero->sentX = 100;
+        hero->sentY = 150;
+        hero->x = 100 + c.dx;
+        hero->y = 150 + c.dy;
+        hero->status = c.status;
+        hero->updateHeroMovement();
+        EXPECT_EQ(moves().size(), c.sends ? 1u : 0u);
+    }
+}
+
+TEST_F(CharUpdateTest, AnotherCharacterClosesHalfTheWayToAFarTarget) {
+    struct Case {
+        const char* name;
+        int32_t tx, ty;
+        int32_t x, y, frame;
+    };
+    const std::vector<Case> cases{
+        {"above", 200, 20, 150, 60, 7},
+        {"same height", 200, 100, 150, 100, -1},
+        {"below", 200, 180, 150, 100, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Char o;
+        o.charId = -1;
+        o.x = 100;
+        o.y = 100;
+        o.status = Char::STATUS_WAIT;
+        o.moveTarget = std::make_shared<ScreenRect>(c.tx, c.ty);
+        o.updateOtherMovement();
+        EXPECT_EQ(o.x, c.x);
+        EXPECT_EQ(o.y, c.y);
+        if (c.frame >= 0) {
+            EXPECT_EQ(o.frame, c.frame);
+        } else {
+            EXPECT_GE(o.frame, 2);
+            EXPECT_LE(o.frame, 6);
+        }
+        EXPECT_TRUE(o.moveTarget);
+    }
+}
+
 }  // namespace
 }  // namespace charstatustest

@@ -440,7 +440,7 @@ void Char::updateOtherMovement() {
                 if (vy > 16) {
                     y += (ty - y) / 2;
                 } else {
-                    y = std::min(ty, y + vy);
+                    y += vy;
                     ++vy;
                 }
                 if (ground(x, y)) landingDust(*this);
