@@ -667,5 +667,103 @@ TEST_F(CharUpdateTest, AnotherCharacterClosesHalfTheWayToAFarTarget) {
     }
 }
 
+TEST_F(CharUpdateTest, ChargingAndMeditationHoldTheTickUntilTheyRunOut) {
+    std::vector<std::vector<int32_t>> atPoint;
+    WorldScreenSeam::createEffect = [&](int32_t id, int32_t x, int32_t y, int32_t type) {
+        atPoint.push_back({id, x, y, type});
+    };
+    hero->x = hero->sentX = 60;
+    hero->y = hero->sentY = 100;
+    hero->charging = true;
+    hero->chargeTicks = 1;
+    hero->lockMove = true;
+    hero->chargeStepMs = engine::Clock::millis();
+    WorldScreen::chargeFlagA = WorldScreen::chargeFlagB = true;
+    int32_t ticks = 0;
+    while (hero->charging && ticks < 200) {
+        engine::Clock::advance(100);
+        tick(*hero);
+        ++ticks;
+        if (hero->charging) {
+            EXPECT_EQ(hero->frame, 23);
+        }
+    }
+    EXPECT_EQ(ticks, 20);   // two steps of 1000 ms take chargeTicks below 0
+    EXPECT_FALSE(hero->lockMove || WorldScreen::chargeFlagA || WorldScreen::chargeFlagB);
+    EXPECT_EQ(hero->holdMs, 0);
+    EXPECT_EQ(atPoint.size(), 4u);   // every 5 ticks
+    EXPECT_EQ(atPoint.front(), (std::vector<int32_t>{113, 60, 100, 1}));
+    EXPECT_GT(hero->stillTicks, 0);   // hovering in the air
+    EXPECT_TRUE(moves().empty());
+    WorldScreenSeam::createEffect = nullptr;
+
+    Char m;
+    m.charId = -1;
+    m.hp = 1;
+    m.meditating = true;
+    m.stateTicks = 497;
+    for (int32_t t = 0; t < 3; ++t) {
+        m.update();
+        EXPECT_EQ(m.frame, 17);
+        EXPECT_EQ(m.lockMove, t < 2) << t;
+    }
+    EXPECT_FALSE(m.meditating);
+}
+
+TEST_F(CharUpdateTest, ANameHidesWhenAnotherCharacterOrNpcStandsTooClose) {
+    struct Case {
+        const char* name;
+        int32_t dx, dy;
+        bool npc;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"same y within 35", 35, 0, false, false}, {"same y at 36", 36, 0, false, true},
+        {"31 higher within 23", 23, -31, false, false}, {"32 higher", 10, -32, false, true},
+        {"lower", 5, 10, false, true}, {"npc within 24", 24, 0, true, false}, {"npc at 25", 25, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorldScreen::charList.removeAllElements();
+        WorldScreen::npcList.removeAllElements();
+        auto self = std::make_shared<Char>();
+        self->x = 100;
+        self->y = 150;
+        self->showName = false;
+        WorldScreen::charList.addElement(self);
+        if (c.npc) {
+            WorldScreen::npcList.addElement(std::make_shared<Npc>(-1, 1, 100 + c.dx, 150 + c.dy, 0, 0));
+        } else {
+            auto near = std::make_shared<Char>();
+            near->x = 100 + c.dx;
+            near->y = 150 + c.dy;
+            WorldScreen::charList.addElement(near);
+        }
+        GameCanvas::gameTick = 21;
+        self->updateNameOverlap();
+        EXPECT_FALSE(self->showName);   // only every 20 ticks
+        GameCanvas::gameTick = 40;
+        self->updateNameOverlap();
+        EXPECT_EQ(self->showName, c.shown);
+    }
+}
+
+TEST_F(CharUpdateTest, AHoldEndsWhenTheHeldCharacterDies) {
+    groundRow(kGroundRow);
+    Char c;
+    c.charId = -1;
+    c.x = 60;
+    c.y = kGroundY;
+    c.holding = true;
+    c.heldChar = std::make_shared<Char>();
+    c.heldChar->status = Char::STATUS_STAND;
+    c.update();
+    EXPECT_TRUE(c.holding);
+    EXPECT_EQ(c.frame, 16);
+    c.heldChar->status = Char::STATUS_DEAD;
+    c.update();
+    EXPECT_FALSE(c.holding);
+}
+
 }  // namespace
 }  // namespace charstatustest
