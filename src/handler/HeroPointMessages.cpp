@@ -31,7 +31,7 @@ bool isDeadState(const Char& hero) { return hero.status == Char::STATUS_DEAD || 
 // Effect 29 at the follower that the item brings.
 void followerEffect(const std::shared_ptr<Char>& hero, int32_t itemId) {
     const std::shared_ptr<CharFollower>& f = hero->follower;
-    if (!f || f->itemId != itemId) return;
+    if (!f || f->iconId != itemId) return;
     CharEffect::create(f->dir == 1 ? f->x + 10 : f->x - 10, f->y + 10, true, -1, -1, hero, kFollowerEffect);
 }
 

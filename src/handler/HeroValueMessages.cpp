@@ -65,7 +65,7 @@ void powerAdd(NetMessage& message) {
     WorldScreen::addFlyText(amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount), me->x,
                             me->y - me->height, 0, -4, 2);
     const std::shared_ptr<CharFollower>& f = me->follower;
-    if (amount >= 1 && f && f->itemId == kPowerFollowerItem) {
+    if (amount >= 1 && f && f->iconId == kPowerFollowerItem) {
         maphandler::createEffect(kGainEffect, f->x, f->y, 1);
         maphandler::createEffect(kGainEffect, me->x, me->y, 1);
     }

@@ -147,7 +147,7 @@ void mePickItem(NetMessage& message) {
     }
     playPickSound();
     const std::shared_ptr<CharFollower>& f = me->follower;
-    if (amount >= 1 && f && f->itemId == kPickFollowerItem) {
+    if (amount >= 1 && f && f->iconId == kPickFollowerItem) {
         maphandler::createEffect(kGainEffect, f->x, f->y, 1);
         maphandler::createEffect(kGainEffect, me->x, me->y, 1);
     }

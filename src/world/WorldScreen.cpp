@@ -163,6 +163,10 @@ bool WorldScreen::hideTopNotice = false;
 
 
 Vector<std::shared_ptr<Char>> WorldScreen::charList;
+bool WorldScreen::freezeOthers = false;
+bool WorldScreen::pointerMoveOn = false;
+bool WorldScreen::chargeFlagA = false;
+bool WorldScreen::chargeFlagB = false;
 Vector<std::shared_ptr<Npc>> WorldScreen::npcList;
 Vector<std::shared_ptr<Monster>> WorldScreen::monsterList;
 Vector<std::shared_ptr<MapItem>> WorldScreen::itemList;

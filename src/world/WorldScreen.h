@@ -223,6 +223,9 @@ public:
     // --- the world lists of the current map, emptied when the server replaces it ------------
     static Vector<std::shared_ptr<Char>> charList;         // the other characters (never the hero)
     static Vector<std::shared_ptr<Npc>> npcList;           // non-player characters
+    static bool freezeOthers;      // other characters skip their update (nothing sets it yet)
+    static bool pointerMoveOn;     // the hero walks to a tapped point
+    static bool chargeFlagA, chargeFlagB;   // the hero's charge, cleared when it ends
     static Vector<std::shared_ptr<Monster>> monsterList;   // monsters, summons included
     static Vector<std::shared_ptr<MapItem>> itemList;      // items lying on the map
     // --- end of the world lists -------------------------------------------------------------

@@ -119,7 +119,7 @@ TEST_F(HeroPointTest, ARiseShowsEffect29AtTheFollowerThatItsItemBrings) {
     for (const Case& c : cases) {
         EffectObject::effects.removeAllElements();
         hero->follower = std::make_shared<CharFollower>();
-        hero->follower->itemId = c.itemId;
+        hero->follower->iconId = c.itemId;
         hero->follower->dir = c.dir;
         hero->follower->x = 50;
         hero->follower->y = 70;

@@ -67,7 +67,7 @@ TEST_F(HeroValueTest, PowerGains) {
         hero->follower = nullptr;
         if (c.followerItem) {
             hero->follower = std::make_shared<CharFollower>();
-            hero->follower->itemId = c.followerItem;
+            hero->follower->iconId = c.followerItem;
         }
         dispatch(-3, Payload().byte(c.kind).intv(c.amount).bytes());
         EXPECT_EQ(hero->exp, c.power);

@@ -149,7 +149,7 @@ TEST_F(MapItemMessagesTest, OwnPickUp) {
         hero->follower = nullptr;
         if (c.followerItem) {
             hero->follower = std::make_shared<CharFollower>();
-            hero->follower->itemId = c.followerItem;
+            hero->follower->iconId = c.followerItem;
         }
         auto item = lying(5, c.templateId);
         Payload p;

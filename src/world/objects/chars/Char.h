@@ -85,8 +85,9 @@ public:
     // A character stays tappable, also at zero hit points.
     bool isDead() override { return false; }
 
-    // The per-tick update and the painter; nothing until the character's update and painting are built.
-    virtual void update() {}
+    // The per-tick update (CharUpdate.cpp) and the painter; the painter does nothing until the
+    // character painting is built.
+    virtual void update();
     virtual void paint(GraphicsContext& /*g*/) {}
     // Focus choice; nothing until the hero's targeting is built.
     void updateFocus() {}
@@ -404,4 +405,37 @@ public:
     // After the task message stored the hero's task: its talk, the tutorial's locks, the world
     // screen's commands and the panel's tabs.
     static void onTaskStep(bool showText);
+
+    // --- per-tick update ---
+    bool specialAura = false;                            // the server gave the clan id -2
+    bool nameMarkDollar = false, nameMarkHash = false;   // the name came with a leading "$" or "#"
+    void updateSkillSound();
+    void updateNameOverlap();
+    void updateShadow();
+    void updatePet();
+    void updateEffects();
+    void updateBlink();
+    // Stand aura: puffs at stillTicks 40 and 50 from level 9, then the race's effects up to level 13.
+    void updateAura();
+    // kind 1 landing, 2 running, 3 jumping.
+    void spawnStepEffect(int32_t kind);
+    void markSteppedTiles();
+    void checkMountCall();
+    void findMountItem();
+    void startMount(int32_t id, int32_t side, int32_t race);
+    void updateMount();
+    // Pieces of update; the bool ones answer whether the tick ends there.
+    bool updateExclusiveStates();
+    void updateFocusButton();
+    bool updateHeldStates();
+    void updateRegeneration();
+    bool updateHeroMovement();
+    void walkToTarget();
+    void updateOtherMovement();
+    void takeQueuedMove();
+    void updateAfterHandler();
+    void updateRecovery();
+    void updateRise();
+    void performPending();
+    bool wallAhead() const;
 };

@@ -1,8 +1,9 @@
 #include "world/objects/chars/CharSeam.h"
 
-std::function<void(Char&)> CharSeam::updateAura;
-std::function<void(Char&)> CharSeam::checkMountCall;
-std::function<void(Char&, int32_t)> CharSeam::spawnStepEffect;
-std::function<void(Char&)> CharSeam::markSteppedTiles;
 std::function<void(int32_t, Char&, int32_t)> CharSeam::createEffectOn;
 std::function<void(Char&)> CharSeam::holdSkillTakesEffect;
+std::function<void(Char&)> CharSeam::updateSkillAnimation;
+std::function<void(Char&)> CharSeam::updateHitCursors;
+std::function<std::vector<int32_t>(Char&)> CharSeam::getSkillFrames;
+std::function<void(Char&)> CharSeam::updateAutoFocus;
+std::function<void(Char&)> CharSeam::skill38Step;

@@ -1,20 +1,22 @@
 #pragma once
-// What the status machine, the hit points and the hold states reach of character parts and
-// classes not built yet: the stand aura, the mount call, run dust, stepped tiles, the panel's
-// effect objects on a character and the skill a completed hold releases. When those land, these
-// go and the character calls them. Empty hooks: nothing happens.
+// What the character reaches of classes not built yet: the panel's effect objects on a character,
+// the skill a completed hold releases, the skill animation and hit cursors, the hero's automatic
+// focus and the skill-38 step after a delayed reposition. When those land, these go and the
+// character calls them. Empty hooks: nothing happens.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Char;
 
 struct CharSeam {
-    static std::function<void(Char&)> updateAura;                    // Char.updateAura
-    static std::function<void(Char&)> checkMountCall;                // Char.checkMountCall
-    static std::function<void(Char&, int32_t kind)> spawnStepEffect;   // Char.spawnStepEffect
-    static std::function<void(Char&)> markSteppedTiles;              // Char.markSteppedTiles
     // EffectObjectB.createEffect(id, character, kind)
     static std::function<void(int32_t id, Char&, int32_t kind)> createEffectOn;
     // The skill of a completed hold takes effect.
     static std::function<void(Char&)> holdSkillTakesEffect;
+    static std::function<void(Char&)> updateSkillAnimation;            // Char.updateSkillAnimation
+    static std::function<void(Char&)> updateHitCursors;                // Char.updateHitCursors
+    static std::function<std::vector<int32_t>(Char&)> getSkillFrames;  // Char.getSkillFrames
+    static std::function<void(Char&)> updateAutoFocus;                 // Char.updateAutoFocus
+    static std::function<void(Char&)> skill38Step;                     // the hero's skill-38 step
 };

@@ -48,7 +48,7 @@ void landingDust(const Char& c) {
 }
 
 void stepEffect(Char& c, int32_t kind) {
-    if (CharSeam::spawnStepEffect) CharSeam::spawnStepEffect(c, kind);
+    c.spawnStepEffect(kind);
 }
 
 void worldEffect(int32_t id, int32_t x, int32_t y) {
@@ -151,9 +151,9 @@ void Char::updateStand() {
     vy = 0;
     if (++statusTick > 30) statusTick = 0;
     frame = statusTick % 15 > 4 ? 1 : 0;
-    if (CharSeam::markSteppedTiles) CharSeam::markSteppedTiles(*this);
+    markSteppedTiles();
     if (!isMe && ++destY > 50) moveTarget = nullptr;
-    if (CharSeam::updateAura) CharSeam::updateAura(*this);
+    updateAura();
     if (!isMe || TileMap::mapId != kCompanionMap || WorldScreen::charList.size() == 0) return;
     const std::shared_ptr<Char> companion = WorldScreen::charList.elementAt(0);
     if (!companion || companion->status == STATUS_RUN) return;
@@ -221,12 +221,12 @@ void Char::updateRun() {
         return;
     }
     landingDust(*this);
-    if (CharSeam::markSteppedTiles) CharSeam::markSteppedTiles(*this);
+    markSteppedTiles();
     stepEffect(*this, 2);
 }
 
 void Char::updateJump() {
-    if (CharSeam::checkMountCall) CharSeam::checkMountCall(*this);
+    checkMountCall();
     endRecovery(*this);
     stepEffect(*this, 3);
     x += vx;
@@ -405,7 +405,7 @@ void Char::updateWait() {
 }
 
 void Char::updateFly() {
-    if (CharSeam::checkMountCall) CharSeam::checkMountCall(*this);
+    checkMountCall();
     if (status != STATUS_FLY_TO && (flagAt(x, y - height + 24, TileMap::T_CEILING) || y < 0)) {
         y = std::max(y, height);
         moveTarget = nullptr;
