@@ -6,3 +6,5 @@ std::function<void(Char&, int32_t)> CharSeam::spawnStepEffect;
 std::function<void(Char&)> CharSeam::markSteppedTiles;
 std::function<void(int32_t, Char&, int32_t)> CharSeam::createEffectOn;
 std::function<void(Char&)> CharSeam::holdSkillTakesEffect;
+std::function<const std::vector<std::shared_ptr<IntRecord13>>*(Char&)> CharSeam::getSkillFrames;
+std::function<void(GraphicsContext&, Char&)> CharSeam::paintFollower;

@@ -5,8 +5,12 @@
 // go and the character calls them. Empty hooks: nothing happens.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class Char;
+class GraphicsContext;
+class IntRecord13;
 
 struct CharSeam {
     static std::function<void(Char&)> updateAura;                    // Char.updateAura
@@ -17,4 +21,9 @@ struct CharSeam {
     static std::function<void(int32_t id, Char&, int32_t kind)> createEffectOn;
     // The skill of a completed hold takes effect.
     static std::function<void(Char&)> holdSkillTakesEffect;
+    // Char.getSkillFrames: the frame list of the skill animation, chosen by skillAnimAlt; none
+    // without one.
+    static std::function<const std::vector<std::shared_ptr<IntRecord13>>*(Char&)> getSkillFrames;
+    // CharFollower.paint of the character's follower.
+    static std::function<void(GraphicsContext&, Char&)> paintFollower;
 };
