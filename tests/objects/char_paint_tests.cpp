@@ -48,8 +48,11 @@ TEST_F(CharPaintTest, EachPartLandsByTheFrameTableForEitherFacing) {
                 EXPECT_EQ(d[i].id, ids[i]);
                 EXPECT_EQ(d[i].top, tops[i]);
                 EXPECT_EQ(d[i].mirrored, dir != 1);
-                if (dir == 1) EXPECT_EQ(d[i].left, lefts[i]);
-                else EXPECT_EQ(d[i].right, 200 - lefts[i]);
+                if (dir == 1) {
+                    EXPECT_EQ(d[i].left, lefts[i]);
+                } else {
+                    EXPECT_EQ(d[i].right, 200 - lefts[i]);
+                }
             }
         }
     }
@@ -422,8 +425,8 @@ TEST_F(CharPaintTest, NamedMountSetsAndTheHerosRidingFlags) {
         painter.clearRecords();
         who->paintMountBack(g);
         who->paintMountFront(g);
-        if (who->isMe) EXPECT_TRUE(drawnIds().empty());
-        else EXPECT_EQ(drawnIds(), (std::vector<int32_t>{-50, -51}));
+        const std::vector<int32_t> expected = who->isMe ? std::vector<int32_t>{} : std::vector<int32_t>{-50, -51};
+        EXPECT_EQ(drawnIds(), expected);
     }
 }
 
@@ -435,8 +438,8 @@ TEST_F(CharPaintTest, TheWingedMountCarriesTheRaceFrontOnlyForOthers) {
         who->mountX = 100;
         painter.clearRecords();
         who->paintMountFront(g);
-        if (who->isMe) EXPECT_EQ(drawnIds(), std::vector<int32_t>{-30});
-        else EXPECT_EQ(drawnIds(), (std::vector<int32_t>{-30, -21}));
+        const std::vector<int32_t> expected = who->isMe ? std::vector<int32_t>{-30} : std::vector<int32_t>{-30, -21};
+        EXPECT_EQ(drawnIds(), expected);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the status machine, the hit points and the hold states reach of character parts and
 // classes not built yet: the stand aura, the mount call, run dust, stepped tiles, the panel's
-// effect objects on a character and the skill a completed hold releases. When those land, these
-// go and the character calls them. Empty hooks: nothing happens.
+// effect objects on a character, the skill a completed hold releases, and for the painter the
+// skill animation's frames and the follower. When those land, these go and the character calls
+// them. Empty hooks: nothing happens (no skill frames: no skill animation).
 #include <cstdint>
 #include <functional>
 #include <memory>
