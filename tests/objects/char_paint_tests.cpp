@@ -15,7 +15,11 @@
 #include "world/objects/InfoRecord.h"
 #include "world/objects/IntTriple.h"
 #include "world/objects/WorldRecordA.h"
+#include "world/objects/effects/EffectCursor.h"
 #include "world/objects/effects/EffectDef.h"
+#include "world/objects/monsters/BigMonster.h"
+#include "world/objects/monsters/EffectMonster.h"
+#include "world/objects/monsters/MonsterVariantC.h"
 #include "world/objects/effects/IntRecord13.h"
 
 namespace objtest {
@@ -279,6 +283,90 @@ TEST_F(CharPaintTest, ABagSitsBehindTheBodyByStatus) {
         EXPECT_EQ((e->left + e->right) / 2, r.cx) << r.status;
         EXPECT_EQ((e->top + e->bottom) / 2, r.cy) << r.status;
     }
+}
+
+TEST_F(CharPaintTest, TargetCursorsStandOnTheirTargetsByMonsterKind) {
+    auto def = std::make_shared<EffectDef>();
+    auto t = std::make_shared<IntTriple>();
+    t->imageId = 60;
+    def->frames.push_back(t);
+    icon(60, 6, 6);
+    struct Row {
+        std::shared_ptr<Monster> mob;
+        int32_t bottom;
+    };
+    const Row rows[] = {{std::make_shared<Monster>(), 150}, {std::make_shared<EffectMonster>(), 90},
+                        {std::make_shared<MonsterVariantC>(), 100}, {std::make_shared<BigMonster>(), 110}};
+    for (const Row& r : rows) {
+        r.mob->x = 40;
+        r.mob->y = 150;
+        auto cursor = std::make_shared<EffectCursor>();
+        cursor->def = def;
+        cursor->monster = r.mob;
+        auto stale = std::make_shared<EffectCursor>();   // a frame outside its definition: skipped
+        stale->def = def;
+        stale->frame = 3;
+        c->targetCursors = {nullptr, stale, cursor};
+        painter.clearRecords();
+        c->paintSkillEffects(g);
+        ASSERT_EQ(draws().size(), 1u);
+        EXPECT_EQ(draws()[0].bottom, r.bottom);
+        EXPECT_EQ((draws()[0].left + draws()[0].right) / 2, 40);
+    }
+}
+
+TEST_F(CharPaintTest, TheFlagIconBobsOverTheHead) {
+    icon(50, 4, 4);
+    c->cflagIcon = 50;
+    c->height = 40;
+    struct Row {
+        int8_t flag;
+        int32_t dir, tick, left, top;   // left -1: not drawn
+        bool mirrored;
+    };
+    for (const Row& r : {Row{0, 1, 0, -1, 0, false}, Row{-1, 1, 0, -1, 0, false}, Row{2, 1, 5, 90, 130, true},
+                         Row{2, -1, 5, 100, 130, false}, Row{2, 1, 14, 90, 131, true}, Row{2, 1, 13, 90, 130, true}}) {
+        c->cflag = r.flag;
+        c->dir = r.dir;
+        GameCanvas::gameTick = r.tick;
+        painter.clearRecords();
+        c->paintFlagIcon(g);
+        const Drawn* d = find(50);
+        if (r.left < 0) {
+            EXPECT_EQ(d, nullptr) << int(r.flag);
+            continue;
+        }
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->left, r.left);
+        EXPECT_EQ(d->top, r.top) << r.tick;
+        EXPECT_EQ(d->mirrored, r.mirrored);
+    }
+}
+
+TEST_F(CharPaintTest, GrabLinesOnEvenTicksAndTheBottomOfSomeMaps) {
+    auto held = std::make_shared<Char>();
+    held->x = 150;
+    held->y = 220;
+    held->height = 30;
+    c->holding = true;
+    c->heldChar = held;
+    const auto lines = [&] {
+        painter.clearRecords();
+        c->paint(g);
+        return painter.of(engine::PaintRecord::Kind::Texture).size() - draws().size();
+    };
+    GameCanvas::gameTick = 2;
+    EXPECT_GT(lines(), 0u);
+    GameCanvas::gameTick = 3;
+    EXPECT_EQ(lines(), 0u);
+    // near the bottom of map 46 nothing after the mount's back layer
+    TileMap::mapId = 46;
+    TileMap::pixelHeight = 240;
+    EXPECT_TRUE(paintIds().empty());
+    TileMap::pixelHeight = 249;
+    EXPECT_FALSE(paintIds().empty());
+    c->inCutscene = true;
+    EXPECT_TRUE(paintIds().empty());
 }
 
 class CharSkillPaintTest : public CharPaintTest {
