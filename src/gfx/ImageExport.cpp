@@ -2,7 +2,6 @@
 
 #include "device/ByteArrayConverter.h"
 #include "device/RecordStore.h"
-#include "gfx/CacheSeam.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "world/TileMap.h"

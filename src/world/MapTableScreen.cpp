@@ -313,9 +313,9 @@ void MapTableScreen::paintHero(GraphicsContext& g, int32_t x, int32_t y, int32_t
     const auto& rows = Char::partOffsets[static_cast<size_t>(heroPose == 1 ? 1 : 0)];
     for (size_t k = 0; k < 3; ++k) {
         const auto& e = rows[k];
-        const std::shared_ptr<PartFrame> f = partFrame(parts[k], e[0]);
+        const std::shared_ptr<PartFrame> f = partFrame(parts[k], e.index);
         if (!f) continue;
-        SmallImageCache::drawSmallImage(g, f->imageId, x + e[1] + f->dx, y + f->dy - e[2], 0, kTopLeft);
+        SmallImageCache::drawSmallImage(g, f->imageId, x + e.dx + f->dx, y + f->dy - e.dy, 0, kTopLeft);
     }
 }
 
@@ -390,7 +390,7 @@ void MapTableScreen::paintRows(GraphicsContext& g) {
     rowGap = wide ? 45 : 60;
     if (!Main::isPC && GraphicsContext::yOffset != 0 && wide) {
         const size_t r = static_cast<size_t>(std::clamp(race, 0, 2));
-        const std::shared_ptr<PartFrame> body = partFrame(bodyIds[r], Char::partOffsets[0][2][0]);
+        const std::shared_ptr<PartFrame> body = partFrame(bodyIds[r], Char::partOffsets[0][2].index);
         raceRowY = py + (body ? body->dy : 0) + previewYOffset + (w128 ? 75 : 105);
         rowGap = 35;
     }

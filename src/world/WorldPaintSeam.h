@@ -15,15 +15,6 @@ class TransportAnimation;
 
 struct WorldPaintSeam {
     // --- Char ------------------------------------------------------------------------------------
-    static std::function<bool(Char&)> iconOnly;                                   // Char.iconOnly
-    static std::function<bool(Char&)> hasShadow;                                  // Char.hasShadow
-    static std::function<void(GraphicsContext&, Char&)> paintShadow;              // Char.paintShadow
-    static std::function<void(GraphicsContext&, Char&, int32_t x, int32_t y, int32_t frame)>
-        paintPartIcon;                                                            // Char.paintPartIcon
-    // Length of Char.getSkillFrames while Char.skillPaint is set; -1 without a paint or a list.
-    static std::function<int32_t(Char&)> skillFrameCount;
-    static std::function<void(GraphicsContext&, Char&)> paintSkillEffect;         // Char.paintSkillEffect
-    static std::function<void(GraphicsContext&, Char&)> paintSkillProjectile;     // Char.paintSkillProjectile
     // The position of the hero's Char.cmdMenu; none without a command.
     static std::function<std::optional<std::pair<int32_t, int32_t>>(Char&)> heroCommandPoint;
     static std::function<int32_t()> pressedId;                                    // GameScreen.pressedId

@@ -57,12 +57,11 @@ void weather(const std::function<void(GraphicsContext&)>& pass, GraphicsContext&
     if (pass) pass(g);
 }
 
+// The skill pass: one animation step, then the mount's front layer over it.
 void paintSkillExtras(GraphicsContext& g, Char& c) {
-    if (!Seam::skillFrameCount) return;
-    const int32_t count = Seam::skillFrameCount(c);
-    if (count < 0 || c.skillFrame < 0 || c.skillFrame >= count) return;
-    if (Seam::paintSkillEffect) Seam::paintSkillEffect(g, c);
-    if (Seam::paintSkillProjectile) Seam::paintSkillProjectile(g, c);
+    if (!c.inSkillAnimation()) return;
+    c.paintCharWithSkill(g);
+    c.paintMountFront(g);
 }
 
 void paintBubble(GraphicsContext& g, Char& c, int32_t lift) {
@@ -99,11 +98,11 @@ void WorldScreen::paint(GraphicsContext& g) {
     TileMap::paintTopTiles(g);
 
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    if (TileMap::mapId == 128 && Seam::iconOnly && Seam::paintPartIcon) {
+    if (TileMap::mapId == 128) {
         forEach(charList, [&](Char& c) {
-            if (Seam::iconOnly(c)) Seam::paintPartIcon(g, c, c.x, c.y, 0);
+            if (c.paused) c.paintPartIcon(g, c.x, c.y, 0);
         });
-        if (Seam::iconOnly(*hero)) Seam::paintPartIcon(g, *hero, hero->x, hero->y, 0);
+        if (hero->paused) hero->paintPartIcon(g, hero->x, hero->y, 0);
     }
     paintMapEffects(g, 2);
 
@@ -117,24 +116,20 @@ void WorldScreen::paint(GraphicsContext& g) {
 
     weather(WeatherSeam::paintMiddleLayer, g);
     if (Seam::paintHole) forEach(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintHole(g, t); });
-    if (Seam::paintShadow) forEach(npcList, [&](Npc& n) {
-        if (n.hp >= 1) Seam::paintShadow(g, n);
+    forEach(npcList, [&](Npc& n) {
+        if (n.hp >= 1) guarded(n, [&](Char& ch) { ch.paintShadow(g); });
     });
     forEach(npcList, [&](Npc& n) { n.paint(g); });
 
     const int32_t offsetY = GameCanvas::objectOffsetY;
     g.translate(0, offsetY);
     const bool othersHidden = shopShowing();
-    if (Seam::paintShadow && Seam::hasShadow) {
-        if (!othersHidden) forEach(charList, [&](Char& c) {
-            guarded(c, [&](Char& ch) {
-                if (Seam::hasShadow(ch)) Seam::paintShadow(g, ch);
-            });
+    if (!othersHidden) forEach(charList, [&](Char& c) {
+        guarded(c, [&](Char& ch) {
+            if (ch.trackShadow) ch.paintShadow(g);
         });
-        guarded(*hero, [&](Char& ch) {
-            if (Seam::hasShadow(ch)) Seam::paintShadow(g, ch);
-        });
-    }
+    });
+    guarded(*hero, [&](Char& ch) { ch.paintShadow(g); });
     EffectTable::paintEffects(g, 2);
     forEach(monsterList, [&](Monster& m) { m.paint(g); });
     if (Seam::paintTransport)

@@ -12,7 +12,8 @@
 #include "device/RecordFixture.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
-#include "gfx/CacheSeam.h"
+#include "world/WorldScreen.h"
+#include "world/objects/chars/Char.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/ImageCache.h"
@@ -86,7 +87,8 @@ protected:
         SmallImageCache::sizeChecks.reset();
         SmallImageCache::slotCount = 0;
         SmallImageCache::makePlaceholder();
-        CacheSeam::heroUsesPartImage = nullptr;
+        Char::myChar = nullptr;
+        WorldScreen::partFrameLists.clear();
         TileMap::tileSetId = 0;
         TileMap::mapId = 0;
         TileMap::effects.removeAllElements();

@@ -1,5 +1,6 @@
 // Small icons: sheet regions, packaged file, record with its length check, then the server;
 // ids and sheet indexes outside the tables; frame draws; the sweep and its counters.
+#include "world/objects/effects/PartFrameList.h"
 #include "CacheFixture.h"
 #include "device/ByteWriter.h"
 #include "device/RecordStore.h"
@@ -238,7 +239,13 @@ TEST_F(SmallImageCacheTest, SweepDropsIconsNotDrawnAfterTheLastVisit) {
     loadSheets();
     SmallImageCache::regions = std::vector<SmallImageCache::Region>{};
     announceIcons(8);
-    CacheSeam::heroUsesPartImage = [](int32_t id) { return id == 4; };
+    // the hero's head template shows icon 4
+    auto headPart = std::make_shared<PartFrameList>(PartFrameList::kHead);
+    headPart->frames[0] = std::make_shared<PartFrame>();
+    headPart->frames[0]->imageId = 4;
+    WorldScreen::partFrameLists = {nullptr, headPart};
+    Char::getMyChar()->head = 1;
+    Char::getMyChar()->leg = Char::getMyChar()->body = -1;
 
     // 1: drawn in every frame after a visit. 2: created, never drawn again. 3: drawn only
     // between visits. 4: never drawn, but the hero wears it.

@@ -38,7 +38,6 @@ protected:
         UiText::equip = savedEquip;
         WorldScreen::itemOptionTemplates.clear();
         RadarScreenSeam::sparkleFrames = nullptr;
-        CharPaintSeam::paintBody = nullptr;
         ObjectsTest::TearDown();
     }
     static std::shared_ptr<ItemOption> option(int32_t templateId, int32_t param, int8_t level) {
@@ -108,14 +107,13 @@ TEST_F(MemberEntryTest, CardsAreFoundByIdAndTheirFiguresMade) {
 
 TEST_F(MemberEntryTest, ACharacterCardPaintsItsBodyFrameByFrame) {
     std::vector<int32_t> frames;
-    CharPaintSeam::paintBody = [&](GraphicsContext&, Char&, int32_t x, int32_t y, int32_t dir, int32_t frame) {
-        EXPECT_EQ(std::vector<int32_t>({x, y, dir}), std::vector<int32_t>({50, 60, 1}));
-        frames.push_back(frame);
-    };
     MemberEntry card;
     card.setInfo(1, 1, 0, 0, 1, -1, "", "", MemberEntry::createChar(1, 2, 3, 4), {});
     GraphicsContext g;
-    for (int i = 0; i < 11; ++i) card.paintEntry(g, 50, 60);
+    for (int i = 0; i < 11; ++i) {
+        card.paintEntry(g, 50, 60);
+        frames.push_back(card.frames[static_cast<size_t>(card.frameIndex)]);
+    }
     EXPECT_EQ(frames, (std::vector<int32_t>{0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0}));
 }
 

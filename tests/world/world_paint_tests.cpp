@@ -1,6 +1,7 @@
 // The world frame as a call log: its layer order, the camera offsets, what the shop panel hides,
 // the bubbles' lift, the foreground layer's conditions; the image loader and the bar frame.
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "gfx/SmallImageCache.h"
 #include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "support/Harness.h"
@@ -16,7 +18,12 @@
 #include "world/TransportAnimation.h"
 #include "world/WeatherSeam.h"
 #include "world/WorldPaintSeam.h"
+#include "world/objects/CharEffectPainter.h"
+#include "world/objects/WorldRecordA.h"
+#include "world/objects/chars/CharSeam.h"
 #include "world/objects/effects/EffectObject.h"
+#include "world/objects/effects/IntRecord13.h"
+#include "world/objects/effects/PartFrameList.h"
 #include "world/objects/effects/EffectData.h"
 #include "world/objects/items/MapItem.h"
 #include "world_fixture.h"
@@ -26,8 +33,22 @@ namespace {
 
 using Log = std::vector<std::string>;
 Log* g_log = nullptr;
+// Draws of labelled textures join the log where they happen.
+engine::RecordingPainter* g_painter = nullptr;
+std::map<uint64_t, std::string> g_labels;
+size_t g_seen = 0;
+
+void flushDraws() {
+    if (!g_painter || !g_log) return;
+    for (; g_seen < g_painter->records.size(); ++g_seen) {
+        const engine::PaintRecord& r = g_painter->records[g_seen];
+        if (r.kind != engine::PaintRecord::Kind::Texture) continue;
+        if (auto it = g_labels.find(r.textureId); it != g_labels.end()) g_log->push_back(it->second);
+    }
+}
 
 void note(const std::string& s) {
+    flushDraws();
     if (g_log) g_log->push_back(s);
 }
 std::string at(GraphicsContext& g) { return "@" + std::to_string(g.getTranslateX()) + "," + std::to_string(g.getTranslateY()); }
@@ -90,6 +111,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WorldTest::SetUp());
         GraphicsContext::setPainter(&painter);
         g_log = &log;
+        g_painter = &painter;
+        g_labels.clear();
         resetSeams();
         WorldScreen::worldPaintOn = true;
         WorldScreen::screenShake = 0;
@@ -110,15 +133,16 @@ protected:
     void TearDown() override {
         resetSeams();
         g_log = nullptr;
+        g_painter = nullptr;
+        WorldScreen::partFrameLists.clear();
+        SmallImageCache::slots.clear();
+        TileMap::imgShadow = nullptr;
         GraphicsContext::setPainter(nullptr);
         WorldTest::TearDown();
     }
     static void resetSeams() {
         using S = WorldPaintSeam;
-        S::iconOnly = S::hasShadow = nullptr;
-        S::paintShadow = S::paintSkillEffect = S::paintSkillProjectile = nullptr;
-        S::paintPartIcon = nullptr;
-        S::skillFrameCount = nullptr;
+        CharSeam::getSkillFrames = nullptr;
         S::heroCommandPoint = nullptr;
         S::pressedId = nullptr;
         S::paintNpc = nullptr;
@@ -138,15 +162,24 @@ protected:
         WeatherSeam::paintMiddleLayer = [](GraphicsContext&) { note("weather middle"); };
         WeatherSeam::paintFrontLayer = [](GraphicsContext&) { note("weather front"); };
         WeatherSeam::paintStrip = [](GraphicsContext&) { note("weather strip"); };
-        S::iconOnly = [](Char&) { return true; };
-        S::paintPartIcon = [](GraphicsContext&, Char& c, int32_t, int32_t, int32_t) {
-            note("icon " + name(c));
+        // a head template whose icon is in the cache; the map's shadow image
+        auto headPart = std::make_shared<PartFrameList>(PartFrameList::kHead);
+        headPart->frames[0] = std::make_shared<PartFrame>();
+        headPart->frames[0]->imageId = 5;
+        WorldScreen::partFrameLists = {nullptr, headPart};
+        SmallImageCache::bigImages.reset();
+        SmallImageCache::slots.assign(8, nullptr);
+        const std::shared_ptr<Image> icon = image(6, 6);
+        SmallImageCache::slots[5] = std::make_shared<CharEffectPainter>(icon, 5);
+        g_labels[icon->texture->id()] = "icon";
+        TileMap::imgShadow = image(10, 4);
+        g_labels[TileMap::imgShadow->texture->id()] = "shadow";
+        skillSteps = {std::make_shared<IntRecord13>(), std::make_shared<IntRecord13>(),
+                      std::make_shared<IntRecord13>()};
+        CharSeam::getSkillFrames = [this](Char& c) -> const std::vector<std::shared_ptr<IntRecord13>>* {
+            note("skill " + name(c));
+            return &skillSteps;
         };
-        S::hasShadow = [](Char&) { return true; };
-        S::paintShadow = [](GraphicsContext& g, Char& c) { note("shadow " + name(c) + at(g)); };
-        S::skillFrameCount = [](Char&) { return 3; };
-        S::paintSkillEffect = [](GraphicsContext&, Char& c) { note("skill " + name(c)); };
-        S::paintSkillProjectile = [](GraphicsContext&, Char& c) { note("projectile " + name(c)); };
         S::paintNpc = [](GraphicsContext&, Npc&) { note("npc label"); };
         S::paintHole = [](GraphicsContext&, TransportAnimation&) { note("hole"); };
         S::paintTransport = [](GraphicsContext&, TransportAnimation&) { note("transport"); };
@@ -158,6 +191,9 @@ protected:
         other->x = 200;
         other->y = 100;
         other->height = 30;
+        // paused: shown as its part icon on map 128, no shadow
+        other->paused = true;
+        other->head = 1;
         WorldScreen::charList.addElement(other);
         heroStandIn = std::make_shared<LoggedChar>("hero");
         heroStandIn->x = 300;
@@ -165,9 +201,18 @@ protected:
         heroStandIn->height = 40;
         heroStandIn->dir = -1;
         heroStandIn->chatBubble = std::make_shared<LoggedBubble>("hero");
+        heroStandIn->head = 1;
+        heroStandIn->shadowX = 300;
+        heroStandIn->shadowY = 110;
+        for (const std::shared_ptr<LoggedChar>& c : {other, heroStandIn}) {
+            c->skillInUse = c->skillAnim = std::make_shared<WorldRecordA>();
+            c->bag = -1;
+        }
         Char::myChar = heroStandIn;
         npc = std::make_shared<LoggedNpc>();
         npc->hp = 1;
+        npc->shadowX = 50;
+        npc->shadowY = 60;
         npc->height = 20;
         npc->chatBubble = std::make_shared<LoggedBubble>("npc");
         WorldScreen::npcList.addElement(npc);
@@ -192,8 +237,12 @@ protected:
     Log paintFrame() {
         log.clear();
         painter.clearRecords();
+        g_seen = 0;
         world->paint(*Main::g);
+        flushDraws();
         Main::g->translate(-Main::g->getTranslateX(), -Main::g->getTranslateY());
+        // one skill step asks for its frames more than once
+        log.erase(std::unique(log.begin(), log.end()), log.end());
         // the tile pass's own call of the layer-1 effects is its business
         std::erase(log, std::string("map effect 1"));
         return log;
@@ -209,20 +258,22 @@ protected:
     Log log;
     std::shared_ptr<LoggedChar> other, heroStandIn;
     std::shared_ptr<LoggedNpc> npc;
+    std::vector<std::shared_ptr<IntRecord13>> skillSteps;
 };
 
 TEST_F(WorldPaintTest, LayersInFrameOrderWithTheObjectOffsetAroundTheFigures) {
     populate();
     TileMap::mapId = 128;
-    // camera (100, 40): world offset (-100, -40); figures a further 8 down
+    // camera (100, 40): world offset (-100, -40); figures a further 8 down; the other character is
+    // paused (its part icon, no shadow); the skill pass draws each body (its head icon)
     const Log expected = {
-        "flash",         "weather back",   "icon other",     "icon hero",        "map effect 2",
-        "weather middle", "hole",           "shadow npc@-100,-40", "npc@-100,-40",
-        "shadow other@-100,-32", "shadow hero@-100,-32", "monster@-100,-32", "transport",
-        "char other@-100,-32", "char hero@-100,-32", "skill hero", "projectile hero", "skill other",
-        "projectile other", "item@-100,-32", "effect object", "decor object", "front object",
-        "map effect 3",  "npc label",      "bubble npc 50,32,1", "bubble other 200,70,1",
-        "bubble hero 300,70,-1", "weather front", "map effect 4", "event bar", "weather strip", "hud@0,0",
+        "flash",         "weather back",   "icon",           "map effect 2",
+        "weather middle", "hole",           "shadow",         "npc@-100,-40",
+        "shadow",        "monster@-100,-32", "transport",
+        "char other@-100,-32", "char hero@-100,-32", "skill hero", "icon", "skill other", "icon",
+        "item@-100,-32", "effect object", "decor object", "front object",
+        "map effect 3",  "npc label",      "bubble npc 50,32,1", "bubble other 200,56,1",
+        "bubble hero 300,66,-1", "weather front", "map effect 4", "event bar", "weather strip", "hud@0,0",
     };
     EXPECT_EQ(paintFrame(), expected);
 }
@@ -275,12 +326,14 @@ TEST_F(WorldPaintTest, TheShopPanelHidesOtherCharactersButNotTheHero) {
     GameCanvas::panel = std::make_shared<GamePanel>();
     GameCanvas::panel->type = 1;
     GameCanvas::panel->isShown = true;
+    other->paused = false;
     Log figures;
     for (const std::string& s : paintFrame())
-        if (s.find("other") != std::string::npos || s.find("hero") != std::string::npos) figures.push_back(s);
-    // the bubble is not one of the hidden steps
-    EXPECT_EQ(figures, (Log{"shadow hero@-100,-32", "char hero@-100,-32", "skill hero", "projectile hero",
-                            "bubble other 200,70,1", "bubble hero 300,70,-1"}));
+        if (s.find("other") != std::string::npos || s.find("hero") != std::string::npos || s == "shadow")
+            figures.push_back(s);
+    // the bubble is not one of the hidden steps; the shadows are the NPC's and the hero's
+    EXPECT_EQ(figures, (Log{"shadow", "shadow", "char hero@-100,-32", "skill hero", "bubble other 200,70,1",
+                            "bubble hero 300,66,-1"}));
 }
 
 TEST_F(WorldPaintTest, ACharacterThatThrowsIsSkippedAndTheOthersPaint) {
@@ -295,15 +348,19 @@ TEST_F(WorldPaintTest, ACharacterThatThrowsIsSkippedAndTheOthersPaint) {
 TEST_F(WorldPaintTest, SkillExtrasOnlyWithAFrameInsideTheList) {
     populate();
     struct Row {
-        int32_t count, frame;
-        bool painted;
+        int32_t count, frame;   // count -1: the skills give no list
+        bool inUse, painted;
     };
-    for (const Row& r : {Row{-1, 0, false}, Row{3, 2, true}, Row{3, 3, false}, Row{3, -1, false}, Row{0, 0, false}}) {
+    for (const Row& r : {Row{-1, 0, true, false}, Row{3, 2, true, true}, Row{3, 3, true, false},
+                         Row{3, -1, true, false}, Row{0, 0, true, false}, Row{3, 0, false, false}}) {
         SCOPED_TRACE(std::to_string(r.count) + " " + std::to_string(r.frame));
-        WorldPaintSeam::skillFrameCount = [r](Char&) { return r.count; };
+        skillSteps.assign(static_cast<size_t>(std::max(r.count, 0)), std::make_shared<IntRecord13>());
+        CharSeam::getSkillFrames = [this, r](Char&) { return r.count < 0 ? nullptr : &skillSteps; };
+        heroStandIn->skillInUse = r.inUse ? std::make_shared<WorldRecordA>() : nullptr;
         heroStandIn->skillFrame = r.frame;
-        const Log out = paintFrame();
-        EXPECT_EQ(std::find(out.begin(), out.end(), "skill hero") != out.end(), r.painted);
+        paintFrame();
+        // the skill pass draws one step and moves the animation on by one
+        EXPECT_EQ(heroStandIn->skillFrame, r.painted ? r.frame + 1 : r.frame);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "world/objects/CharEffectPainter.h"
 
-#include "gfx/CacheSeam.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/SmallImageCache.h"
 #include "ui/GameCanvas.h"
+#include "world/objects/chars/Char.h"
 
 CharEffectPainter::CharEffectPainter(std::shared_ptr<Image> image_, int32_t id_) : image(std::move(image_)), id(id_) {}
 
@@ -19,7 +19,7 @@ void CharEffectPainter::markUse() {
 void CharEffectPainter::update() {
     ageMark += 1;
     if (ageMark - useMark < 2) return;
-    if (CacheSeam::heroUsesPartImage && CacheSeam::heroUsesPartImage(id)) return;
+    if (Char::getMyChar()->usesPartImage(id)) return;
     // Only this entry's own slot: the table may have been replaced since it was made.
     auto& slots = SmallImageCache::slots;
     if (id >= 0 && id < static_cast<int32_t>(slots.size()) && slots[static_cast<size_t>(id)].get() == this)

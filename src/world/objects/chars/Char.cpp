@@ -11,7 +11,7 @@ bool Char::inputLocked = false;
 bool Char::loadingMap = false;
 bool Char::keepFocusOnScreen = false;
 bool Char::isBusy = false;
-std::vector<std::vector<int32_t>> Char::specialHeads;
+std::vector<std::vector<int32_t>> Char::specialHeads{{542, 543}};
 Vector<std::shared_ptr<TimedIcon>> Char::timedIcons;
 bool Char::worldHidden = false;
 

@@ -19,6 +19,8 @@ class EffectCursor;
 class EffectDef;
 class EffectTemplate;
 class FlyingEffect;
+class FrameStrip;
+class Image;
 class GraphicsContext;
 class IconRecord;
 class InfoRecord;
@@ -27,6 +29,8 @@ class MapItem;
 class MapWaypoint;
 class Monster;
 class Npc;
+class PartFrame;
+class PartFrameList;
 class ScreenRect;
 class ServerRecordA;
 class TaskEntry;
@@ -85,10 +89,9 @@ public:
     // A character stays tappable, also at zero hit points.
     bool isDead() override { return false; }
 
-    // The per-tick update (CharUpdate.cpp) and the painter; the painter does nothing until the
-    // character painting is built.
+    // The per-tick update (CharUpdate.cpp) and the painter (CharPaint.cpp).
     virtual void update();
-    virtual void paint(GraphicsContext& /*g*/) {}
+    virtual void paint(GraphicsContext& g);
     // Focus choice; nothing until the hero's targeting is built.
     void updateFocus() {}
     void focusNearestItem() {}
@@ -323,9 +326,6 @@ public:
 
     // Shows a text in the character's own bubble.
     void showChat(const std::string& text);
-    // The face at (x, y), anchored right and vertically centred; nothing until the character
-    // painting brings the head images.
-    void paintHeadAt(GraphicsContext& /*g*/, int32_t /*x*/, int32_t /*y*/, bool /*mirrored*/) {}
     // --- status machine (CharStatus.cpp) ---------------------------------------------------
     // The handler of the current status; statuses without behaviour do nothing.
     void runStatusHandler();
@@ -388,12 +388,6 @@ public:
     // Until the character effects land this only reports its call (HandlerSeam): it hides the
     // character with effect 107 at its feet.
     void vanish();
-    // --- part placement ---
-    // Per body frame 0..32, rows head, leg, body: the index into the part's frames, a
-    // horizontal offset and a height above the feet.
-    static const std::array<std::array<std::array<int32_t, 3>, 3>, 33> partOffsets;
-    // --- end of part placement ---
-
     // --- tasks ---
     // Merges equal stackable items of boxItems and packs them towards the front; a failure
     // stops the sort and keeps what was done.
@@ -407,8 +401,6 @@ public:
     static void onTaskStep(bool showText);
 
     // --- per-tick update ---
-    bool specialAura = false;                            // the server gave the clan id -2
-    bool nameMarkDollar = false, nameMarkHash = false;   // the name came with a leading "$" or "#"
     void updateSkillSound();
     void updateNameOverlap();
     void updateShadow();
@@ -438,4 +430,66 @@ public:
     void updateRise();
     void performPending();
     bool wallAhead() const;
+
+    // --- painting ---
+    // One row of a body frame: index into the part's frames, horizontal offset, height above the feet.
+    struct PartRow {
+        int32_t index, dx, dy;
+    };
+    static constexpr int32_t kPartFrames = 33;
+    static const std::array<std::array<PartRow, 3>, kPartFrames> partOffsets;   // head, leg, body
+    static std::shared_ptr<Image> imgEyesClosed, imgEyesClosedVelar;
+    static std::shared_ptr<Image> imgMount10, imgMount11, imgMount20, imgMount21, imgMount22, imgMount23,
+        imgMount30, imgMount31, imgWingedMount, imgWingedMountWings;
+    static std::shared_ptr<FrameStrip> redEyeStrip;
+    static std::vector<int16_t> headIconKeys, headIconIds;
+    static bool classImagesLoaded;
+    // The class-wide images, once.
+    static void loadClassImages();
+
+    bool specialAura = false;        // the server gave clan id -2
+    int64_t auraStartTime = 0;       // ms; the aura shows after it
+    bool auraPuffPending = false, auraEffectPending = false;
+    int32_t auraFrame = 0;           // 0..6
+    bool nameMarkDollar = false, nameMarkHash = false;
+
+    // Parts (CharParts.cpp). A part id outside partFrameLists, an empty template or a row index
+    // outside its frames is skipped.
+    static std::shared_ptr<PartFrameList> partTemplate(int32_t partId);
+    static std::shared_ptr<PartFrame> partFrame(int32_t partId, int32_t index);
+    // Draws row r of frame f of the part at the feet point (x, y); the drawn point and anchor come back.
+    static bool paintPart(GraphicsContext& g, int32_t partId, int32_t f, int32_t r, int32_t x, int32_t y,
+                          int32_t dir, int32_t* outX = nullptr, int32_t* outY = nullptr);
+    int32_t specialHeadId(int32_t headId) const;
+    bool usesPartImage(int32_t imageId) const;
+    int32_t lookupPart() const;
+    void updateHeight();
+    void paintPartIcon(GraphicsContext& g, int32_t x, int32_t y, int32_t transform);
+    void paintHeadAt(GraphicsContext& g, int32_t x, int32_t y, bool mirrored);
+
+    // Body and layers (CharPaint.cpp).
+    bool isInView() const;
+    bool inSkillAnimation() const;
+    void paintBody(GraphicsContext& g, int32_t x, int32_t y, int32_t dir, int32_t frame, bool showBag);
+    void paintCharWithoutSkill(GraphicsContext& g);
+    void paintCharWithSkill(GraphicsContext& g);
+    void paintSkillEffects(GraphicsContext& g);
+    void paintEffectsBack(GraphicsContext& g);
+    void paintEffectsFront(GraphicsContext& g);
+    void paintFlagIcon(GraphicsContext& g);
+    void paintBag(GraphicsContext& g, const std::vector<int16_t>& frames, int32_t x, int32_t y, int32_t dir,
+                  bool blink);
+    void paintShadow(GraphicsContext& g);
+
+    // Mounts, auras, red eyes (CharMounts.cpp).
+    void paintMountBack(GraphicsContext& g);
+    void paintMountFront(GraphicsContext& g);
+    void paintAuraBack(GraphicsContext& g);
+    void paintAuraFront(GraphicsContext& g);
+    void paintRedEye(GraphicsContext& g, int32_t x, int32_t y, int32_t transform, int32_t anchor);
+    static void loadMountMonsterImage();
+
+    // Name and bar (CharName.cpp).
+    void paintName(GraphicsContext& g);
+    void paintHpBar(GraphicsContext& g, int32_t x, int32_t y);
 };

@@ -4,6 +4,6 @@ std::function<void(int32_t, Char&, int32_t)> CharSeam::createEffectOn;
 std::function<void(Char&)> CharSeam::holdSkillTakesEffect;
 std::function<void(Char&)> CharSeam::updateSkillAnimation;
 std::function<void(Char&)> CharSeam::updateHitCursors;
-std::function<std::vector<int32_t>(Char&)> CharSeam::getSkillFrames;
+std::function<const std::vector<std::shared_ptr<IntRecord13>>*(Char&)> CharSeam::getSkillFrames;
 std::function<void(Char&)> CharSeam::updateAutoFocus;
 std::function<void(Char&)> CharSeam::skill38Step;

@@ -582,8 +582,8 @@ void Char::updateSkillSound() {
     if (isMe && status == STATUS_FLY && frame == 8 && stillTicks > 20 && every(20)) sound->playSoundG();
     if (!skillAnim || !mySkill || !mySkill->template_ || !CharSeam::getSkillFrames) return;
     if (!soundingSkill(mySkill->template_->id) || !every(5)) return;
-    const std::vector<int32_t> frames = CharSeam::getSkillFrames(*this);
-    if (skillFrame < 0 || skillFrame >= static_cast<int32_t>(frames.size())) return;
+    const auto* frames = CharSeam::getSkillFrames(*this);
+    if (!frames || skillFrame < 0 || skillFrame >= static_cast<int32_t>(frames->size())) return;
     if (!isMe && !onScreen(*this)) return;
     sound->playRandomSound(frame >= 9 && frame <= 11 ? 1 : 0, isMe ? 0.1f : 0.05f);
 }

@@ -118,7 +118,7 @@ void MemberEntry::paintEntry(GraphicsContext& g, int32_t x, int32_t y) {
     if (++frameIndex >= static_cast<int32_t>(frames.size())) frameIndex = 0;
     const int32_t frame = frames[static_cast<size_t>(frameIndex)];
     if (isChar != 0) {
-        if (shownChar && CharPaintSeam::paintBody) CharPaintSeam::paintBody(g, *shownChar, x, y, 1, frame);
+        if (shownChar) shownChar->paintBody(g, x, y, 1, frame, true);
         return;
     }
     if (!shownMonster) return;

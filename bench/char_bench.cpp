@@ -1,0 +1,194 @@
+// One offscreen frame of 100 characters, each with a race mount, a level-20 aura and a name over
+// shared head, leg and body templates: their tick and paint through GraphicsContext, against the
+// same draws replayed as raw engine Painter calls. "ratio" is character frame time / raw time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/OffscreenPainter.h"
+#include "engine/RecordingPainter.h"
+#include "engine/Resources.h"
+#include "gfx/BitmapFont.h"
+#include "gfx/GraphicsContext.h"
+#include "gfx/GuiScale.h"
+#include "gfx/Image.h"
+#include "gfx/SmallImageCache.h"
+#include "ui/GameCanvas.h"
+#include "world/TileMap.h"
+#include "world/WorldScreen.h"
+#include "world/objects/CharEffectPainter.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/effects/PartFrameList.h"
+
+namespace {
+
+constexpr int kW = 1024, kH = 600, kZoom = 2, kChars = 100;
+
+std::map<uint64_t, std::shared_ptr<Image>> textures;
+
+std::shared_ptr<Image> makeImage(int w, int h, int shade) {
+    auto img = Image::createBlank(w, h);
+    for (int y = 0; y < h * kZoom; ++y)
+        for (int x = 0; x < w * kZoom; ++x)
+            img->texture->setPixel(x, y, {static_cast<uint8_t>(shade), static_cast<uint8_t>(3 * x),
+                                          static_cast<uint8_t>(3 * y), static_cast<uint8_t>((x + y) % 4 ? 255 : 0)});
+    img->texture->apply();
+    textures[img->texture->id()] = img;
+    return img;
+}
+
+void cacheIcon(int id, int w, int h) {
+    SmallImageCache::slots[static_cast<size_t>(id)] = std::make_shared<CharEffectPainter>(makeImage(w, h, id % 256), id);
+}
+
+void makePart(int partId, int type, int base) {
+    auto list = std::make_shared<PartFrameList>(type);
+    for (size_t i = 0; i < list->frames.size(); ++i) {
+        auto f = std::make_shared<PartFrame>();
+        f->imageId = static_cast<int16_t>(base + static_cast<int>(i));
+        f->dx = 1;
+        f->dy = 2;
+        list->frames[i] = f;
+        cacheIcon(base + static_cast<int>(i), 14, 12);
+    }
+    WorldScreen::partFrameLists[static_cast<size_t>(partId)] = list;
+}
+
+std::vector<std::shared_ptr<Char>> makeChars() {
+    SmallImageCache::bigImages.reset();
+    SmallImageCache::slots.assign(8000, nullptr);
+    WorldScreen::partFrameLists.assign(8, nullptr);
+    makePart(1, PartFrameList::kHead, 100);
+    makePart(2, PartFrameList::kLeg, 200);
+    makePart(3, PartFrameList::kBody, 300);
+    cacheIcon(7676, 30, 80);
+    cacheIcon(7599, 30, 80);
+    Char::classImagesLoaded = true;
+    Char::imgMount20 = makeImage(50, 120, 90);
+    Char::imgMount21 = makeImage(50, 120, 140);
+    std::vector<std::shared_ptr<Char>> out;
+    const int lw = kW / kZoom, lh = kH / kZoom;
+    for (int i = 0; i < kChars; ++i) {
+        auto c = std::make_shared<Char>();
+        c->x = 20 + (i * 37) % (lw - 40);
+        c->y = 60 + (i * 53) % (lh - 80);
+        c->dir = i % 2 ? 1 : -1;
+        c->head = 1;
+        c->leg = 2;
+        c->body = 3;
+        c->bag = -1;
+        c->status = Char::STATUS_STAND;
+        c->frame = i % 2;
+        c->level = 20;
+        c->name = "Player" + std::to_string(i);
+        c->mountRace = 1;
+        c->mounted = true;
+        c->mountX = c->x;
+        c->mountY = c->y;
+        c->mountOffsetX = -25;
+        c->mountBodyOffsetY = -17;
+        out.push_back(c);
+    }
+    return out;
+}
+
+void charFrame(engine::Painter& p, GraphicsContext& g, const std::vector<std::shared_ptr<Char>>& chars) {
+    p.beginFrame({0, 0, 0, 1});
+    for (const auto& c : chars) c->update();
+    for (const auto& c : chars) c->paint(g);
+    g.endFrame();
+    p.endFrame();
+}
+
+struct RawDraw {
+    const engine::Texture* tex;
+    engine::Rect screen, uv;
+    engine::Matrix2D matrix;
+    bool turned;
+    bool label;
+    std::string text;
+    engine::LabelStyle style;
+};
+
+std::vector<RawDraw> record(GraphicsContext& g, const std::vector<std::shared_ptr<Char>>& chars) {
+    engine::RecordingPainter rec(kW, kH);
+    GraphicsContext::setPainter(&rec);
+    charFrame(rec, g, chars);
+    GraphicsContext::setPainter(nullptr);
+    std::vector<RawDraw> out;
+    for (const auto& r : rec.records) {
+        if (r.kind == engine::PaintRecord::Kind::Label) {
+            out.push_back({nullptr, r.screen, r.uv, r.matrix, false, true, r.text, r.style});
+        } else if (r.kind == engine::PaintRecord::Kind::Texture) {
+            auto it = textures.find(r.textureId);
+            out.push_back({it == textures.end() ? nullptr : it->second->texture.get(), r.screen, r.uv, r.matrix,
+                           !r.matrix.isIdentity(), false, {}, {}});
+        }
+    }
+    return out;
+}
+
+void rawFrame(engine::Painter& p, const std::vector<RawDraw>& draws) {
+    p.beginFrame({0, 0, 0, 1});
+    for (const RawDraw& d : draws) {
+        if (d.label) {
+            p.drawLabel(d.screen, d.text, d.style);
+            continue;
+        }
+        if (!d.tex) continue;
+        if (d.turned) p.setMatrix(d.matrix);
+        p.drawTexture(d.screen, *d.tex, d.uv);
+        if (d.turned) p.setMatrix(engine::Matrix2D::identity());
+    }
+    p.endFrame();
+}
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_CharFrameVsRaw(benchmark::State& state) {
+    engine::Resources::setRoot(std::filesystem::canonical("/proc/self/exe").parent_path().string());
+    GameCanvas::width = kW / kZoom;
+    GameCanvas::height = kH / kZoom;
+    GraphicsContext::zoomLevel = kZoom;
+    GuiScale::screenWidth = kW;
+    WorldScreen::camX = WorldScreen::camY = 0;
+    WorldScreen::viewWidth = kW / kZoom;
+    WorldScreen::viewHeight = kH / kZoom;
+    TileMap::mapId = 1;
+    BitmapFont::regularWhite = std::make_shared<BitmapFont>(int8_t{0});
+    const auto chars = makeChars();
+    for (const auto& c : chars) c->auraStartTime = 0;
+    GraphicsContext g;
+    const auto raw = record(g, chars);
+    auto painter = engine::makeOffscreenPainter(kW, kH);
+    GraphicsContext::setPainter(painter.get());
+    charFrame(*painter, g, chars);  // uploads and label rasters outside the timing
+    rawFrame(*painter, raw);
+    double rawTotal = 0, charTotal = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        rawFrame(*painter, raw);
+        auto t1 = std::chrono::steady_clock::now();
+        charFrame(*painter, g, chars);
+        auto t2 = std::chrono::steady_clock::now();
+        rawTotal += seconds(t1 - t0);
+        charTotal += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t2 - t1));
+    }
+    GraphicsContext::setPainter(nullptr);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["draws"] = static_cast<double>(raw.size());
+    state.counters["raw_us"] = rawTotal / n * 1e6;
+    state.counters["chars_us"] = charTotal / n * 1e6;
+    state.counters["ratio"] = rawTotal > 0 ? charTotal / rawTotal : 0;
+}
+BENCHMARK(BM_CharFrameVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

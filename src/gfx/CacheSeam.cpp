@@ -1,3 +1,0 @@
-#include "gfx/CacheSeam.h"
-
-std::function<bool(int32_t)> CacheSeam::heroUsesPartImage;
