@@ -5,11 +5,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DrawReplay.h"
 #include "engine/OffscreenPainter.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
@@ -29,7 +29,8 @@ namespace {
 
 constexpr int kW = 1024, kH = 600, kZoom = 2, kChars = 100;
 
-std::map<uint64_t, std::shared_ptr<Image>> textures;
+// Every image made, kept for the whole run: the recorded draws point at their textures.
+std::vector<std::shared_ptr<Image>> images;
 
 std::shared_ptr<Image> makeImage(int w, int h, int shade) {
     auto img = Image::createBlank(w, h);
@@ -38,7 +39,7 @@ std::shared_ptr<Image> makeImage(int w, int h, int shade) {
             img->texture->setPixel(x, y, {static_cast<uint8_t>(shade), static_cast<uint8_t>(3 * x),
                                           static_cast<uint8_t>(3 * y), static_cast<uint8_t>((x + y) % 4 ? 255 : 0)});
     img->texture->apply();
-    textures[img->texture->id()] = img;
+    images.push_back(img);
     return img;
 }
 
@@ -105,50 +106,14 @@ void charFrame(engine::Painter& p, GraphicsContext& g, const std::vector<std::sh
     p.endFrame();
 }
 
-struct RawDraw {
-    const engine::Texture* tex;
-    engine::Rect screen, uv;
-    engine::Matrix2D matrix;
-    bool turned;
-    bool label;
-    std::string text;
-    engine::LabelStyle style;
-};
-
-std::vector<RawDraw> record(GraphicsContext& g, const std::vector<std::shared_ptr<Char>>& chars) {
-    engine::RecordingPainter rec(kW, kH);
-    GraphicsContext::setPainter(&rec);
-    charFrame(rec, g, chars);
+// The frame once on the recording painter, for the replay.
+std::unique_ptr<benchsupport::CapturingPainter> record(GraphicsContext& g, const std::vector<std::shared_ptr<Char>>& chars) {
+    auto rec = std::make_unique<benchsupport::CapturingPainter>(kW, kH);
+    GraphicsContext::setPainter(rec.get());
+    charFrame(*rec, g, chars);
     GraphicsContext::setPainter(nullptr);
-    std::vector<RawDraw> out;
-    for (const auto& r : rec.records) {
-        if (r.kind == engine::PaintRecord::Kind::Label) {
-            out.push_back({nullptr, r.screen, r.uv, r.matrix, false, true, r.text, r.style});
-        } else if (r.kind == engine::PaintRecord::Kind::Texture) {
-            auto it = textures.find(r.textureId);
-            out.push_back({it == textures.end() ? nullptr : it->second->texture.get(), r.screen, r.uv, r.matrix,
-                           !r.matrix.isIdentity(), false, {}, {}});
-        }
-    }
-    return out;
+    return rec;
 }
-
-void rawFrame(engine::Painter& p, const std::vector<RawDraw>& draws) {
-    p.beginFrame({0, 0, 0, 1});
-    for (const RawDraw& d : draws) {
-        if (d.label) {
-            p.drawLabel(d.screen, d.text, d.style);
-            continue;
-        }
-        if (!d.tex) continue;
-        if (d.turned) p.setMatrix(d.matrix);
-        p.drawTexture(d.screen, *d.tex, d.uv);
-        if (d.turned) p.setMatrix(engine::Matrix2D::identity());
-    }
-    p.endFrame();
-}
-
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_CharFrameVsRaw(benchmark::State& state) {
     engine::Resources::setRoot(std::filesystem::canonical("/proc/self/exe").parent_path().string());
@@ -168,21 +133,21 @@ void BM_CharFrameVsRaw(benchmark::State& state) {
     auto painter = engine::makeOffscreenPainter(kW, kH);
     GraphicsContext::setPainter(painter.get());
     charFrame(*painter, g, chars);  // uploads and label rasters outside the timing
-    rawFrame(*painter, raw);
+    benchsupport::replay(*painter, *raw);
     double rawTotal = 0, charTotal = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        rawFrame(*painter, raw);
+        benchsupport::replay(*painter, *raw);
         auto t1 = std::chrono::steady_clock::now();
         charFrame(*painter, g, chars);
         auto t2 = std::chrono::steady_clock::now();
-        rawTotal += seconds(t1 - t0);
-        charTotal += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t2 - t1));
+        rawTotal += benchsupport::seconds(t1 - t0);
+        charTotal += benchsupport::seconds(t2 - t1);
+        state.SetIterationTime(benchsupport::seconds(t2 - t1));
     }
     GraphicsContext::setPainter(nullptr);
     const double n = static_cast<double>(state.iterations());
-    state.counters["draws"] = static_cast<double>(raw.size());
+    state.counters["draws"] = static_cast<double>(raw->records.size());
     state.counters["raw_us"] = rawTotal / n * 1e6;
     state.counters["chars_us"] = charTotal / n * 1e6;
     state.counters["ratio"] = rawTotal > 0 ? charTotal / rawTotal : 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "DrawReplay.h"
 #include "engine/OffscreenPainter.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
@@ -82,40 +83,14 @@ void effectFrame(engine::Painter& p, GraphicsContext& g) {
     p.endFrame();
 }
 
-struct RawDraw {
-    const engine::Texture* tex;
-    engine::Rect screen, uv;
-    engine::Matrix2D matrix;
-    bool turned;
-};
-
-std::vector<RawDraw> record(GraphicsContext& g) {
-    engine::RecordingPainter rec(kW, kH);
-    GraphicsContext::setPainter(&rec);
-    effectFrame(rec, g);
+// The frame once on the recording painter, for the replay.
+std::unique_ptr<benchsupport::CapturingPainter> record(GraphicsContext& g) {
+    auto rec = std::make_unique<benchsupport::CapturingPainter>(kW, kH);
+    GraphicsContext::setPainter(rec.get());
+    effectFrame(*rec, g);
     GraphicsContext::setPainter(nullptr);
-    std::vector<RawDraw> out;
-    for (const auto& r : rec.of(engine::PaintRecord::Kind::Texture)) {
-        const engine::Texture* tex = nullptr;
-        for (const auto& data : EffectTemplate::dataCache)
-            if (data->image->texture->id() == r.textureId) tex = data->image->texture.get();
-        out.push_back({tex, r.screen, r.uv, r.matrix, !r.matrix.isIdentity()});
-    }
-    return out;
+    return rec;
 }
-
-void rawFrame(engine::Painter& p, const std::vector<RawDraw>& draws) {
-    p.beginFrame({0, 0, 0, 1});
-    for (const RawDraw& d : draws) {
-        if (!d.tex) continue;
-        if (d.turned) p.setMatrix(d.matrix);
-        p.drawTexture(d.screen, *d.tex, d.uv);
-        if (d.turned) p.setMatrix(engine::Matrix2D::identity());
-    }
-    p.endFrame();
-}
-
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_EffectsFrameVsRaw(benchmark::State& state) {
     GameCanvas::width = kW / kZoom;
@@ -130,23 +105,23 @@ void BM_EffectsFrameVsRaw(benchmark::State& state) {
     auto painter = engine::makeOffscreenPainter(kW, kH);
     GraphicsContext::setPainter(painter.get());
     effectFrame(*painter, g);  // uploads outside the timing
-    rawFrame(*painter, raw);
+    benchsupport::replay(*painter, *raw);
     double rawTotal = 0, effectTotal = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        rawFrame(*painter, raw);
+        benchsupport::replay(*painter, *raw);
         auto t1 = std::chrono::steady_clock::now();
         effectFrame(*painter, g);
         auto t2 = std::chrono::steady_clock::now();
-        rawTotal += seconds(t1 - t0);
-        effectTotal += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t2 - t1));
+        rawTotal += benchsupport::seconds(t1 - t0);
+        effectTotal += benchsupport::seconds(t2 - t1);
+        state.SetIterationTime(benchsupport::seconds(t2 - t1));
     }
     GraphicsContext::setPainter(nullptr);
     EffectTable::effects.removeAllElements();
     EffectTemplate::dataCache.removeAllElements();
     const double n = static_cast<double>(state.iterations());
-    state.counters["draws"] = static_cast<double>(raw.size());
+    state.counters["draws"] = static_cast<double>(raw->records.size());
     state.counters["raw_us"] = rawTotal / n * 1e6;
     state.counters["effects_us"] = effectTotal / n * 1e6;
     state.counters["ratio"] = rawTotal > 0 ? effectTotal / rawTotal : 0;

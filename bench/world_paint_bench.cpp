@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawReplay.h"
 #include "engine/OffscreenPainter.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
@@ -24,11 +25,13 @@
 
 namespace {
 
+using benchsupport::CapturingPainter;
+using benchsupport::replay;
+using benchsupport::seconds;
+
 constexpr int kW = 1024, kH = 600;
 constexpr double kBudgetMs = 28.6;
 constexpr int kTileSet = 7, kTileKinds = 8, kMapW = 80, kMapH = 40;
-
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 engine::Rgba8 rgb(int r, int g, int b, int a = 255) {
     return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), static_cast<uint8_t>(a)};
@@ -88,78 +91,10 @@ void setUpWorld() {
     WorldScreen::updateCamera();
 }
 
-// The recording painter, keeping each textured draw's texture for the replay.
-class CapturingPainter : public engine::RecordingPainter {
-public:
-    using RecordingPainter::RecordingPainter;
-    std::vector<const engine::Texture*> textures;   // per record; null for others
-
-protected:
-    void doClear(engine::Color c) override { keep(nullptr, [&] { RecordingPainter::doClear(c); }); }
-    void doTexture(const engine::ResolvedDraw& d, const engine::Texture& tex, const engine::Rect& uv) override {
-        keep(&tex, [&] { RecordingPainter::doTexture(d, tex, uv); });
-    }
-    void doFill(const engine::ResolvedDraw& d, engine::Color c) override {
-        keep(nullptr, [&] { RecordingPainter::doFill(d, c); });
-    }
-    void doLabel(const engine::ResolvedDraw& d, const std::string& text, const engine::LabelStyle& s) override {
-        keep(nullptr, [&] { RecordingPainter::doLabel(d, text, s); });
-    }
-    void onBeginGroup(const engine::Rect& r) override { keep(nullptr, [&] { RecordingPainter::onBeginGroup(r); }); }
-    void onEndGroup() override { keep(nullptr, [&] { RecordingPainter::onEndGroup(); }); }
-
-private:
-    template <typename F>
-    void keep(const engine::Texture* t, F&& f) {
-        const size_t before = records.size();
-        f();
-        textures.resize(before, nullptr);
-        textures.resize(records.size(), t);
-    }
-};
-
 void worldFrame(engine::Painter& p) {
     p.beginFrame();
     GameCanvas::instance->paint(Main::g);
     Main::g->endFrame();
-    p.endFrame();
-}
-
-bool sameRect(const engine::Rect& a, const engine::Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-// The recorded draws as plain painter calls: one clip group per run of draws with the same clip.
-void replay(engine::Painter& p, const CapturingPainter& rec) {
-    using Kind = engine::PaintRecord::Kind;
-    p.beginFrame();
-    bool grouped = false;
-    engine::Rect clip{};
-    for (size_t i = 0; i < rec.records.size(); ++i) {
-        const engine::PaintRecord& r = rec.records[i];
-        if (r.kind != Kind::Texture && r.kind != Kind::Fill && r.kind != Kind::Label) continue;
-        if (r.hasClip != grouped || (grouped && !sameRect(r.clip, clip))) {
-            if (grouped) p.endGroup();
-            grouped = r.hasClip;
-            clip = r.clip;
-            if (grouped) p.beginGroup(clip);
-        }
-        engine::Rect s = r.screen;
-        if (grouped) {
-            s.x -= clip.x;
-            s.y -= clip.y;
-        }
-        p.setMatrix(r.matrix);
-        if (r.kind == Kind::Texture) {
-            p.setColor(r.color);
-            p.drawTexture(s, *rec.textures[i], r.uv);
-        } else if (r.kind == Kind::Fill) {
-            p.fillRect(s, r.color);
-        } else {
-            p.drawLabel(s, r.text, r.style);
-        }
-    }
-    if (grouped) p.endGroup();
     p.endFrame();
 }
 
