@@ -5,4 +5,3 @@ std::function<void(Char&)> CharSeam::checkMountCall;
 std::function<void(Char&, int32_t)> CharSeam::spawnStepEffect;
 std::function<void(Char&)> CharSeam::markSteppedTiles;
 std::function<void(int32_t, Char&, int32_t)> CharSeam::createEffectOn;
-std::function<void(Char&)> CharSeam::holdSkillTakesEffect;

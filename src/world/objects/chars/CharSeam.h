@@ -1,7 +1,7 @@
 #pragma once
 // What the status machine, the hit points and the hold states reach of character parts and
 // classes not built yet: the stand aura, the mount call, run dust, stepped tiles, the panel's
-// effect objects on a character and the skill a completed hold releases. When those land, these
+// effect objects on a character. When those land, these
 // go and the character calls them. Empty hooks: nothing happens.
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,4 @@ struct CharSeam {
     static std::function<void(Char&)> markSteppedTiles;              // Char.markSteppedTiles
     // EffectObjectB.createEffect(id, character, kind)
     static std::function<void(int32_t id, Char&, int32_t kind)> createEffectOn;
-    // The skill of a completed hold takes effect.
-    static std::function<void(Char&)> holdSkillTakesEffect;
 };
