@@ -480,6 +480,8 @@ TEST_F(CharSkillTest, CastSkillRisesHoldsAndItsBlastEndsTheCast) {
     EXPECT_TRUE(hero->skipPaint);
     EXPECT_EQ(hero->mp, 70) << "paid at the release";
     EXPECT_EQ(r->lastUseTime, kStartMs + 10001);
+    for (int t = 0; t < 5; ++t) EXPECT_FALSE(hero->updateHoldStates());
+    EXPECT_EQ(hero->skillCounter, -1) << "used once";
     // a second try inside the cool-down only blocks
     hero->beginCastSkill();
     EXPECT_TRUE(r->blocked);

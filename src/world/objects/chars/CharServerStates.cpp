@@ -70,11 +70,11 @@ void Char::clearAura33() {
 
 void Char::startInvisible(int8_t kind) {
     invisibleTicks = 0;
+    if (kind == 4 || kind == 5 || kind == 6) {
+        if (isMe) RequestSender::getInstance()->requestFusion(kind);
+        addWorldEffect(kind == 6 ? 38 : 34, x, y + 12, 2, 1, -1);
+    }
     if (isMe) {
-        if (kind == 4 || kind == 5 || kind == 6) {
-            RequestSender::getInstance()->requestFusion(kind);
-            addWorldEffect(kind == 6 ? 38 : 34, x, y + 12, 2, 1, -1);
-        }
         if (GamePanelSeam::onClose) GamePanelSeam::onClose();
         inputLocked = true;
     }
