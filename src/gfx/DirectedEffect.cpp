@@ -63,5 +63,8 @@ void DirectedEffect::onHit() {
     stepX = stepY = restX = restY = 0;
     const std::shared_ptr<Char> o = owner.lock();
     // this may drop the owner's last reference to the effect: nothing of it is touched after
-    if (o && WorldSeam::projectileHit) WorldSeam::projectileHit(*o);
+    if (!o) return;
+    o->directedEffect = nullptr;
+    o->doAttack();
+    if (o->isMe) o->emptyHook();
 }

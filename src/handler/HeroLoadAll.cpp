@@ -149,11 +149,11 @@ void loadAll(NetMessage& message) {
     // 22
     const int16_t mapCount = r.readShort();
     if (mapCount < 0) throw std::out_of_range("ID MAP COUNT " + std::to_string(mapCount));
-    Char::idMapFrom.assign(static_cast<size_t>(mapCount), 0);
-    Char::idMapTo.assign(static_cast<size_t>(mapCount), 0);
+    Char::partValueKeys.assign(static_cast<size_t>(mapCount), 0);
+    Char::partValues.assign(static_cast<size_t>(mapCount), 0);
     for (size_t i = 0; i < static_cast<size_t>(mapCount); ++i) {
-        Char::idMapFrom[i] = r.readShort();
-        Char::idMapTo[i] = r.readShort();
+        Char::partValueKeys[i] = r.readShort();
+        Char::partValues[i] = r.readShort();
     }
     // 23: a race outside the table ends the message.
     if (!WorldScreen::infoBubbles) throw std::runtime_error("NO INFO BUBBLES");

@@ -42,7 +42,7 @@ void readRecord(Char& c, NetMessage& message) {
     c.bag = r.readUnsignedByte();
     c.trackShadow = true;
     r.readByte();
-    if (c.facePart == -1 && c.race == 0) c.facePart = 0;
+    if (c.headDefault == -1 && c.race == 0) c.headDefault = 0;
     const bool knownRace = c.race >= 0 && c.race < static_cast<int32_t>(kRaceParts.size());
     if (knownRace) {
         const RaceParts& parts = kRaceParts[static_cast<size_t>(c.race)];

@@ -84,7 +84,7 @@ void teleport(NetMessage& message) {
             TransportAnimation::addAnimation(departure(*hero, true, kind));
         } else if (kind == 2) {
             WorldScreen::handlerHoldTicks = kVanishHoldTicks;
-            hero->vanish();
+            hero->freezeWithEffect();
         }
         return;
     }
@@ -97,7 +97,7 @@ void teleport(NetMessage& message) {
         TransportAnimation::addAnimation(craft);
     } else if (kind == 2) {
         if (!other) throw std::runtime_error("teleport: no character " + std::to_string(charId));
-        other->vanish();
+        other->freezeWithEffect();
     }
 }
 

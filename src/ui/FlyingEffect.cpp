@@ -22,10 +22,6 @@ std::shared_ptr<MapObject> targetOf(const Char& owner) {
     return owner.charFocus;
 }
 
-WorldSeam::OwnerState stateOf(const Char& owner) {
-    return WorldSeam::ownerState ? WorldSeam::ownerState(owner) : WorldSeam::OwnerState{};
-}
-
 // Positions and speeds wrap to 32 bits as the int arithmetic they stand for.
 int32_t wrap(int64_t v) { return static_cast<int32_t>(v); }
 
@@ -124,22 +120,24 @@ void FlyingEffect::onHit() {
     isActive = false;
     if (!o) return;
     const int32_t hitX = x, hitY = y;
-    const WorldSeam::OwnerState state = stateOf(*o);
+    // a finished rising cast makes this the blast
+    const bool blast = o->castDone;
     const int32_t left = WorldScreen::camX;
-    if (!state.isBlastAttack && hitX >= left && hitX - left <= GameCanvas::width) {
+    if (!blast && hitX >= left && hitX - left <= GameCanvas::width) {
         SoundManager::getInstance()->playSoundF();
     }
-    if (WorldSeam::doAttack) WorldSeam::doAttack(*o);
-    if (state.isBlastAttack) {
-        if (WorldSeam::clearBlastAttack) WorldSeam::clearBlastAttack(*o);
-        if (o->isMe && state.secondAttackFlag && o->status != Char::STATUS_DEAD && o->status != Char::STATUS_DYING &&
-            WorldSeam::clearSecondAttackFlag) {
-            WorldSeam::clearSecondAttackFlag(*o);
-        }
+    o->doAttack();
+    if (o->isMe) o->emptyHook();
+    if (blast) {
+        o->castDone = false;
+        // no hero stays locked in its cast after the blast
+        if (o->isMe) o->clearState();
         if (WorldSeam::beginDrag) WorldSeam::beginDrag(hitX, hitY);
     }
     // this may drop the owner's last reference to the effect: nothing of it is touched after
-    if (WorldSeam::endFlyingAttack) WorldSeam::endFlyingAttack(*o);
+    o->skillInUse = nullptr;
+    o->skillAnim = nullptr;
+    o->flyingEffect = nullptr;
 }
 
 void FlyingEffect::paint(GraphicsContext& g) {

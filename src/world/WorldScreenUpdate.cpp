@@ -72,7 +72,7 @@ void WorldScreen::update() {
     }
     if (pressed(17)) {
         GameCanvas::keysPressed[17] = false;
-        hero->focusNearestItem();
+        hero->pickNearItem();
         if (hero->itemFocus) pickUpFocusedItem();
     }
     if (GameCanvas::gameTick % 100 == 0 && TileMap::mapId == 137) screenShake = 30;

@@ -24,20 +24,17 @@ protected:
         owner = std::make_shared<Char>();
         params = std::make_shared<EffectParams>();
         params->frameIcons = {100, 101, 102};
-        WorldSeam::projectileHit = [this](Char& c) {
-            EXPECT_EQ(&c, owner.get());
-            ++hits;
-        };
         WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
             icons.push_back({id, x, y, t, a});
         };
     }
     void TearDown() override {
-        WorldSeam::projectileHit = nullptr;
         WorldSeam::drawIcon = nullptr;
     }
 
     DirectedEffect make(int32_t x, int32_t y, int32_t life) {
+        // the owner keeps its effect while it flies; the hit drops it
+        owner->directedEffect = std::make_shared<DirectedEffect>(owner, params);
         DirectedEffect e(owner, params);
         e.x = x;
         e.y = y;
@@ -62,7 +59,8 @@ protected:
 
     std::shared_ptr<Char> owner;
     std::shared_ptr<EffectParams> params;
-    int hits = 0;
+    // 1 once a hit dropped the owner's effect.
+    int hits() const { return owner && !owner->directedEffect ? 1 : 0; }
     std::vector<IconDraw> icons;
     GraphicsContext g;
 };
@@ -70,7 +68,7 @@ protected:
 TEST_F(DirectedEffectTest, WithoutATargetItHitsOnItsFirstUpdate) {
     DirectedEffect e = make(30, 40, 10);
     e.update();
-    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(hits(), 1);
     EXPECT_EQ(e.x, 0);
     EXPECT_EQ(e.y, 0);
 }
@@ -80,10 +78,10 @@ TEST_F(DirectedEffectTest, LifeOfTenHitsOnTheTenthUpdateFarFromTheTarget) {
     DirectedEffect e = make(0, 0, 10);
     for (int i = 1; i < 10; ++i) {
         e.update();
-        ASSERT_EQ(hits, 0) << i;
+        ASSERT_EQ(hits(), 0) << i;
     }
     e.update();
-    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(hits(), 1);
 }
 
 TEST_F(DirectedEffectTest, MonsterFocusWinsAndTheAimIsAQuarterHeightUp) {
@@ -110,15 +108,14 @@ TEST_F(DirectedEffectTest, EasedApproachPositions) {
     for (const auto& c : cases) {
         focusMonster(c.to, 0, 0, 0);   // a point target: only arriving hits
         DirectedEffect e = make(c.from, 0, 100);
-        hits = 0;
         for (size_t i = 0; i < c.xs.size(); ++i) {
             e.update();
             if (i + 1 < c.xs.size()) {
                 EXPECT_EQ(e.x, c.xs[i]) << c.from << "->" << c.to << " step " << i;
-                EXPECT_EQ(hits, 0);
+                EXPECT_EQ(hits(), 0);
             }
         }
-        EXPECT_EQ(hits, 1) << c.from << "->" << c.to;   // arrived on the last step
+        EXPECT_EQ(hits(), 1) << c.from << "->" << c.to;   // arrived on the last step
     }
 }
 
@@ -141,14 +138,14 @@ TEST_F(DirectedEffectTest, TheShiftIsAnEighthBelowASignedSumOf60AndAQuarterFromI
         EXPECT_EQ(e.x, c.x) << c.dx << "," << c.dy;
         EXPECT_EQ(e.y, c.y) << c.dx << "," << c.dy;
     }
-    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(hits(), 0);
 }
 
 TEST_F(DirectedEffectTest, HitsInsideTheQuarterBoxOfTheTarget) {
     focusMonster(100, 40, 40, 0);   // box: x within 100 +- 10
     DirectedEffect e = make(90, 40, 100);                // 10 off: inside, inclusive
     e.update();
-    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(hits(), 1);
 }
 
 TEST_F(DirectedEffectTest, PaintPicksTheSectorImageWithYUp) {
@@ -188,7 +185,7 @@ TEST_F(DirectedEffectTest, AGoneOwnerEndsTheEffectQuietly) {
     DirectedEffect e = make(0, 0, 10);
     owner.reset();
     e.update();
-    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(hits(), 0);
     EXPECT_EQ(e.x, 0);
 }
 

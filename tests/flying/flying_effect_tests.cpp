@@ -11,12 +11,16 @@
 #include "device/GameMath.h"
 #include "gfx/FrameTable.h"
 #include "gfx/GraphicsContext.h"
+#include "net/RequestSender.h"
+#include "support/SessionStandIns.h"
 #include "sound/SoundManager.h"
 #include "ui/FlyingEffect.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/WorldSeam.h"
+#include "world/objects/WorldRecordA.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/effects/EffectCursor.h"
 #include "world/objects/monsters/Monster.h"
 
 namespace {
@@ -30,6 +34,7 @@ class FlyingEffectTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameMath::init();
+        RequestSender::getInstance()->useSessions(session, session);
         GameCanvas::width = 240;
         GameCanvas::gameTick = 0;
         WorldScreen::camX = 0;
@@ -38,14 +43,6 @@ protected:
         tmpl->stepsPerTick = 1;
         tmpl->speed = 1024;
         WorldScreen::dartTemplates = {nullptr, tmpl};
-        WorldSeam::ownerState = [this](const Char& c) {
-            EXPECT_EQ(&c, owner.get());
-            return state;
-        };
-        WorldSeam::clearBlastAttack = [this](Char&) { log.push_back("clearBlast"); };
-        WorldSeam::clearSecondAttackFlag = [this](Char&) { log.push_back("clearSecond"); };
-        WorldSeam::doAttack = [this](Char&) { log.push_back("doAttack"); };
-        WorldSeam::endFlyingAttack = [this](Char&) { log.push_back("end"); };
         WorldSeam::beginDrag = [this](int32_t x, int32_t y) {
             log.push_back("drag " + std::to_string(x) + "," + std::to_string(y));
         };
@@ -56,14 +53,28 @@ protected:
         // far off, so nothing arrives unless a test says so; the owner stands left of everything
         owner->x = -1000000;
         aimAt(100000, 0);
+        arm();
+    }
+    // The owner flies an effect of its attack at a target the server named: the hit attacks it
+    // (one cursor, the named target used up) and ends the owner's thrown attack.
+    void arm() {
+        log.clear();
+        const auto record = std::make_shared<WorldRecordA>();
+        owner->skillInUse = owner->skillAnim = record;
+        owner->flyingEffect = std::make_shared<FlyingEffect>(owner, 1, record, 0, 0);
+        owner->targetCursors.clear();
+        owner->attackedMonsters = {std::make_shared<Monster>()};
+    }
+    // What the hits did since arm(): "doAttack" per attack, then "end" when the attack ended.
+    std::vector<std::string> outcome() const {
+        std::vector<std::string> out = log;
+        if (owner->attackedMonsters.empty() && owner->targetCursors.size() == 1) out.insert(out.begin(), "doAttack");
+        if (!owner->flyingEffect && !owner->skillInUse && !owner->skillAnim) out.push_back("end");
+        return out;
     }
     void TearDown() override {
         WorldScreen::dartTemplates.clear();
-        WorldSeam::ownerState = nullptr;
-        WorldSeam::clearBlastAttack = nullptr;
-        WorldSeam::clearSecondAttackFlag = nullptr;
-        WorldSeam::doAttack = nullptr;
-        WorldSeam::endFlyingAttack = nullptr;
+        RequestSender::getInstance()->useSessions(nullptr, nullptr);
         WorldSeam::beginDrag = nullptr;
         WorldSeam::drawIcon = nullptr;
     }
@@ -96,9 +107,9 @@ protected:
 
     static int32_t played() { return SoundManager::getInstance()->playCount; }
 
+    std::shared_ptr<tsupport::RecordingSession> session = std::make_shared<tsupport::RecordingSession>();
     std::shared_ptr<Char> owner;
     std::shared_ptr<FrameTable> tmpl;
-    WorldSeam::OwnerState state;
     std::vector<std::string> log;
     std::vector<IconDraw> icons;
     GraphicsContext g;
@@ -212,7 +223,7 @@ TEST_F(FlyingEffectTest, PassedTargetWithinSixtyFourPixelsFliesStraightUntilOuts
     e.noAcceleration = false;
     for (int32_t k = 0; k < 1000 && e.isActive; ++k) e.update();
     EXPECT_FALSE(e.isActive);
-    EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
+    EXPECT_EQ(outcome(), (std::vector<std::string>{"doAttack", "end"}));
 }
 
 TEST_F(FlyingEffectTest, CloseTargetAheadStillTurns) {
@@ -235,9 +246,10 @@ TEST_F(FlyingEffectTest, HomesOntoAMovingTargetAndHitsWithinTwentyPixels) {
     ASSERT_FALSE(e.isActive) << "no hit in 200 ticks";
     EXPECT_LE(GameMath::abs(e.dx), 19);
     EXPECT_LE(GameMath::abs(e.dy), 19);
-    EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
+    EXPECT_EQ(outcome(), (std::vector<std::string>{"doAttack", "end"}));
+    arm();
     e.update();   // spent: nothing more
-    EXPECT_EQ(log.size(), 2u);
+    EXPECT_TRUE(outcome().empty());
 }
 
 TEST_F(FlyingEffectTest, ArrivalSideDependsOnWhereTheOwnerStands) {
@@ -246,7 +258,7 @@ TEST_F(FlyingEffectTest, ArrivalSideDependsOnWhereTheOwnerStands) {
     for (const auto& [ownerX, hits] : std::vector<std::pair<int32_t, bool>>{{-100, true}, {100, false}}) {
         owner->x = ownerX;
         focusMonster(25, 20, 16, 40);
-        log.clear();
+        arm();
         FlyingEffect e = launch();
         e.update();
         EXPECT_EQ(!e.isActive, hits) << ownerX;
@@ -258,7 +270,7 @@ TEST_F(FlyingEffectTest, WithoutATargetItHitsAtOnce) {
     owner->mobFocus = nullptr;
     e.update();
     EXPECT_FALSE(e.isActive);
-    EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
+    EXPECT_EQ(outcome(), (std::vector<std::string>{"doAttack", "end"}));
 }
 
 TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
@@ -270,11 +282,11 @@ TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
         target.hp = 100;
         target.maxHp = 100;
         target.pendingDamage = 30;
-        log.clear();
+        arm();
         FlyingEffect e = launch();
         e.update();
         EXPECT_EQ(target.hp, hero ? 70 : 100);
-        EXPECT_EQ(log, (std::vector<std::string>{"doAttack", "end"}));
+        EXPECT_EQ(outcome(), (std::vector<std::string>{"doAttack", "end"}));
     }
     // a target that vanished is no arrival: no hit points
     target.hp = 100;
@@ -286,44 +298,48 @@ TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
     WorldScreen::instance = nullptr;
 }
 
-TEST_F(FlyingEffectTest, HitPlaysInViewOrBlastsAndClearsTheOwnersFlags) {
+TEST_F(FlyingEffectTest, HitPlaysInViewOrBlastsAndEndsTheOwnersCast) {
     struct Case {
-        int32_t x;                 // the effect's x at the hit; the camera is at 100, canvas 240 wide
-        struct {
-            bool blast, mine, second;
-            int32_t status;
-        } owner;
+        int32_t x;        // the effect's x at the hit; the camera is at 100, canvas 240 wide
+        bool blast;       // the owner's rising cast is done: the blast
+        bool mine;
+        int32_t status;
         bool sound;
         std::vector<std::string> log;
-    };
-    const auto st = [](bool blast, bool mine, bool second, int32_t status) {
-        return decltype(Case::owner){blast, mine, second, status};
+        bool castEnded;   // skipPaint cleared, lockMove too outside statuses 5 and 14
+        bool unlocked;
     };
     const std::vector<Case> cases = {
-        {100, st(false, false, false, 0), true, {"doAttack", "end"}},
-        {340, st(false, false, false, 0), true, {"doAttack", "end"}},
-        {99, st(false, false, false, 0), false, {"doAttack", "end"}},
-        {341, st(false, false, false, 0), false, {"doAttack", "end"}},
-        {150, st(true, true, true, 0), false, {"doAttack", "clearBlast", "clearSecond", "drag 150,7", "end"}},
-        {150, st(true, true, true, 14), false, {"doAttack", "clearBlast", "drag 150,7", "end"}},
-        {150, st(true, true, true, 5), false, {"doAttack", "clearBlast", "drag 150,7", "end"}},
-        {150, st(true, false, true, 0), false, {"doAttack", "clearBlast", "drag 150,7", "end"}},
-        {150, st(true, true, false, 0), false, {"doAttack", "clearBlast", "drag 150,7", "end"}},
+        {100, false, false, 0, true, {"doAttack", "end"}, false, false},
+        {340, false, false, 0, true, {"doAttack", "end"}, false, false},
+        {99, false, false, 0, false, {"doAttack", "end"}, false, false},
+        {341, false, false, 0, false, {"doAttack", "end"}, false, false},
+        {150, true, true, 0, false, {"doAttack", "drag 150,7", "end"}, true, true},
+        {150, true, true, 14, false, {"doAttack", "drag 150,7", "end"}, true, false},
+        {150, true, true, 5, false, {"doAttack", "drag 150,7", "end"}, true, false},
+        {150, true, false, 0, false, {"doAttack", "drag 150,7", "end"}, false, false},
     };
     WorldScreen::camX = 100;
     for (const Case& c : cases) {
-        state.isBlastAttack = c.owner.blast;
-        state.secondAttackFlag = c.owner.second;
-        owner->isMe = c.owner.mine;
-        owner->status = c.owner.status;
-        log.clear();
+        owner->castDone = c.blast;
+        owner->skipPaint = c.blast;
+        owner->lockMove = true;
+        owner->isMe = c.mine;
+        owner->status = c.status;
+        arm();
+        // the own hero attacks its focus, not the server's targets
+        if (c.mine) owner->attackedMonsters.clear();
         FlyingEffect e = launch(c.x, 7);
         const int32_t before = played();
         e.onHit();
         EXPECT_EQ(played() - before, c.sound ? 1 : 0) << c.x;
-        EXPECT_EQ(log, c.log) << c.x;
+        EXPECT_EQ(outcome(), c.log) << c.x << " " << c.status;
+        EXPECT_FALSE(owner->castDone);
+        EXPECT_EQ(owner->skipPaint, c.blast && !c.castEnded) << c.x << " " << c.status;
+        EXPECT_EQ(owner->lockMove, !c.unlocked) << c.x << " " << c.status;
         EXPECT_FALSE(e.isActive);
     }
+    WorldScreen::instance = nullptr;
 }
 
 TEST_F(FlyingEffectTest, TrailPointLivesAsManyTicksAsTheTailHasFrames) {

@@ -78,8 +78,8 @@ TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     EXPECT_EQ(hero->lockedGems, 20);
     EXPECT_EQ(hero->gems, 30);
     EXPECT_EQ(hero->status, 4);
-    EXPECT_EQ(Char::idMapFrom, (std::vector<int16_t>{5, 6}));
-    EXPECT_EQ(Char::idMapTo, (std::vector<int16_t>{50, 60}));
+    EXPECT_EQ(Char::partValueKeys, (std::vector<int16_t>{5, 6}));
+    EXPECT_EQ(Char::partValues, (std::vector<int16_t>{50, 60}));
     EXPECT_EQ(WorldScreen::infoBubbles->iconTable,
               (std::vector<std::array<int32_t, 3>>{{0, 0, 0}, {10, 11, 12}, {0, 0, 0}}));
     EXPECT_TRUE(hero->hasAura114);
@@ -87,7 +87,10 @@ TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     EXPECT_LE(WorldScreen::timeOrigin, after - 60000);
     EXPECT_EQ(WorldScreen::nameBadge, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"RadarScreen.entries", "TransportAnimation.list.removeAllElements",
-                                               "WorldScreen.sortSkills", "Char.applyRaceDefaults"}));
+                                               "WorldScreen.sortSkills"}));
+    // race 1's default parts
+    EXPECT_EQ(hero->leg, 60);
+    EXPECT_EQ(hero->body, 59);
     EXPECT_TRUE(TileMap::imgSurface);   // the water pictures were asked for
     ASSERT_TRUE(finished());
     EXPECT_EQ(main->sent[0].payload, Bytes{1});
@@ -101,9 +104,10 @@ TEST_F(HeroLoadTest, WornItemsSetTheBodyAndLegParts) {
         int32_t body, leg;
     };
     const Case cases[] = {
-        {"three empty slots", slots(3, {item(-1), item(-1), item(-1)}), {-1, -1, -1}, 57, 58},
+        // empty slots keep race 1's defaults
+        {"three empty slots", slots(3, {item(-1), item(-1), item(-1)}), {-1, -1, -1}, 59, 60},
         {"body, leg and other", slots(3, {item(100), item(101), item(102)}), {100, 101, 102}, 80, 81},
-        {"no slots", slots(0, {}), {}, 57, 58},
+        {"no slots", slots(0, {}), {}, 59, 60},
     };
     for (const Case& c : cases) {
         hero->body = 57;

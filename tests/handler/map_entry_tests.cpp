@@ -6,12 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "world/objects/effects/EffectTable.h"
+#include "world/objects/effects/EffectTemplate.h"
 #include "handler/map_fixture.h"
 #include "ui/TopNotice.h"
 #include "world/objects/TimedTextRecord.h"
 #include "world/objects/effects/TimedEffectRecord.h"
 
 namespace {
+
+// Effect 107 entries the world effect table gained (a character freezing or coming back).
+inline int effect107Count() {
+    int n = 0;
+    for (const auto& e : EffectTable::effects) n += e && e->id == 107 ? 1 : 0;
+    return n;
+}
 
 using maptest::MapInfo;
 
@@ -44,10 +53,11 @@ TEST_F(MapEntryTest, ArrivalKinds) {
         TransportAnimation::list.removeAllElements();
         Char::inputLocked = false;
         calls.clear();
+        EffectTable::effects.removeAllElements();
         enter(c.t, 300, c.y);
         ASSERT_EQ(TransportAnimation::list.size(), c.craft ? 1 : 0) << "t " << c.t << " y " << c.y;
         EXPECT_EQ(Char::inputLocked, c.craft) << "t " << c.t;
-        EXPECT_EQ(count("Char.showEffect107"), c.effect107 ? 1 : 0) << "t " << c.t;
+        EXPECT_EQ(effect107Count(), c.effect107 ? 1 : 0) << "t " << c.t;
         if (!c.craft) continue;
         const auto craft = TransportAnimation::list.elementAt(0);
         EXPECT_EQ(craft->kind, c.craftKind);

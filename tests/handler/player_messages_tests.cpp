@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "world/objects/effects/EffectTable.h"
+#include "world/objects/effects/EffectTemplate.h"
 #include "map_handler_fixture.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/NpcTemplate.h"
@@ -11,6 +13,13 @@
 
 namespace herotest {
 namespace {
+
+// Effect 107 entries the world effect table gained (a character freezing or coming back).
+inline int effect107Count() {
+    int n = 0;
+    for (const auto& e : EffectTable::effects) n += e && e->id == 107 ? 1 : 0;
+    return n;
+}
 
 struct AddTail {
     int8_t flyIn = 0;
@@ -81,6 +90,7 @@ TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
         WorldScreen::charList.removeAllElements();
         calls.clear();
         callArgs.clear();
+        EffectTable::effects.removeAllElements();
         Char::inputLocked = false;
         RecordFields f;
         f.race = 1;
@@ -92,7 +102,7 @@ TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
         auto added = WorldScreen::charList.elementAt(0);
         EXPECT_EQ(dynamic_cast<EffectCharacter*>(added.get()) != nullptr, c.effectCharacter);
         EXPECT_EQ(added->clanMarker, c.marker);
-        EXPECT_EQ(count("Char.showEffect107"), c.effect107 ? 1 : 0);
+        EXPECT_EQ(effect107Count(), c.effect107 ? 1 : 0);
         EXPECT_EQ(count("TransportAnimation.addAnimation"), c.transport ? 1 : 0);
         EXPECT_EQ(Char::inputLocked, c.transport);
         if (c.transport) EXPECT_EQ(intArg("TransportAnimation.addAnimation", 6), c.vehicle);

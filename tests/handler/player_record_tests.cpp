@@ -41,7 +41,7 @@ TEST_F(PlayerRecordTest, AWholeRecordFillsTheCharacter) {
     EXPECT_EQ(c.leg, 41);
     EXPECT_EQ(c.bag, 200);
     EXPECT_TRUE(c.trackShadow);
-    EXPECT_EQ(c.facePart, 0);
+    EXPECT_EQ(c.headDefault, 0);
     EXPECT_EQ(c.x, 120);
     EXPECT_EQ(c.y, 140);
     EXPECT_EQ(c.shadowX, 120);
@@ -63,7 +63,7 @@ TEST_F(PlayerRecordTest, EdgeCasesOfTheRecord) {
         RecordFields fields;
         int32_t startY;
         bool ok;
-        int32_t status, body, leg, facePart, effects, firstSeconds;
+        int32_t status, body, leg, headDefault, effects, firstSeconds;
         bool invisible, rises;
     };
     auto with = [](auto change) {
@@ -130,7 +130,7 @@ TEST_F(PlayerRecordTest, EdgeCasesOfTheRecord) {
         EXPECT_EQ(ch.status, c.status);
         EXPECT_EQ(ch.body, c.body);
         EXPECT_EQ(ch.leg, c.leg);
-        EXPECT_EQ(ch.facePart, c.facePart);
+        EXPECT_EQ(ch.headDefault, c.headDefault);
         EXPECT_EQ(ch.hasSpecialEffect, c.invisible);
         EXPECT_EQ(ch.risingFromBottom, c.rises);
         ASSERT_EQ(ch.timedEffects.size(), c.effects);

@@ -5,11 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "world/objects/effects/EffectTable.h"
+#include "world/objects/effects/EffectTemplate.h"
 #include "handler/map_fixture.h"
 #include "ui/Command.h"
 #include "ui/TopNotice.h"
 
 namespace {
+
+// Effect 107 entries the world effect table gained (a character freezing or coming back).
+inline int effect107Count() {
+    int n = 0;
+    for (const auto& e : EffectTable::effects) n += e && e->id == 107 ? 1 : 0;
+    return n;
+}
 
 using maptest::Payload;
 
@@ -125,13 +134,16 @@ TEST_F(TeleportTest, TheHerosOwnTeleport) {
         TransportAnimation::list.removeAllElements();
         world->center = std::make_shared<Command>("c", 1);
         calls.clear();
+        EffectTable::effects.removeAllElements();
         TopNotice::setNotice(std::string("Notice"), std::nullopt, 30);
         teleport(1000, c.kind);
         EXPECT_EQ(TopNotice::text, "") << c.kind;
         EXPECT_EQ(GameMessageHandler::holdMessages, c.held) << c.kind;
         EXPECT_EQ(WorldScreen::handlerHoldTicks, c.holdTicks) << c.kind;
         EXPECT_EQ(world->center == nullptr, c.held) << c.kind;
-        EXPECT_EQ(count("Char.vanish"), c.vanished ? 1 : 0) << c.kind;
+        EXPECT_EQ(effect107Count(), c.vanished ? 1 : 0) << c.kind;
+        EXPECT_EQ(Char::getMyChar()->frozen, c.vanished) << c.kind;
+        Char::getMyChar()->frozen = false;
         ASSERT_EQ(TransportAnimation::list.size(), c.crafts) << c.kind;
         if (!c.crafts) continue;
         const auto craft = TransportAnimation::list.elementAt(0);
@@ -155,9 +167,10 @@ TEST_F(TeleportTest, AnotherCharactersTeleport) {
         TransportAnimation::list.removeAllElements();
         other->leavingByTransport = false;
         calls.clear();
+        EffectTable::effects.removeAllElements();
         teleport(c.charId, c.kind);
         EXPECT_FALSE(GameMessageHandler::holdMessages);
-        EXPECT_EQ(count("Char.vanish"), c.vanishes) << c.charId << "/" << c.kind;
+        EXPECT_EQ(effect107Count(), c.vanishes) << c.charId << "/" << c.kind;
         ASSERT_EQ(TransportAnimation::list.size(), c.crafts) << c.charId << "/" << c.kind;
         if (!c.crafts) continue;
         EXPECT_TRUE(other->leavingByTransport);

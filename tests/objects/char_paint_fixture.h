@@ -56,7 +56,6 @@ protected:
         Char::imgWingedMount = named(-30, 60, 180);
         Char::imgWingedMountWings = named(-31, 60, 180);
         Char::redEyeStrip = nullptr;
-        CharSeam::getSkillFrames = nullptr;
         EffectFrameSet::emblemsById = {};
         SmallImageCache::bigImages.reset();
         SmallImageCache::slots.assign(8000, nullptr);
@@ -81,7 +80,6 @@ protected:
         SmallImageCache::slots.clear();
         Char::myChar = nullptr;
         Char::classImagesLoaded = false;
-        CharSeam::getSkillFrames = nullptr;
         ObjectsTest::TearDown();
     }
 

@@ -381,8 +381,8 @@ protected:
             step->effect1Y = -5;
             steps.push_back(step);
         }
-        CharSeam::getSkillFrames = [this](Char&) { return &steps; };
         c->skillInUse = c->skillAnim = std::make_shared<WorldRecordA>();
+        c->skillAnim->framesA = steps;
         auto def = std::make_shared<EffectDef>();
         for (int32_t id : {60, 61}) {
             auto t = std::make_shared<IntTriple>();

@@ -21,7 +21,12 @@
 #include "world/WorldSeam.h"
 #include "world/WorldScreenSeam.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/IconRecord.h"
+#include "world/objects/IconTemplate.h"
+#include "world/objects/WorldRecordA.h"
 #include "world/objects/chars/CharSeam.h"
+#include "world/objects/effects/IntRecord13.h"
+#include "world/objects/monsters/Monster.h"
 
 namespace charstatustest {
 
@@ -56,20 +61,19 @@ protected:
         CharSeam::createEffectOn = [this](int32_t id, Char& c, int32_t kind) {
             effectsOn.push_back({id, &c, kind});
         };
-        CharSeam::holdSkillTakesEffect = [this](Char& c) { released.push_back(&c); };
         WorldSeam::beginDrag = [this](int32_t x, int32_t y) { drags.push_back({x, y}); };
         hero = Char::getMyChar();
         other = std::make_shared<Char>();
     }
     void TearDown() override {
         CharSeam::createEffectOn = nullptr;
-        CharSeam::holdSkillTakesEffect = nullptr;
         WorldSeam::beginDrag = nullptr;
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
         TileMap::waypoints.removeAllElements();
         PopupBox::boxes.removeAllElements();
         WorldScreen::charList.removeAllElements();
         WorldScreen::instance = nullptr;
+        WorldScreen::skillPaints.clear();
         Char::myChar = nullptr;
         engine::Clock::useReal();
     }
@@ -99,13 +103,27 @@ protected:
         return -1;
     }
 
+    // The own hero's cast skill of a template (10 rises, 11 holds) with animation 0 of one frame,
+    // and a standing monster in focus; a completed hold then starts that animation.
+    static void giveCastSkill(Char& c, int8_t templateId) {
+        auto anim = std::make_shared<WorldRecordA>();
+        anim->framesA = {std::make_shared<IntRecord13>()};
+        WorldScreen::skillPaints = {anim};
+        auto t = std::make_shared<IconTemplate>();
+        t->id = templateId;
+        c.mySkill = std::make_shared<IconRecord>();
+        c.mySkill->template_ = t;
+        c.mobFocus = std::make_shared<Monster>();
+        c.mobFocus->status = Monster::STATUS_STAND;
+    }
+    static bool released(const Char& c) { return c.skillInUse != nullptr; }
+
     struct EffectOn {
         int32_t id;
         Char* target;
         int32_t kind;
     };
     std::vector<EffectOn> effectsOn;
-    std::vector<Char*> released;
     std::vector<std::pair<int32_t, int32_t>> drags;
     std::shared_ptr<RecordingSession> main = std::make_shared<RecordingSession>();
     std::shared_ptr<RecordingSession> aux = std::make_shared<RecordingSession>();

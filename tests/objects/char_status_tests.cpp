@@ -352,6 +352,7 @@ TEST_F(CharStatusTest, CastRiseClimbsThreePixelsATickForTwentyTicksThenHolds) {
     hero->holdMs = 1000;
     hero->lockMove = true;
     hero->status = Char::STATUS_STAND;
+    giveCastSkill(*hero, 10);
     for (int32_t t = 0; t < 20; ++t) ASSERT_TRUE(hero->updateHoldStates());
     EXPECT_EQ(hero->y, 140);
     EXPECT_EQ(hero->status, Char::STATUS_JUMP);
@@ -365,7 +366,7 @@ TEST_F(CharStatusTest, CastRiseClimbsThreePixelsATickForTwentyTicksThenHolds) {
     EXPECT_FALSE(hero->castRise);
     EXPECT_TRUE(hero->castDone);
     EXPECT_TRUE(hero->skipPaint);
-    EXPECT_EQ(released, (std::vector<Char*>{hero.get()}));
+    EXPECT_TRUE(released(*hero));
     EXPECT_EQ(hero->y, 140);
 }
 
@@ -387,9 +388,10 @@ TEST_F(CharStatusTest, HoldStatesEndAfterTheHoldAtMostTenSecondsOrAtStateTicks50
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        released.clear();
         const auto fresh = std::make_shared<Char>();
         Char& c = *fresh;
+        c.isMe = true;
+        giveCastSkill(c, k.rise ? 10 : 11);
         c.y = 200;
         c.castHold = !k.rise;
         c.castRise = k.rise;
@@ -400,7 +402,7 @@ TEST_F(CharStatusTest, HoldStatesEndAfterTheHoldAtMostTenSecondsOrAtStateTicks50
         engine::Clock::advance(k.wait);
         EXPECT_TRUE(c.updateHoldStates());
         EXPECT_EQ(k.ended, !c.castHold && !c.castRise);
-        EXPECT_EQ(released.size(), k.released ? 1u : 0u);
+        EXPECT_EQ(released(c), k.released);
     }
 }
 

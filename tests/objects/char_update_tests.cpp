@@ -38,13 +38,11 @@ protected:
         GameCanvas::lowGraphics = false;
         GameCanvas::pulse780 = GameCanvas::pulse7800 = false;
         GameCanvas::panel = nullptr;
-        CharSeam::updateAutoFocus = [this](Char& c) { autoFocus.push_back(&c); };
         CharSeam::createEffectOn = [this](int32_t id, Char& c, int32_t kind) {
             effectsOn.push_back({id, &c, kind});
         };
     }
     void TearDown() override {
-        CharSeam::updateAutoFocus = nullptr;
         EffectTable::effects.removeAllElements();
         WorldScreen::npcList.removeAllElements();
         CharStatusFixture::TearDown();
@@ -68,7 +66,6 @@ protected:
         TileMap::tileTypes.assign(static_cast<size_t>(tilesWide * TileMap::tilesHigh), TileMap::T_EMPTY);
     }
 
-    std::vector<Char*> autoFocus;
 };
 
 TEST_F(CharUpdateTest, FrozenOrPausedDoesNothingAtAll) {
@@ -220,7 +217,6 @@ TEST_F(CharUpdateTest, TheHeroRunsToAPoint200PxAwaySnapsHalfwayAndReportsTheArri
     EXPECT_EQ(hero->vx, 0);
     EXPECT_EQ(moves().size() - movesBeforeLast, 1u);
     EXPECT_EQ(hero->sentX, hero->x);
-    EXPECT_FALSE(autoFocus.empty());
 }
 
 TEST_F(CharUpdateTest, AWallInTheWayMakesTheWalkingHeroFlyOverIt) {

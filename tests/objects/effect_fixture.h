@@ -20,7 +20,6 @@
 #include "gfx/Image.h"
 #include "objects_fixture.h"
 #include "world/TileMap.h"
-#include "world/objects/effects/CharEffectsSeam.h"
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
@@ -90,14 +89,12 @@ protected:
         EffectTemplate::loadedIds.removeAllElements();
         EffectTemplate::usedIds.removeAllElements();
         EffectTable::effects.removeAllElements();
-        CharEffectsSeam::removeEffect = nullptr;
         GameMath::rng = RandomGen(777);
         GameCanvas::objectOffsetY = 8;
         TileMap::mapId = 1;
         Char::myChar = nullptr;
     }
     void TearDown() override {
-        CharEffectsSeam::removeEffect = nullptr;
         Char::myChar = nullptr;
         ObjectsTest::TearDown();
     }

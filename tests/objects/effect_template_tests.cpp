@@ -149,10 +149,6 @@ TEST_F(EffectTemplateTest, FlickerLoopFlipsEveryPeriodAndNeverEnds) {
 }
 
 TEST_F(EffectTemplateTest, AttachedEffectFollowsAndLeavesItsOwner) {
-    std::vector<std::pair<Char*, std::vector<int32_t>>> removed;
-    CharEffectsSeam::removeEffect = [&](Char& c, int32_t kind, int32_t id) {
-        removed.push_back({&c, {kind, id}});
-    };
     auto owner = std::make_shared<Char>();
     owner->x = 40;
     owner->y = 70;
@@ -166,7 +162,10 @@ TEST_F(EffectTemplateTest, AttachedEffectFollowsAndLeavesItsOwner) {
     // loops -1 restarts at once whatever the period; loops 2 ends after two plays of two ticks
     const Case cases[] = {{-1, 5, 30, 0}, {2, 1, 3, 0}, {2, 1, 4, 1}};
     for (const Case& c : cases) {
-        removed.clear();
+        // the owner's list holds the effect and another one; the end takes out id 12 only
+        owner->effects.removeAllElements();
+        owner->effects.addElement(std::make_shared<EffectTemplate>(12, owner, 1, -1, 1, 1));
+        owner->effects.addElement(std::make_shared<EffectTemplate>(13, owner, 1, -1, 1, 1));
         EffectTemplate e(12, owner, 1, c.loops, c.period, 1);
         EXPECT_EQ(e.mode, 4);
         EXPECT_EQ(e.flipMode, -1);
@@ -174,12 +173,10 @@ TEST_F(EffectTemplateTest, AttachedEffectFollowsAndLeavesItsOwner) {
         for (int t = 0; t < c.ticks; ++t) e.update();
         EXPECT_EQ(e.x, 40);
         EXPECT_EQ(e.y, 70);
-        ASSERT_EQ(removed.size(), c.removals) << c.loops << " " << c.ticks;
-        if (c.removals) {
-            EXPECT_EQ(removed[0].first, owner.get());
-            EXPECT_EQ(removed[0].second, (std::vector<int32_t>{0, 12}));
-        }
+        EXPECT_EQ(owner->findEffect(12) == nullptr, c.removals == 1) << c.loops << " " << c.ticks;
+        EXPECT_NE(owner->findEffect(13), nullptr);
     }
+    owner->effects.removeAllElements();
     EXPECT_TRUE(EffectTemplate::usedIds.size() == 0);
 
     // the effect does not keep its owner alive; a gone owner fails the tick quietly
@@ -187,9 +184,7 @@ TEST_F(EffectTemplateTest, AttachedEffectFollowsAndLeavesItsOwner) {
     std::weak_ptr<Char> watch = owner;
     owner.reset();
     EXPECT_TRUE(watch.expired());
-    removed.clear();
-    for (int t = 0; t < 4; ++t) e->update();
-    EXPECT_TRUE(removed.empty());
+    for (int t = 0; t < 4; ++t) EXPECT_NO_THROW(e->update());
 }
 
 TEST_F(EffectTemplateTest, WaitingAndFailingEffects) {

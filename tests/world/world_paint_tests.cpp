@@ -142,7 +142,6 @@ protected:
     }
     static void resetSeams() {
         using S = WorldPaintSeam;
-        CharSeam::getSkillFrames = nullptr;
         S::heroCommandPoint = nullptr;
         S::pressedId = nullptr;
         S::paintNpc = nullptr;
@@ -152,6 +151,13 @@ protected:
         WeatherSeam::paintBackLayer = WeatherSeam::paintMiddleLayer = WeatherSeam::paintFrontLayer =
             WeatherSeam::paintStrip = nullptr;
         WeatherSeam::hasKind = nullptr;
+    }
+
+    // A skill animation whose first frame list holds these steps.
+    static std::shared_ptr<WorldRecordA> inSkill(const std::vector<std::shared_ptr<IntRecord13>>& steps) {
+        auto a = std::make_shared<WorldRecordA>();
+        a->framesA = steps;
+        return a;
     }
 
     // One object in every list, every seam logging.
@@ -176,10 +182,6 @@ protected:
         g_labels[TileMap::imgShadow->texture->id()] = "shadow";
         skillSteps = {std::make_shared<IntRecord13>(), std::make_shared<IntRecord13>(),
                       std::make_shared<IntRecord13>()};
-        CharSeam::getSkillFrames = [this](Char& c) -> const std::vector<std::shared_ptr<IntRecord13>>* {
-            note("skill " + name(c));
-            return &skillSteps;
-        };
         S::paintNpc = [](GraphicsContext&, Npc&) { note("npc label"); };
         S::paintHole = [](GraphicsContext&, TransportAnimation&) { note("hole"); };
         S::paintTransport = [](GraphicsContext&, TransportAnimation&) { note("transport"); };
@@ -205,7 +207,8 @@ protected:
         heroStandIn->shadowX = 300;
         heroStandIn->shadowY = 110;
         for (const std::shared_ptr<LoggedChar>& c : {other, heroStandIn}) {
-            c->skillInUse = c->skillAnim = std::make_shared<WorldRecordA>();
+            c->skillInUse = std::make_shared<WorldRecordA>();
+            c->skillAnim = inSkill(skillSteps);
             c->bag = -1;
         }
         Char::myChar = heroStandIn;
@@ -265,12 +268,12 @@ TEST_F(WorldPaintTest, LayersInFrameOrderWithTheObjectOffsetAroundTheFigures) {
     populate();
     TileMap::mapId = 128;
     // camera (100, 40): world offset (-100, -40); figures a further 8 down; the other character is
-    // paused (its part icon, no shadow); the skill pass draws each body (its head icon)
+    // paused (its part icon, no shadow); the skill pass draws the hero's body (its head icon)
     const Log expected = {
         "flash",         "weather back",   "icon",           "map effect 2",
         "weather middle", "hole",           "shadow",         "npc@-100,-40",
         "shadow",        "monster@-100,-32", "transport",
-        "char other@-100,-32", "char hero@-100,-32", "skill hero", "icon", "skill other", "icon",
+        "char other@-100,-32", "char hero@-100,-32", "icon",
         "item@-100,-32", "effect object", "decor object", "front object",
         "map effect 3",  "npc label",      "bubble npc 50,32,1", "bubble other 200,56,1",
         "bubble hero 300,66,-1", "weather front", "map effect 4", "event bar", "weather strip", "hud@0,0",
@@ -332,7 +335,7 @@ TEST_F(WorldPaintTest, TheShopPanelHidesOtherCharactersButNotTheHero) {
         if (s.find("other") != std::string::npos || s.find("hero") != std::string::npos || s == "shadow")
             figures.push_back(s);
     // the bubble is not one of the hidden steps; the shadows are the NPC's and the hero's
-    EXPECT_EQ(figures, (Log{"shadow", "shadow", "char hero@-100,-32", "skill hero", "bubble other 200,70,1",
+    EXPECT_EQ(figures, (Log{"shadow", "shadow", "char hero@-100,-32", "bubble other 200,70,1",
                             "bubble hero 300,66,-1"}));
 }
 
@@ -355,7 +358,7 @@ TEST_F(WorldPaintTest, SkillExtrasOnlyWithAFrameInsideTheList) {
                          Row{3, -1, true, false}, Row{0, 0, true, false}, Row{3, 0, false, false}}) {
         SCOPED_TRACE(std::to_string(r.count) + " " + std::to_string(r.frame));
         skillSteps.assign(static_cast<size_t>(std::max(r.count, 0)), std::make_shared<IntRecord13>());
-        CharSeam::getSkillFrames = [this, r](Char&) { return r.count < 0 ? nullptr : &skillSteps; };
+        heroStandIn->skillAnim = r.count < 0 ? nullptr : inSkill(skillSteps);
         heroStandIn->skillInUse = r.inUse ? std::make_shared<WorldRecordA>() : nullptr;
         heroStandIn->skillFrame = r.frame;
         paintFrame();

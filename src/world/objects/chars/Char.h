@@ -23,6 +23,8 @@ class FrameStrip;
 class Image;
 class GraphicsContext;
 class IconRecord;
+class IconTemplate;
+class IntRecord13;
 class InfoRecord;
 class ItemInstance;
 class MapItem;
@@ -40,7 +42,7 @@ class TimedEffectRecord;
 class TimedIcon;
 class WorldRecordA;
 
-class Char : public MapObject {
+class Char : public MapObject, public std::enable_shared_from_this<Char> {
 public:
     // Status codes; 7, 8, 9, 12 and 13 exist without behaviour, 11 does not exist.
     static constexpr int8_t STATUS_STAND = 1;
@@ -92,9 +94,6 @@ public:
     // The per-tick update (CharUpdate.cpp) and the painter (CharPaint.cpp).
     virtual void update();
     virtual void paint(GraphicsContext& g);
-    // Focus choice; nothing until the hero's targeting is built.
-    void updateFocus() {}
-    void focusNearestItem() {}
 
     // --- position and motion ---------------------------------------------------------------
     int32_t teleportFromX = 0, teleportFromY = 0;   // after-image point of the last instant move
@@ -157,7 +156,7 @@ public:
     int8_t cflag = 0;
     int32_t cflagIcon = 0;
     int32_t head = 0, leg = 0, body = 0, bag = 0;
-    int32_t headDefault = 0;
+    int32_t headDefault = -1;      // -1: the race default
     int32_t savedHead = -1, savedBody = -1, savedLeg = -1, savedBag = -1, savedExtra = -1;
     bool isTransformed = false;
     int8_t transform = 0;
@@ -285,8 +284,6 @@ public:
     bool discipleMenuFlag = true;     // the option menu offers the disciple entry
 
     // --- fields the hero handlers fill ---
-    // Pairs of 16-bit ids the server maps one to the other; equal lengths.
-    static std::vector<int16_t> idMapFrom, idMapTo;
     Vector<std::shared_ptr<IconRecord>> skillList;      // every learnt skill
     Vector<std::shared_ptr<IconRecord>> usableSkills;   // the learnt skills the player can select
     int32_t lastSkillId = 0;      // template id of the last skill the server reported
@@ -298,13 +295,9 @@ public:
     Vector<std::shared_ptr<MapObject>> focusList;
     int32_t opponentId = -9999, huntTargetId = -9999;          // -9999: none
 
-    // Operations of the character's later parts; until they land each only reports its call
-    // (HandlerSeam).
-    void applyRaceDefaults();
     // --- end of fields the hero handlers fill ---
 
     // --- fields the map handlers fill ---
-    int32_t facePart = -1;          // -1: the race default
     bool clanMarker = false;        // the clan id was -2
     int32_t hpCopy = 0;             // the hit points of the last position list
     int32_t hpAfterHit = 0;         // what a monster's pending hit leaves
@@ -320,8 +313,6 @@ public:
     Vector<std::shared_ptr<TaskEntry>> taskList;
     static bool focusLocked;        // the hero keeps its character focus
 
-    // Until the character effects land this only reports its call (HandlerSeam).
-    void showEffect107();
     // --- end of fields the map handlers fill ---
 
     // Shows a text in the character's own bubble.
@@ -385,9 +376,6 @@ public:
     // --- the map road ---
     int32_t prevX = 0, prevY = 0;      // position before the last map placement
     bool skipUpdate = false;
-    // Until the character effects land this only reports its call (HandlerSeam): it hides the
-    // character with effect 107 at its feet.
-    void vanish();
     // --- tasks ---
     // Merges equal stackable items of boxItems and packs them towards the front; a failure
     // stops the sort and keeps what was done.
@@ -492,4 +480,78 @@ public:
     // Name and bar (CharName.cpp).
     void paintName(GraphicsContext& g);
     void paintHpBar(GraphicsContext& g, int32_t x, int32_t y);
+    // --- skills, focus and server states ---
+    // Skill use and attack (CharSkills.cpp).
+    std::vector<std::shared_ptr<Monster>> attackedMonsters;   // another player's targets, named by the server
+    std::vector<std::shared_ptr<Char>> attackedChars;
+    bool attackSent = false;       // the attack request of this skill use went out
+    bool castOnGround = false;     // the rising cast began on standable ground
+    bool dashedToTarget = false;   // the skill jumped the character onto its target
+    int32_t skillCounter = 0;      // own hero: one down per skill use
+    static bool skill6Flag;        // the world screen's flag template 6 raises; nothing reads it yet
+    void useSkill(const std::shared_ptr<WorldRecordA>& anim, int32_t inAir);
+    void applyItemAction();
+    void setSkillAnimation(const std::shared_ptr<WorldRecordA>& anim, int32_t inAir);
+    void beginCastSkill();
+    void startCast(bool hold);
+    // The played frame array; none while no skill plays.
+    const std::vector<std::shared_ptr<IntRecord13>>* getSkillFrames() const;
+    bool hasType2Item() const;
+    bool hasType3Item() const;
+    bool hasTemplate10or11() const;
+    void updateSkillAnimation();
+    void updateHitCursors();
+    void doAttack();
+    // A completed hold: the own hero's cast skills (templates 10 and 11) are used now.
+    void holdSkillTakesEffect();
+
+    // Focus and targeting (CharFocus.cpp, CharAutoFocus.cpp).
+    void updateFocus();
+    void setFocus(const std::shared_ptr<MapObject>& o);
+    bool canUseOn(const std::shared_ptr<Char>& t) const;
+    bool canAttackFocus() const;
+    bool isInSpecialState() const { return pkType == 3 || pkType == 4; }
+    static bool isFlagAllowed(int8_t flag);
+    void pickNearItem();
+    static bool isOnScreen(const Char& c);
+    bool isOffScreenX() const;
+    bool isPaintable() const;
+    void updateAutoFocus();
+
+    // Server-driven states, parts and small operations (CharServerStates.cpp).
+    std::string timedText;
+    int16_t timedTextA = 0, timedTextB = 0;
+    int32_t balanceA = 0, balanceB = 0;
+    // A lookup the server fills; keys and values of equal length.
+    static std::vector<int16_t> partValueKeys, partValues;
+    void grabChar(const std::shared_ptr<Char>& other);
+    void grabMonster(const std::shared_ptr<Monster>& m);
+    void cancelAction();
+    void clearSkillStates();
+    void clearAura33();
+    void clearBurstOnce() { burstOnce = false; }
+    void clearSkillState40() { skillState40 = false; }
+    void clearSkillState41() { skillState41 = false; }
+    void startInvisible(int8_t kind);
+    void endInvisible();
+    void freezeWithEffect();
+    void showEffect107();
+    void setParts(int32_t head, int32_t body, int32_t leg, int32_t bag);
+    void applyRaceDefaults();
+    void applyRaceDefault1();
+    void applyRaceDefault2();
+    void clearForRace0();
+    void saveParts();
+    void restoreSavedParts();
+    static int32_t lookupPartValue(int32_t key);
+    std::shared_ptr<EffectTemplate> findEffect(int32_t id) const;
+    void addEffect(const std::shared_ptr<EffectTemplate>& e);
+    void removeEffect(int32_t kind, int32_t id);
+    void setTimedText(const std::string& text, int16_t a, int16_t b, int16_t seconds);
+    std::shared_ptr<IconRecord> findIconRecord(const IconTemplate& t) const;
+    int32_t getCombinedValue() const { return balanceA + balanceB; }
+    static std::shared_ptr<Char> getStaticChar();
+    static void clearMyChar() { myChar = nullptr; }
+    void emptyHook() {}
+    void emptyHook2() {}
 };

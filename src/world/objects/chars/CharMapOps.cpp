@@ -4,5 +4,3 @@
 #include "world/objects/chars/Char.h"
 
 bool Char::focusLocked = false;
-
-void Char::showEffect107() { HandlerSeam::note("Char.showEffect107", {this}); }

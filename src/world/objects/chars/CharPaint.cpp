@@ -43,8 +43,7 @@ const IntTriple* defFrame(const std::shared_ptr<EffectDef>& def, int32_t index) 
 
 // The skill frames of the animation, none when the skills give no list.
 const std::vector<std::shared_ptr<IntRecord13>>* skillFrames(Char& c) {
-    if (!CharSeam::getSkillFrames) return nullptr;
-    return CharSeam::getSkillFrames(c);
+    return c.getSkillFrames();
 }
 
 }  // namespace

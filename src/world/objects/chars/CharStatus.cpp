@@ -616,7 +616,7 @@ bool Char::updateHoldStates() {
         }
         if (pastHoldTime(*this)) {
             clearState();
-            if (CharSeam::holdSkillTakesEffect) CharSeam::holdSkillTakesEffect(*this);
+            holdSkillTakesEffect();
             if (race == 2 && status != STATUS_DYING && status != STATUS_DEAD && WorldSeam::beginDrag) {
                 WorldSeam::beginDrag(x, y);
             }
@@ -644,7 +644,7 @@ bool Char::updateHoldStates() {
             castRise = false;
             if (isMe) skipPaint = true;
             castDone = true;
-            if (CharSeam::holdSkillTakesEffect) CharSeam::holdSkillTakesEffect(*this);
+            holdSkillTakesEffect();
             return true;
         }
     }

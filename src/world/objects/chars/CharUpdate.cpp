@@ -174,11 +174,11 @@ void Char::update() {
     if (teleportTicks > 0) --teleportTicks;
     if (every(2) && blinkFrames > 0) blinkFrames = (blinkFrames == 31 || blinkFrames == 61) ? 0 : blinkFrames - 1;
 
-    if (CharSeam::updateHitCursors) CharSeam::updateHitCursors(*this);
+    updateHitCursors();
     updatePet();
     if (const std::shared_ptr<DirectedEffect> d = directedEffect) d->update();
     if (const std::shared_ptr<FlyingEffect> f = flyingEffect) f->update();
-    if (CharSeam::updateSkillAnimation) CharSeam::updateSkillAnimation(*this);
+    updateSkillAnimation();
 
     if (updateHeldStates()) return;
     updateRegeneration();
@@ -344,7 +344,7 @@ bool Char::updateHeroMovement() {
     }
     if (lockMove) moveTarget = nullptr;
     if (moveTarget) walkToTarget();
-    if (CharSeam::updateAutoFocus) CharSeam::updateAutoFocus(*this);
+    updateAutoFocus();
     return false;
 }
 
@@ -580,9 +580,9 @@ void Char::updateSkillSound() {
     const std::shared_ptr<SoundManager> sound = SoundManager::getInstance();
     if (!sound) return;
     if (isMe && status == STATUS_FLY && frame == 8 && stillTicks > 20 && every(20)) sound->playSoundG();
-    if (!skillAnim || !mySkill || !mySkill->template_ || !CharSeam::getSkillFrames) return;
+    if (!skillAnim || !mySkill || !mySkill->template_) return;
     if (!soundingSkill(mySkill->template_->id) || !every(5)) return;
-    const auto* frames = CharSeam::getSkillFrames(*this);
+    const auto* frames = getSkillFrames();
     if (!frames || skillFrame < 0 || skillFrame >= static_cast<int32_t>(frames->size())) return;
     if (!isMe && !onScreen(*this)) return;
     sound->playRandomSound(frame >= 9 && frame <= 11 ? 1 : 0, isMe ? 0.1f : 0.05f);

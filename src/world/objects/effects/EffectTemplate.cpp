@@ -12,7 +12,6 @@
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/effects/CharEffectsSeam.h"
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectTable.h"
 
@@ -206,7 +205,7 @@ void EffectTemplate::tick(const EffectDataReader& data) {
             if (loops == 0) {
                 const std::shared_ptr<Char> o = owner.lock();
                 if (!o) throw std::runtime_error("attached effect without its owner");
-                if (CharEffectsSeam::removeEffect) CharEffectsSeam::removeEffect(*o, 0, id);
+                o->removeEffect(0, id);
             }
         }
         return;
