@@ -236,6 +236,9 @@ void IndonesianTexts::load() {
     UiText::changeFlag = "Ganti bendera";
     UiText::notification = "Pemberitahuan";
     UiText::luckyNumber = "Nomor keberuntungan";
+    UiText::luckyNumberTitle = "Con số may mắn";
+    UiText::enterText = "Đi vào";
+    UiText::tradeRequest = " muốn giao dịch với bạn, bạn có đồng ý không ?";
     UiText::option = "Pilihan";
     UiText::high = "Tinggi";
     UiText::medium = "Sedang";

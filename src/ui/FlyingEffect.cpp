@@ -136,7 +136,7 @@ void FlyingEffect::onHit() {
             WorldSeam::clearSecondAttackFlag) {
             WorldSeam::clearSecondAttackFlag(*o);
         }
-        if (WorldSeam::beginDrag) WorldSeam::beginDrag(hitX, hitY);
+        WorldScreen::getInstance()->startShockwave(hitX, hitY);
     }
     // this may drop the owner's last reference to the effect: nothing of it is touched after
     if (WorldSeam::endFlyingAttack) WorldSeam::endFlyingAttack(*o);

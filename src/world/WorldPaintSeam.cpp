@@ -15,7 +15,4 @@ std::function<void(GraphicsContext&, Npc&)> WorldPaintSeam::paintNpc;
 std::function<void(GraphicsContext&, EffectData&)> WorldPaintSeam::paintMapEffect;
 std::function<void(GraphicsContext&, TransportAnimation&)> WorldPaintSeam::paintHole;
 std::function<void(GraphicsContext&, TransportAnimation&)> WorldPaintSeam::paintTransport;
-std::function<bool(GraphicsContext&)> WorldPaintSeam::paintFlashFrame;
-std::function<void(GraphicsContext&)> WorldPaintSeam::paintEventBar;
-std::function<void(GraphicsContext&)> WorldPaintSeam::paintHud;
 std::function<void()> WorldPaintSeam::captchaInit;

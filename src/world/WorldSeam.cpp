@@ -10,5 +10,4 @@ std::function<void(Char&)> WorldSeam::clearBlastAttack;
 std::function<void(Char&)> WorldSeam::clearSecondAttackFlag;
 std::function<void(Char&)> WorldSeam::doAttack;
 std::function<void(Char&)> WorldSeam::endFlyingAttack;
-std::function<void(int32_t, int32_t)> WorldSeam::beginDrag;
 RandomGen WorldSeam::charEffectRandom;

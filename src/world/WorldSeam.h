@@ -33,8 +33,6 @@ struct WorldSeam {
     static std::function<void(Char& owner)> doAttack;
     // Clears the owner's Char::flyingEffect, isAttacking, attackRecord and pendingAttackRecord.
     static std::function<void(Char& owner)> endFlyingAttack;
-    // WorldScreen::beginDrag, the point effect of a blast.
-    static std::function<void(int32_t x, int32_t y)> beginDrag;
     // CharEffect's shared generator.
     static RandomGen charEffectRandom;
 };

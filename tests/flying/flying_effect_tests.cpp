@@ -45,9 +45,14 @@ protected:
         WorldSeam::clearBlastAttack = [this](Char&) { log.push_back("clearBlast"); };
         WorldSeam::clearSecondAttackFlag = [this](Char&) { log.push_back("clearSecond"); };
         WorldSeam::doAttack = [this](Char&) { log.push_back("doAttack"); };
-        WorldSeam::endFlyingAttack = [this](Char&) { log.push_back("end"); };
-        WorldSeam::beginDrag = [this](int32_t x, int32_t y) {
-            log.push_back("drag " + std::to_string(x) + "," + std::to_string(y));
+        // A blast's shock wave has started by the time the attack ends.
+        WorldScreen::camX = WorldScreen::camY = 0;
+        WorldScreen::getInstance()->shockwaveOn = false;
+        WorldSeam::endFlyingAttack = [this](Char&) {
+            const std::shared_ptr<WorldScreen> w = WorldScreen::getInstance();
+            if (w->shockwaveOn)
+                log.push_back("drag " + std::to_string(w->shockwaveX) + "," + std::to_string(w->shockwaveY));
+            log.push_back("end");
         };
         WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
             EXPECT_EQ(a, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
@@ -64,7 +69,6 @@ protected:
         WorldSeam::clearSecondAttackFlag = nullptr;
         WorldSeam::doAttack = nullptr;
         WorldSeam::endFlyingAttack = nullptr;
-        WorldSeam::beginDrag = nullptr;
         WorldSeam::drawIcon = nullptr;
     }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "world/objects/effects/EffectTable.h"
 #include "handler/map_fixture.h"
 #include "ui/TopNotice.h"
 #include "world/objects/TimedTextRecord.h"
@@ -122,6 +123,8 @@ TEST_F(MapEntryTest, TheSummonCreatureShowsOnItsMap) {
     };
     for (const Case c : {Case{5, 3, 1, true, false}, Case{5, 4, 2, false, true}, Case{6, 3, 1, false, false}}) {
         calls.clear();
+        EffectTable::effects.removeAllElements();
+        world->dimWorld = false;
         world->summonActive = true;
         world->summonMapId = c.mapId;
         world->summonZoneId = c.zone;
@@ -129,8 +132,9 @@ TEST_F(MapEntryTest, TheSummonCreatureShowsOnItsMap) {
         world->summonY = 22;
         GraphicsContext::zoomLevel = c.zoom;
         enter(0);
-        EXPECT_EQ(count("WorldScreen.showSummonAt"), c.shown ? 1 : 0) << c.mapId << "/" << c.zone;
-        EXPECT_EQ(count("WorldScreen.startEffectTimer"), c.timer ? 1 : 0) << c.mapId << "/" << c.zone;
+        // the summon shows as effect 17; both dim the world
+        EXPECT_EQ(EffectTable::findEffect(17) != nullptr, c.shown) << c.mapId << "/" << c.zone;
+        EXPECT_EQ(world->dimWorld, c.shown || c.timer) << c.mapId << "/" << c.zone;
     }
 }
 

@@ -57,14 +57,12 @@ protected:
             effectsOn.push_back({id, &c, kind});
         };
         CharSeam::holdSkillTakesEffect = [this](Char& c) { released.push_back(&c); };
-        WorldSeam::beginDrag = [this](int32_t x, int32_t y) { drags.push_back({x, y}); };
         hero = Char::getMyChar();
         other = std::make_shared<Char>();
     }
     void TearDown() override {
         CharSeam::createEffectOn = nullptr;
         CharSeam::holdSkillTakesEffect = nullptr;
-        WorldSeam::beginDrag = nullptr;
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
         TileMap::waypoints.removeAllElements();
         PopupBox::boxes.removeAllElements();
@@ -106,7 +104,6 @@ protected:
     };
     std::vector<EffectOn> effectsOn;
     std::vector<Char*> released;
-    std::vector<std::pair<int32_t, int32_t>> drags;
     std::shared_ptr<RecordingSession> main = std::make_shared<RecordingSession>();
     std::shared_ptr<RecordingSession> aux = std::make_shared<RecordingSession>();
     std::shared_ptr<Char> hero, other;

@@ -111,8 +111,6 @@ protected:
         S::paintNpc = nullptr;
         S::paintMapEffect = nullptr;
         S::paintHole = S::paintTransport = nullptr;
-        S::paintFlashFrame = nullptr;
-        S::paintEventBar = S::paintHud = nullptr;
         WeatherSeam::paintBackLayer = WeatherSeam::paintMiddleLayer = WeatherSeam::paintFrontLayer =
             WeatherSeam::paintStrip = nullptr;
         WeatherSeam::hasKind = nullptr;
@@ -121,7 +119,6 @@ protected:
     // One object in every list, every seam logging.
     void populate() {
         using S = WorldPaintSeam;
-        S::paintFlashFrame = [](GraphicsContext&) { note("flash"); return false; };
         WeatherSeam::paintBackLayer = [](GraphicsContext&) { note("weather back"); };
         WeatherSeam::paintMiddleLayer = [](GraphicsContext&) { note("weather middle"); };
         WeatherSeam::paintFrontLayer = [](GraphicsContext&) { note("weather front"); };
@@ -140,8 +137,6 @@ protected:
         S::paintHole = [](GraphicsContext&, TransportAnimation&) { note("hole"); };
         S::paintTransport = [](GraphicsContext&, TransportAnimation&) { note("transport"); };
         S::paintMapItem = [](GraphicsContext& g, MapItem&) { note("item" + at(g)); };
-        S::paintEventBar = [](GraphicsContext&) { note("event bar"); };
-        S::paintHud = [](GraphicsContext& g) { note("hud" + at(g)); };
 
         other = std::make_shared<LoggedChar>("other");
         other->chatBubble = std::make_shared<LoggedBubble>("other");
@@ -206,13 +201,13 @@ TEST_F(WorldPaintTest, LayersInFrameOrderWithTheObjectOffsetAroundTheFigures) {
     TileMap::mapId = 128;
     // camera (100, 40): world offset (-100, -40); figures a further 8 down
     const Log expected = {
-        "flash",         "weather back",   "icon other",     "icon hero",        "map effect 2",
+        "weather back",   "icon other",     "icon hero",        "map effect 2",
         "weather middle", "hole",           "shadow npc@-100,-40", "npc@-100,-40",
         "shadow other@-100,-32", "shadow hero@-100,-32", "monster@-100,-32", "transport",
         "char other@-100,-32", "char hero@-100,-32", "skill hero", "projectile hero", "skill other",
         "projectile other", "item@-100,-32", "effect object", "decor object", "front object",
         "map effect 3",  "npc label",      "bubble npc 50,32,1", "bubble other 200,70,1",
-        "bubble hero 300,70,-1", "weather front", "map effect 4", "event bar", "weather strip", "hud@0,0",
+        "bubble hero 300,70,-1", "weather front", "map effect 4", "weather strip",
     };
     EXPECT_EQ(paintFrame(), expected);
 }
@@ -226,8 +221,14 @@ TEST_F(WorldPaintTest, NothingAtAllWhilePaintingIsOffAndAWhiteFrameEndsEarly) {
     EXPECT_EQ(WorldScreen::effectPaintCount, 0);
 
     WorldScreen::worldPaintOn = true;
-    WorldPaintSeam::paintFlashFrame = [](GraphicsContext&) { note("flash"); return true; };
-    EXPECT_EQ(paintFrame(), Log{"flash"});
+    // a blinded hero's flash at a white tick: nothing of the world
+    world->flashOn = true;
+    world->flashTicks = 10;
+    GameCanvas::gameTick = 8;
+    EXPECT_TRUE(paintFrame().empty());
+    EXPECT_EQ(world->flashTicks, 11);
+    EXPECT_FALSE(painter.of(engine::PaintRecord::Kind::Fill).empty());
+    world->flashOn = false;
 }
 
 TEST_F(WorldPaintTest, TheDimLayerUnderADimmedWorldOrAnAlertLine) {
