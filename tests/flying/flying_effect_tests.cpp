@@ -51,7 +51,8 @@ protected:
         WorldSeam::endFlyingAttack = [this](Char&) {
             const std::shared_ptr<WorldScreen> w = WorldScreen::getInstance();
             if (w->shockwaveOn)
-                log.push_back("drag " + std::to_string(w->shockwaveX) + "," + std::to_string(w->shockwaveY));
+                log.push_back("drag " + std::to_string(w->shockwaveX + WorldScreen::camX) + "," +
+                              std::to_string(w->shockwaveY + WorldScreen::camY));
             log.push_back("end");
         };
         WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
@@ -321,10 +322,12 @@ TEST_F(FlyingEffectTest, HitPlaysInViewOrBlastsAndClearsTheOwnersFlags) {
         owner->isMe = c.owner.mine;
         owner->status = c.owner.status;
         log.clear();
+        WorldScreen::getInstance()->shockwaveOn = false;
         FlyingEffect e = launch(c.x, 7);
         const int32_t before = played();
         e.onHit();
-        EXPECT_EQ(played() - before, c.sound ? 1 : 0) << c.x;
+        // a blast's shock wave has its own sound
+        EXPECT_EQ(played() - before, (c.sound ? 1 : 0) + (c.owner.blast ? 1 : 0)) << c.x;
         EXPECT_EQ(log, c.log) << c.x;
         EXPECT_FALSE(e.isActive);
     }

@@ -41,8 +41,10 @@ protected:
     // Whole-screen fills of the last step.
     int whiteFills() const {
         int n = 0;
-        for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Fill))
-            if (r.screen.x == 0 && r.screen.y == 0 && r.screen.w >= GameCanvas::width) ++n;
+        const float z = static_cast<float>(GraphicsContext::zoomLevel);
+        const engine::Rect whole{0, 0, GameCanvas::width * z, GameCanvas::height * z};
+        for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Texture))
+            if (r.screen == whole && r.textureWidth == 1) ++n;
         return n;
     }
     engine::RecordingPainter painter{1024, 1024};

@@ -15,6 +15,7 @@
 #include "ui/ChatBubble.h"
 #include "world/TransportAnimation.h"
 #include "world/WeatherSeam.h"
+#include "world/HudSeam.h"
 #include "world/WorldPaintSeam.h"
 #include "world/objects/effects/EffectObject.h"
 #include "world/objects/effects/EffectData.h"
@@ -227,7 +228,7 @@ TEST_F(WorldPaintTest, NothingAtAllWhilePaintingIsOffAndAWhiteFrameEndsEarly) {
     GameCanvas::gameTick = 8;
     EXPECT_TRUE(paintFrame().empty());
     EXPECT_EQ(world->flashTicks, 11);
-    EXPECT_FALSE(painter.of(engine::PaintRecord::Kind::Fill).empty());
+    EXPECT_FALSE(painter.of(engine::PaintRecord::Kind::Texture).empty());
     world->flashOn = false;
 }
 
@@ -277,10 +278,12 @@ TEST_F(WorldPaintTest, TheShopPanelHidesOtherCharactersButNotTheHero) {
 TEST_F(WorldPaintTest, ACharacterThatThrowsIsSkippedAndTheOthersPaint) {
     populate();
     WorldScreen::charList.insertElementAt(std::make_shared<LoggedChar>("broken", true), 0);
+    HudSeam::selfFlash = [](Char&) { note("hud"); return false; };   // the HUD's self-flash step
     const Log out = paintFrame();
+    HudSeam::selfFlash = nullptr;
     EXPECT_NE(std::find(out.begin(), out.end(), "char other@-100,-32"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "char hero@-100,-32"), out.end());
-    EXPECT_NE(std::find(out.begin(), out.end(), "hud@0,0"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "hud"), out.end());
 }
 
 TEST_F(WorldPaintTest, SkillExtrasOnlyWithAFrameInsideTheList) {
