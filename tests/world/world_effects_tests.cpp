@@ -5,6 +5,8 @@
 
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
+#include "engine/Texture.h"
 #include "host/Main.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
@@ -167,17 +169,21 @@ TEST_F(WorldEffectsTest, MapOneTwentyEventByTick) {
 TEST_F(WorldEffectsTest, EventBarAtFullAndAtANegativePercent) {
     TileMap::mapId = 120;
     TileMap::pixelWidth = 480;
-    WorldScreen::imgHpLost = GameCanvas::loadImage("/mainImage/myTexture2dhpLost.png");
-    WorldScreen::imgHpBar = WorldScreen::imgHpLost;
-    if (!WorldScreen::imgHpLost) GTEST_SKIP() << "no bar image in the test resources";
+    WorldScreen::imgHpLost = image(66, 10);
+    WorldScreen::imgHpBar = image(66, 10);
     world->eventOn = false;
-    for (const int8_t percent : {int8_t{100}, int8_t{-40}}) {
+    for (const int8_t percent : {int8_t{100}, int8_t{-40}, int8_t{50}}) {
         world->eventBarPercent = percent;
         painter.clearRecords();
         world->paintEventBar(*Main::g);
-        const auto draws = painter.of(engine::PaintRecord::Kind::Texture);
+        int frames = 0, fills = 0;
+        for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Texture)) {
+            if (r.textureId == WorldScreen::imgHpLost->texture->id()) ++frames;
+            if (r.textureId == WorldScreen::imgHpBar->texture->id() && r.screen.w > 0) ++fills;
+        }
         // 100 hides the bar; a negative percent draws the frame and nothing of the fill
-        EXPECT_EQ(draws.size(), percent == 100 ? 0u : 1u) << int(percent);
+        EXPECT_EQ(frames, percent == 100 ? 0 : 1) << int(percent);
+        EXPECT_EQ(fills, percent == 50 ? 1 : 0) << int(percent);
     }
 }
 
