@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -69,8 +70,18 @@ TEST_F(WorldEffectsTest, FlashFramesByCountAndTick) {
         EXPECT_EQ(world->flashTicks, r.ticksBefore + 1);
         EXPECT_EQ(whiteFills() > 0, r.white);
     }
-    // the blind flash never ends by itself
+    // the blind flash never ends by itself, and the status panel shows over the white
     EXPECT_TRUE(world->flashOn);
+    WorldScreen::imgHudPanel = image(160, 40);
+    painter.clearRecords();
+    EXPECT_TRUE(world->paintFlashFrame(*Main::g));
+    const auto draws = painter.of(engine::PaintRecord::Kind::Texture);
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(draws.front().textureWidth, 1);   // the white fill first
+    const auto panel = std::find_if(draws.begin(), draws.end(), [](const engine::PaintRecord& r) {
+        return r.textureId == WorldScreen::imgHudPanel->texture->id();
+    });
+    EXPECT_NE(panel, draws.end());
 }
 
 TEST_F(WorldEffectsTest, SummonFlashEndsAtTheFiftyFirstCountedFrameAndWaitsForASpeechPopup) {
