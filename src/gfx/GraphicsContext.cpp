@@ -10,6 +10,7 @@
 
 int32_t GraphicsContext::zoomLevel = 1;
 int32_t GraphicsContext::yOffset = 0;
+int32_t GraphicsContext::topInset = 0;
 std::unordered_map<std::string, std::shared_ptr<engine::Texture>> GraphicsContext::textureCache;
 engine::Painter* GraphicsContext::painter_ = nullptr;
 
@@ -244,4 +245,16 @@ bool GraphicsContext::isPaintedPixel(const engine::Color& c) {
         return dr * dr + dg * dg + db * db + da * da < 1e-10f;
     };
     return !near({0, 0, 0, 0}) && !near(referenceColor);
+}
+
+int32_t GraphicsContext::blendColor(float amount, int32_t a, int32_t b) {
+    const float t = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+    int32_t rgb = 0;
+    for (int32_t shift = 16; shift >= 0; shift -= 8) {
+        const float ca = static_cast<float>((a >> shift) & 0xFF);
+        const float cb = static_cast<float>((b >> shift) & 0xFF);
+        const int32_t c = std::clamp(static_cast<int32_t>(ca + (cb - ca) * t), 0, 255);
+        rgb |= c << shift;
+    }
+    return rgb;
 }

@@ -37,6 +37,9 @@ public:
 
     static int32_t zoomLevel;
     static int32_t yOffset;
+    static int32_t topInset;   // top inset of the screen on some devices (0, 50 or 94)
+    // The rgb of a mixed amount of the way from a to b (0 is a).
+    static int32_t blendColor(float amount, int32_t a, int32_t b);
     // One-pixel colour textures of fills and lines.
     static std::unordered_map<std::string, std::shared_ptr<engine::Texture>> textureCache;
     static constexpr engine::Color referenceColor{1, 1, 1, 0};

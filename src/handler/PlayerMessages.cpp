@@ -79,7 +79,7 @@ void playerAdd(NetMessage& message) {
     }
     c->cflag = r.readByte();
     c->hasAura = r.readByte() == 1;
-    HandlerSeam::note("WorldScreen.setCharFlag", {charId, static_cast<int32_t>(c->cflag)});
+    WorldScreen::setCharFlag(charId, c->cflag);
 }
 
 // -6

@@ -40,7 +40,7 @@ void summonEvent(NetMessage& message) {
         const int16_t x = r.readShort();
         const int16_t y = r.readShort();
         const int8_t look = r.readByte();
-        world->summonAltLook = look == 1;
+        world->summonVariant = look == 1;
         world->summonX = x;
         world->summonY = y;
         if (charId == Char::getMyChar()->charId) {
@@ -59,7 +59,7 @@ void summonEvent(NetMessage& message) {
             world->resetScroll();
         } else {
             world->summonActive = false;
-            world->summonAltLook = false;
+            world->summonVariant = false;
         }
     }
 }

@@ -234,6 +234,9 @@ void EnglishTexts::load() {
     UiText::changeFlag = "Change Flag";
     UiText::notification = "Notification";
     UiText::luckyNumber = "Lucky number";
+    UiText::luckyNumberTitle = "Results lucky number";
+    UiText::enterText = "Enter";
+    UiText::tradeRequest = " want to trade with you, do you accept?";
     UiText::option = "Option";
     UiText::high = "High";
     UiText::medium = "Medium";

@@ -15,7 +15,6 @@
 #include "sound/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatBubble.h"
-#include "ui/ChatSeam.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameApp.h"
@@ -45,6 +44,12 @@ int32_t ChatPopup::nextGuard = 0;
 int64_t ChatPopup::lastCountdownTime = 0;
 
 namespace {
+
+// The world screen's loading state: both flags of its summon start set.
+bool worldLoading() {
+    const std::shared_ptr<WorldScreen> w = WorldScreen::instance;
+    return w && w->capCamera && w->summonAfterFlash;
+}
 
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -338,7 +343,7 @@ void ChatPopup::updateKey() {
 bool ChatPopup::isOnScreen() const { return (x >= 1 && y > 0) || panelShowing(); }
 
 void ChatPopup::paint(GraphicsContext& g) {
-    if (ChatSeam::isWorldLoading()) return;
+    if (worldLoading()) return;
     GameCanvas::resetClip(g);
     if (!isOnScreen()) return;
     PopupBox::paintFrame(g, x, y, width + 2, height, 0xFFFFFF, false);

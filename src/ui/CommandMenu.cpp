@@ -1,4 +1,5 @@
 #include "ui/CommandMenu.h"
+#include "world/WorldScreen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
-#include "ui/MenuSeam.h"
 #include "world/objects/chars/Char.h"
 #include "ui/SoftKeyBar.h"
 #include "ui/TopNotice.h"
@@ -27,6 +27,11 @@ std::shared_ptr<Image> CommandMenu::buttonImage;
 std::shared_ptr<Image> CommandMenu::buttonSelectedImage;
 
 namespace {
+
+bool worldLoading() {
+    const std::shared_ptr<WorldScreen> w = WorldScreen::instance;
+    return w && w->getStateValue();
+}
 
 void click() { SoundManager::getInstance()->playSoundE(); }
 
@@ -224,7 +229,7 @@ void CommandMenu::resetDrag() {
 }
 
 void CommandMenu::updateKey() {
-    if (MenuSeam::isWorldLoading() || !showing || isAnimating()) return;
+    if (worldLoading() || !showing || isAnimating()) return;
     const int32_t n = itemCount();
     auto& keys = GameCanvas::keysPressed;
 
@@ -243,17 +248,17 @@ void CommandMenu::updateKey() {
         if (selected == 0 || selected == n - 1) visualScroll = scroll;
     } else if (keys[keyFire()]) {
         selectDelay = kKeyConfirmTicks;
-    } else if (keys[kLeftSoftKey] && !MenuSeam::isWorldLoading()) {
+    } else if (keys[kLeftSoftKey] && !worldLoading()) {
         // Select carries no action of its own: it confirms like fire.
         selectDelay = kKeyConfirmTicks;
         click();
-    } else if (!MenuSeam::isWorldLoading() && !noCancel &&
+    } else if (!worldLoading() && !noCancel &&
                (keys[kRightSoftKey] || GameScreen::isCommandReleased(right))) {
         cancel();
     }
 
     if (GameCanvas::pointerUp && !GameCanvas::isPointerIn(menuX, menuY, menuWidth, itemHeight) && !dragging &&
-        !noCancel && !MenuSeam::isWorldLoading()) {
+        !noCancel && !worldLoading()) {
         resetDrag();
         GameCanvas::clearPointerState();
         cancel();
@@ -324,7 +329,7 @@ void CommandMenu::handleDrag() {
 }
 
 void CommandMenu::paint(GraphicsContext& g) {
-    if (MenuSeam::isWorldLoading()) return;
+    if (worldLoading()) return;
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.setClip(0, 0, GameCanvas::width, GameCanvas::height);
     g.translate(-visualScroll, 0);

@@ -132,7 +132,7 @@ void FlyingEffect::onHit() {
         o->castDone = false;
         // no hero stays locked in its cast after the blast
         if (o->isMe) o->clearState();
-        if (WorldSeam::beginDrag) WorldSeam::beginDrag(hitX, hitY);
+        WorldScreen::getInstance()->startShockwave(hitX, hitY);
     }
     // this may drop the owner's last reference to the effect: nothing of it is touched after
     o->skillInUse = nullptr;

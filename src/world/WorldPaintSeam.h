@@ -26,12 +26,6 @@ struct WorldPaintSeam {
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintHole;  // TransportAnimation.paintHole
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintTransport;   // TransportAnimation.paint
 
-    // --- world screen effects and the HUD ------------------------------------------------------------
-    // The white-frame check: true when it filled the frame white and finished it.
-    static std::function<bool(GraphicsContext&)> paintFlashFrame;
-    static std::function<void(GraphicsContext&)> paintEventBar;   // the map-120 event bar
-    static std::function<void(GraphicsContext&)> paintHud;        // WorldScreen.paintHud
-
     // CaptchaPanel.init, the monster captcha's image loader.
     static std::function<void()> captchaInit;
 };

@@ -184,7 +184,8 @@ void WorldScreen::resetClipTall(GraphicsContext& g) {
 bool WorldScreen::isInSpecialMap() {
     const int32_t map = TileMap::mapId;
     if (map != 51 && map != 112 && map != 113 && map != 129 && map != 130) return false;
-    return Char::getMyChar()->pkType != 0;
+    if (Char::getMyChar()->pkType != 0) return true;
+    return map == 130 && findFighterA() && findFighterB();
 }
 
 int32_t WorldScreen::getPlayerTableValueA() {

@@ -220,6 +220,80 @@ public:
     static void paintMapEffects(GraphicsContext& g, int32_t layer);
     static void paintForeground(GraphicsContext& g);
 
+    // --- screen effects ---------------------------------------------------------------------------
+    bool flashOn = false;          // the hero is blinded: white once built up
+    bool summonFlashOn = false;    // ends by itself at the 51st counted frame
+    int32_t flashTicks = 0;
+    bool summonAfterFlash = false; // the flash ends by showing the summon, else taking it away
+    int32_t shockwaveX = 0, shockwaveY = 0;   // screen point
+    int32_t shockwaveRadius = 0;   // -1 .. -20 count the tail
+    int32_t shockwaveSpeed = 0;
+    bool eventOn = false;          // the map-120 event
+    int32_t eventTicks = 0;   // the map-120 event's ticks; background image 279 hides while above 109
+    int8_t eventBarPercent = 100;  // 100 hides the map-120 bar
+    void startDim();
+    void endSummon();
+    void startShockwave(int32_t x, int32_t y);
+    // True when the frame went white and is finished (paint step 3).
+    bool paintFlashFrame(GraphicsContext& g);
+    void paintShockwave(GraphicsContext& g);
+    void paintEventBar(GraphicsContext& g);   // map 120, world pixels
+    void paintSelfFlashes(GraphicsContext& g);
+
+    // --- HUD painting ---------------------------------------------------------------------------
+    static int32_t beanCount;
+    static bool menuHintOn;
+    static int8_t bossBarFill;          // maps 127 and 128; 0 hides the boss bar
+    static int64_t serverTimeOffset;    // ms added to the device clock for the HUD clock
+    static bool popupListOpen;
+    std::vector<std::string> letterTextLines;
+    int32_t countdownSeconds = 0;
+    int64_t countdownStart = 0, countdownSecondMark = 0;
+    bool avatarTapFlash = false;
+    int32_t avatarTapTicks = 0;
+    std::string captchaLetters;
+    std::vector<int32_t> captchaHighlight;   // -1: not yet typed
+    int32_t hoverSkillSlot = -1;
+    void paintHud(GraphicsContext& g);
+    void paintStatusPanel(GraphicsContext& g);
+    void paintHpMpPanel(GraphicsContext& g, bool leftAligned, Char& c);
+    void paintMirroredPanel(GraphicsContext& g, Char& c);
+    static std::shared_ptr<Char> findFighterA();
+    static std::shared_ptr<Char> findFighterB();
+    void paintNpcArrow(GraphicsContext& g);
+    void paintSkillBar(GraphicsContext& g);
+    void paintCaptcha(GraphicsContext& g);
+    void paintActionButtons(GraphicsContext& g);
+    void paintChatButton(GraphicsContext& g);
+    static void paintRunningText(GraphicsContext& g);
+    void paintLetterEffect(GraphicsContext& g);
+    void paintClanMates(GraphicsContext& g);
+    // Bean button fill, 0..19: fuller the longer since the last bean, 0 after ten seconds.
+    static int32_t beanLevel(int64_t sinceLastBean);
+    static bool isOverlayShown();
+    bool isHudCovered() const;
+
+    // --- services of the message handler (second part) -------------------------------------------
+    static constexpr int32_t kCountdownSeconds = 180;
+    static constexpr size_t kTextPagesKept = 21;
+    static std::vector<int32_t> zoneIds, zoneStates, zonePlayers, zoneMaxPlayers, zoneTopRanks, zoneTopRanks2;
+    static std::vector<std::string> zoneTopNames, zoneTopNames2;
+    static bool addMarker(int32_t x, int32_t y, int32_t dx);
+    void startCountdown();
+    static void setRunningText(const std::string& text);
+    void setLetterEffect(const std::string& text, const std::string& result);
+    void setInfoText(const std::string& text);
+    void showCountdown(const std::string& text, std::shared_ptr<Command> first, std::shared_ptr<Command> second);
+    void showConfirm(const std::string& text, int32_t a, int32_t b);
+    void showInviteDialog(int32_t charId, int32_t ignored, const std::string& text, int32_t kind);
+    void confirmCharAction(int32_t charId);
+    static void setCharFlag(int32_t charId, int32_t flag);
+    static void openUiZone(class NetMessage& message);
+    static bool isAllSlotsFilled();
+    static bool isMapAbove62();
+    static bool isMapRange53to62();
+    static void doNothing() {}
+
     // --- the world lists of the current map, emptied when the server replaces it ------------
     static Vector<std::shared_ptr<Char>> charList;         // the other characters (never the hero)
     static Vector<std::shared_ptr<Npc>> npcList;           // non-player characters
@@ -310,15 +384,15 @@ public:
     int32_t moveCounter = 0;
     static bool viewFlag;
     int32_t summonMapId = 0, summonZoneId = 0, summonValue = 0, summonX = 0, summonY = 0;
-    bool summonAltLook = false;
+    bool summonVariant = false;   // the summon shows effect 25 instead of 17
     bool summonActive = false;
-    // Raises summonActive; the darkening itself comes with the world painter.
+    // Raises summonActive and dims the world.
     void startEffectTimer();
-    // Until the world painter lands these only report their calls (HandlerSeam).
+    // The summon flash that shows the summon (with effect 20 at the hero when asked) or takes it away.
     void setLoadingState(bool withEffect);
     void resetScroll();
+    bool getStateValue() const { return capCamera; }
     void showSummonAt(int32_t x, int32_t y);
     // --- end of the map road ---
-    int32_t eventTicks = 0;   // background image 279 hides while above 109
     inline static int32_t seedStage = 0;   // the tutorial's seed step: -1 before it, 1 at it
 };

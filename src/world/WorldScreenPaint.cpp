@@ -79,7 +79,7 @@ void paintMapEffectsWhere(GraphicsContext& g, bool (*pick)(int32_t layer, int32_
 void WorldScreen::paint(GraphicsContext& g) {
     effectPaintCount = 0;
     if (!worldPaintOn) return;
-    if (Seam::paintFlashFrame && Seam::paintFlashFrame(g)) return;
+    if (paintFlashFrame(g)) return;
     GameCanvas::paintBackdrop(g);
     if ((dimWorld || runningTextShown) && TileMap::backdropType != 3) paintDimBackground(g);
 
@@ -154,14 +154,14 @@ void WorldScreen::paint(GraphicsContext& g) {
     weather(WeatherSeam::paintFrontLayer, g);
     paintMapEffectsWhere(g, [](int32_t layer, int32_t) { return layer >= 4; }, 4);
     PopupBox::paintAll(g);
-    if (Seam::paintEventBar) Seam::paintEventBar(g);
+    paintEventBar(g);
     weather(WeatherSeam::paintStrip, g);
     const bool kind0Weather = WeatherSeam::hasKind && WeatherSeam::hasKind(0);
     if (GraphicsContext::zoomLevel >= 2 && !Main::isIpod && !Main::isIphone4 && !kind0Weather && !dimWorld)
         paintForeground(g);
 
     resetClipTall(g);
-    if (Seam::paintHud) Seam::paintHud(g);
+    paintHud(g);
 }
 
 void WorldScreen::paintDimBackground(GraphicsContext& g) {

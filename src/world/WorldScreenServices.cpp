@@ -1,6 +1,7 @@
 // Floating texts and the lookups and resets the message handler calls.
 #include "gfx/SmallImageCache.h"
 #include "handler/TemplateReaders.h"
+#include "world/TransportAnimation.h"
 #include "world/WorldScreen.h"
 #include "world/objects/NpcTemplate.h"
 #include "world/objects/effects/EffectObject.h"
@@ -68,6 +69,7 @@ std::shared_ptr<Npc> WorldScreen::findItemByTemplate(int32_t templateId) {
 
 void WorldScreen::clearWorldLists() {
     charList.removeAllElements();
+    TransportAnimation::list.removeAllElements();
     itemList.removeAllElements();
     EffectObject::clearWorldLists();
     monsterList.removeAllElements();

@@ -4,4 +4,3 @@
 
 std::function<void(GraphicsContext&, int32_t, int32_t, int32_t, int32_t, int32_t)> WorldSeam::drawIcon =
     &SmallImageCache::drawIcon;
-std::function<void(int32_t, int32_t)> WorldSeam::beginDrag;

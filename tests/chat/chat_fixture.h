@@ -17,7 +17,7 @@
 #include "ui/ChatBubble.h"
 #include "ui/ChatListener.h"
 #include "ui/ChatPopup.h"
-#include "ui/ChatSeam.h"
+#include "world/WorldScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextPopup.h"
 #include "world/WorldScreen.h"

@@ -463,7 +463,7 @@ TEST_F(ChatPopupTest, CountdownFromBelowZeroCountsAsZero) {
 }
 
 TEST_F(ChatPopupTest, WhileTheWorldLoadsItStillCountsAndTakesKeys) {
-    ChatSeam::worldLoading = [] { return true; };
+    WorldScreen::getInstance()->setLoadingState(false);
     auto p = ChatPopup::createPage("a longer text here", 3, nullptr);
     p->update();
     EXPECT_EQ(p->life, 2);
@@ -472,7 +472,7 @@ TEST_F(ChatPopupTest, WhileTheWorldLoadsItStillCountsAndTakesKeys) {
     GameCanvas::keysPressed[13] = true;   // the right key closes the notice
     n->updateKey();
     EXPECT_FALSE(ChatPopup::notice);
-    ChatSeam::worldLoading = nullptr;
+    WorldScreen::getInstance()->resetScroll();
 }
 
 TEST_F(ChatPopupTest, NothingIsPaintedOffScreenOrWhileTheWorldLoads) {
@@ -482,11 +482,11 @@ TEST_F(ChatPopupTest, NothingIsPaintedOffScreenOrWhileTheWorldLoads) {
     p->paint(*Main::g);
     EXPECT_TRUE(labels().empty());
     p->x = 10;
-    ChatSeam::worldLoading = [] { return true; };
+    WorldScreen::getInstance()->setLoadingState(false);
     painter.clearRecords();
     p->paint(*Main::g);
     EXPECT_TRUE(painter.records.empty());
-    ChatSeam::worldLoading = nullptr;
+    WorldScreen::getInstance()->resetScroll();
     painter.clearRecords();
     p->paint(*Main::g);
     EXPECT_EQ(labelTexts(), (std::vector<std::string>{"hello"}));

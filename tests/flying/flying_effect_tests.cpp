@@ -43,9 +43,7 @@ protected:
         tmpl->stepsPerTick = 1;
         tmpl->speed = 1024;
         WorldScreen::dartTemplates = {nullptr, tmpl};
-        WorldSeam::beginDrag = [this](int32_t x, int32_t y) {
-            log.push_back("drag " + std::to_string(x) + "," + std::to_string(y));
-        };
+        WorldScreen::getInstance()->shockwaveOn = false;
         WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
             EXPECT_EQ(a, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
             icons.push_back({id, x, y, t});
@@ -69,13 +67,17 @@ protected:
     std::vector<std::string> outcome() const {
         std::vector<std::string> out = log;
         if (owner->attackedMonsters.empty() && owner->targetCursors.size() == 1) out.insert(out.begin(), "doAttack");
+        // a blast's shock wave has started by the time the attack ends
+        const std::shared_ptr<WorldScreen> w = WorldScreen::getInstance();
+        if (w->shockwaveOn)
+            out.push_back("drag " + std::to_string(w->shockwaveX + WorldScreen::camX) + "," +
+                          std::to_string(w->shockwaveY + WorldScreen::camY));
         if (!owner->flyingEffect && !owner->skillInUse && !owner->skillAnim) out.push_back("end");
         return out;
     }
     void TearDown() override {
         WorldScreen::dartTemplates.clear();
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
-        WorldSeam::beginDrag = nullptr;
         WorldSeam::drawIcon = nullptr;
     }
 
@@ -329,10 +331,12 @@ TEST_F(FlyingEffectTest, HitPlaysInViewOrBlastsAndEndsTheOwnersCast) {
         arm();
         // the own hero attacks its focus, not the server's targets
         if (c.mine) owner->attackedMonsters.clear();
+        WorldScreen::getInstance()->shockwaveOn = false;
         FlyingEffect e = launch(c.x, 7);
         const int32_t before = played();
         e.onHit();
-        EXPECT_EQ(played() - before, c.sound ? 1 : 0) << c.x;
+        // the shock wave of a blast plays its own sound
+        EXPECT_EQ(played() - before, (c.sound ? 1 : 0) + (c.blast ? 1 : 0)) << c.x;
         EXPECT_EQ(outcome(), c.log) << c.x << " " << c.status;
         EXPECT_FALSE(owner->castDone);
         EXPECT_EQ(owner->skipPaint, c.blast && !c.castEnded) << c.x << " " << c.status;

@@ -132,6 +132,8 @@ TEST_F(MapEntryTest, TheSummonCreatureShowsOnItsMap) {
     };
     for (const Case c : {Case{5, 3, 1, true, false}, Case{5, 4, 2, false, true}, Case{6, 3, 1, false, false}}) {
         calls.clear();
+        EffectTable::effects.removeAllElements();
+        world->dimWorld = false;
         world->summonActive = true;
         world->summonMapId = c.mapId;
         world->summonZoneId = c.zone;
@@ -139,8 +141,9 @@ TEST_F(MapEntryTest, TheSummonCreatureShowsOnItsMap) {
         world->summonY = 22;
         GraphicsContext::zoomLevel = c.zoom;
         enter(0);
-        EXPECT_EQ(count("WorldScreen.showSummonAt"), c.shown ? 1 : 0) << c.mapId << "/" << c.zone;
-        EXPECT_EQ(count("WorldScreen.startEffectTimer"), c.timer ? 1 : 0) << c.mapId << "/" << c.zone;
+        // the summon shows as effect 17; both dim the world
+        EXPECT_EQ(EffectTable::findEffect(17) != nullptr, c.shown) << c.mapId << "/" << c.zone;
+        EXPECT_EQ(world->dimWorld, c.shown || c.timer) << c.mapId << "/" << c.zone;
     }
 }
 

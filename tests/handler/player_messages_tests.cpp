@@ -31,12 +31,22 @@ struct AddTail {
 
 class PlayerMessagesTest : public MapHandlerTest {
 protected:
+    void SetUp() override {
+        MapHandlerTest::SetUp();
+        WorldScreen::flagTable.removeAllElements();
+    }
     static Bytes playerAdd(int32_t charId, int32_t clanId, const RecordFields& f = {}, const AddTail& t = {}) {
         Payload p;
         p.intv(charId).intv(clanId);
         writeRecord(p, f);
         p.byte(t.flyIn).byte(t.monkeyKind).shortv(t.mountId).byte(t.cflag).byte(t.aura);
         return p.bytes();
+    }
+    // The flag of the last flag-table request (-103 [2, flag]); -999 without one.
+    int32_t askedFlag() const {
+        for (auto it = main->sent.rbegin(); it != main->sent.rend(); ++it)
+            if (it->command == -103 && it->payload.size() == 2 && it->payload[0] == 2) return it->payload[1];
+        return -999;
     }
     std::vector<std::any> argsOf(const std::string& op) const {
         for (size_t i = 0; i < calls.size(); ++i)
@@ -62,10 +72,8 @@ TEST_F(PlayerMessagesTest, PlayerAddPutsANewCharacterOnTheMap) {
     EXPECT_FALSE(c->hasMount);
     EXPECT_EQ(c->cflag, 3);
     EXPECT_TRUE(c->hasAura);
-    auto flag = argsOf("WorldScreen.setCharFlag");
-    ASSERT_EQ(flag.size(), 2u);
-    EXPECT_EQ(std::any_cast<int32_t>(flag[0]), 42);
-    EXPECT_EQ(std::any_cast<int32_t>(flag[1]), 3);
+    // no flag table yet: the flag is asked for
+    EXPECT_EQ(askedFlag(), 3);
 }
 
 TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
@@ -117,7 +125,7 @@ TEST_F(PlayerMessagesTest, PlayerAddForAnIdOnTheMapOnlyPassesTheFlag) {
     EXPECT_EQ(WorldScreen::charList.elementAt(0), existing);
     EXPECT_EQ(existing->name, "Old");
     EXPECT_EQ(existing->cflag, 0);
-    EXPECT_EQ(intArg("WorldScreen.setCharFlag", 1), 9);
+    EXPECT_EQ(askedFlag(), 9);
 }
 
 TEST_F(PlayerMessagesTest, PlayerAddWithABrokenRecordAddsNoneAndReadsTheTail) {
@@ -129,7 +137,7 @@ TEST_F(PlayerMessagesTest, PlayerAddWithABrokenRecordAddsNoneAndReadsTheTail) {
     writeRecord(p, f).byte(6).byte(1);   // cflag and aura follow the failed record at once
     dispatch(-5, p.bytes());
     EXPECT_EQ(WorldScreen::charList.size(), 0);
-    EXPECT_EQ(intArg("WorldScreen.setCharFlag", 1), 6);
+    EXPECT_EQ(askedFlag(), 6);
 }
 
 TEST_F(PlayerMessagesTest, PlayerAddTakesTheFirstPetOfTheCharacter) {

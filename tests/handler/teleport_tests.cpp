@@ -33,7 +33,7 @@ protected:
         TileMap::mapId = 5;
         TileMap::zoneId = 3;
         world->summonActive = false;
-        world->summonAltLook = false;
+        world->summonVariant = false;
         other = std::make_shared<Char>();
         other->charId = 77;
         other->x = 90;
@@ -75,6 +75,7 @@ TEST_F(TeleportTest, SummonEventStart) {
     for (const Case& c : cases) {
         calls.clear();
         world->summonActive = false;
+        world->summonFlashOn = world->summonAfterFlash = world->capCamera = world->dimWorld = false;
         GraphicsContext::zoomLevel = c.zoom;
         summonStart(c.mapId, c.zoneId, c.charId);
         EXPECT_EQ(world->summonMapId, c.mapId) << c.what;
@@ -82,12 +83,13 @@ TEST_F(TeleportTest, SummonEventStart) {
         EXPECT_EQ(world->summonValue, 9) << c.what;
         EXPECT_EQ(world->summonX, 120) << c.what;
         EXPECT_EQ(world->summonY, 130) << c.what;
-        EXPECT_TRUE(world->summonAltLook) << c.what;
+        EXPECT_TRUE(world->summonVariant) << c.what;
         EXPECT_EQ(world->summonActive, c.active) << c.what;
-        EXPECT_EQ(calls.size(), c.reaction ? (c.charId == 1000 ? 2u : 1u) : 0u) << c.what;
-        if (c.reaction) {
-            EXPECT_EQ(calls.back(), c.reaction) << c.what;
-        }
+        EXPECT_EQ(calls.size(), c.charId == 1000 ? 1u : 0u) << c.what;
+        const std::string reaction = c.reaction ? c.reaction : "";
+        const bool loading = world->summonFlashOn && world->summonAfterFlash && world->capCamera;
+        EXPECT_EQ(loading, reaction == "WorldScreen.setLoadingState") << c.what;
+        EXPECT_EQ(world->dimWorld, reaction == "WorldScreen.startEffectTimer") << c.what;
         if (c.charId == 1000) {
             EXPECT_EQ(calls.front(), "GamePanel.onClose");
         }
@@ -99,15 +101,18 @@ TEST_F(TeleportTest, SummonEventEnd) {
     world->summonActive = true;
     dispatch(-83, {1});
     EXPECT_FALSE(world->summonActive);
-    EXPECT_FALSE(world->summonAltLook);
+    EXPECT_FALSE(world->summonVariant);
     EXPECT_EQ(world->summonMapId, 5);
 
     summonStart(5, 3, 77, 1);
     world->summonActive = true;
-    calls.clear();
+    world->summonFlashOn = false;
     dispatch(-83, {1});
     EXPECT_TRUE(world->summonActive);
-    EXPECT_EQ(count("WorldScreen.resetScroll"), 1);
+    // the flash that takes the summon away
+    EXPECT_TRUE(world->summonFlashOn);
+    EXPECT_FALSE(world->summonAfterFlash);
+    EXPECT_FALSE(world->capCamera);
 }
 
 TEST_F(TeleportTest, OtherSummonKindsReadNothingMore) {

@@ -7,7 +7,7 @@
 #include "sound/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
-#include "ui/MenuSeam.h"
+#include "world/WorldScreen.h"
 #include "ui/SoftKeyBar.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
@@ -29,7 +29,7 @@ protected:
         GameCanvas::menu = menu;
         CommandMenu::buttonImage = image(60, 60);
         CommandMenu::buttonSelectedImage = image(60, 60);
-        MenuSeam::worldLoading = nullptr;
+        if (WorldScreen::instance) WorldScreen::instance->capCamera = false;
     }
 
     Vector<std::shared_ptr<Command>> items(int32_t n) {
@@ -413,14 +413,14 @@ TEST_F(MenuTest, PhoneEditionOpensWithoutSelectionAndFireConfirmsNothing) {
 
 TEST_F(MenuTest, WhileTheWorldLoadsKeysAreIgnoredAndNothingIsPainted) {
     openSettled(5);
-    MenuSeam::worldLoading = [] { return true; };
+    WorldScreen::getInstance()->setLoadingState(false);
     press(13);
     menu->updateKey();
     EXPECT_FALSE(menu->cancelled);
     painter.clearRecords();
     menu->paint(*Main::g);
     EXPECT_TRUE(draws().empty());
-    MenuSeam::worldLoading = nullptr;
+    WorldScreen::getInstance()->resetScroll();
 }
 
 TEST_F(MenuTest, PlacedMenuIsRaisedUntilItFits) {

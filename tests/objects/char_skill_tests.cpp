@@ -487,12 +487,13 @@ TEST_F(CharSkillTest, CastSkillRisesHoldsAndItsBlastEndsTheCast) {
     EXPECT_TRUE(r->blocked);
 
     // the blast: the dart thrown at the end of the cast hits
+    WorldScreen::getInstance()->shockwaveOn = false;
     hero->flyingEffect = std::make_shared<FlyingEffect>(hero, 0, a, hero->x, hero->y);
     hero->flyingEffect->onHit();
     EXPECT_FALSE(hero->castDone);
     EXPECT_FALSE(hero->skipPaint);
     EXPECT_FALSE(hero->lockMove);
-    EXPECT_EQ(drags.size(), 1u);
+    EXPECT_TRUE(WorldScreen::getInstance()->shockwaveOn);   // the blast's shock wave
 }
 
 TEST_F(CharSkillTest, HoldOfTemplateFourteenOnlyEnds) {

@@ -61,13 +61,11 @@ protected:
         CharSeam::createEffectOn = [this](int32_t id, Char& c, int32_t kind) {
             effectsOn.push_back({id, &c, kind});
         };
-        WorldSeam::beginDrag = [this](int32_t x, int32_t y) { drags.push_back({x, y}); };
         hero = Char::getMyChar();
         other = std::make_shared<Char>();
     }
     void TearDown() override {
         CharSeam::createEffectOn = nullptr;
-        WorldSeam::beginDrag = nullptr;
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
         TileMap::waypoints.removeAllElements();
         PopupBox::boxes.removeAllElements();
@@ -124,7 +122,6 @@ protected:
         int32_t kind;
     };
     std::vector<EffectOn> effectsOn;
-    std::vector<std::pair<int32_t, int32_t>> drags;
     std::shared_ptr<RecordingSession> main = std::make_shared<RecordingSession>();
     std::shared_ptr<RecordingSession> aux = std::make_shared<RecordingSession>();
     std::shared_ptr<Char> hero, other;

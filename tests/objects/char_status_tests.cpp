@@ -420,7 +420,8 @@ TEST_F(CharStatusTest, ACeilingEndsACastRise) {
 TEST_F(CharStatusTest, AHoldOfRaceTwoEndsWithAViewDragOutsideDying) {
     for (const int32_t status : {Char::STATUS_STAND, Char::STATUS_DYING}) {
         SCOPED_TRACE(status);
-        drags.clear();
+        WorldScreen::camX = WorldScreen::camY = 0;
+        WorldScreen::getInstance()->shockwaveOn = false;
         other->race = 2;
         other->x = 70;
         other->y = 90;
@@ -431,7 +432,11 @@ TEST_F(CharStatusTest, AHoldOfRaceTwoEndsWithAViewDragOutsideDying) {
         engine::Clock::advance(101);
         other->updateHoldStates();
         EXPECT_FALSE(other->castHold);
-        EXPECT_EQ(drags.size(), status == Char::STATUS_STAND ? 1u : 0u);
+        const std::shared_ptr<WorldScreen> w = WorldScreen::getInstance();
+        EXPECT_EQ(w->shockwaveOn, status == Char::STATUS_STAND);
+        if (w->shockwaveOn) {
+            EXPECT_EQ(std::make_pair(w->shockwaveX, w->shockwaveY), std::make_pair(70, 90));
+        }
     }
 }
 

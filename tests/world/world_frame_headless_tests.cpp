@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "gfx/GraphicsContext.h"
+#include "device/SysUtil.h"
+#include "host/Main.h"
+#include "world/objects/TaskInfo.h"
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
@@ -159,6 +162,76 @@ TEST_F(WorldFrameHeadlessTest, FillBandAndATileAtItsCameraPlace) {
         for (auto [dx, dy] : {std::pair{-1, 10}, {24, 10}, {10, -1}, {10, 24}})
             EXPECT_FALSE(near(at(f, tx + dx, ty + dy), kTile)) << dx << "," << dy;
     }
+}
+
+// The HUD over the same frame, its images drawn in code as flat colours.
+class HudFrameHeadlessTest : public WorldFrameHeadlessTest {
+protected:
+    static constexpr int32_t kPanel = 0x303030, kHp = 0xE02020, kLost = 0xF0F020, kMp = 0x2040F0,
+                             kChat = 0x20C0C0;
+    std::shared_ptr<Image> flat(const std::string& name, int32_t w, int32_t hgt, int32_t rgb) {
+        const std::string rel = "res/x" + std::to_string(z) + "/hud/" + name;
+        tsupport::writePng(h.resourceRoot(), rel, w * z, hgt * z,
+                           tsupport::makePixels(w * z, hgt * z, [&](int, int) { return rgba(rgb); }));
+        return GameCanvas::loadImage("/hud/" + name + ".png");
+    }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(WorldFrameHeadlessTest::SetUp());
+        WorldScreen::imgHudPanel = flat("panel", 160, 40, kPanel);
+        WorldScreen::imgHpBar = flat("hp", 66, 10, kHp);
+        WorldScreen::imgHpLost = flat("lost", 66, 10, kLost);
+        WorldScreen::imgMpBar = WorldScreen::imgMpLost = flat("mp", 59, 6, kMp);
+        WorldScreen::imgPcChatButton = WorldScreen::imgPcChatButtonPressed = flat("chat", 34, 34, kChat);
+        ASSERT_TRUE(WorldScreen::imgHpBar && WorldScreen::imgPcChatButton);
+        WorldScreen::initHudMetrics();
+        WorldScreen::hudState = 1;
+        WorldScreen::runningTexts.removeAllElements();
+        WorldScreen::serverChatOn = true;
+        Main::isPC = true;
+        GameCanvas::isTouch = GameCanvas::isWide240 = true;
+        hero->maxHp = 100;
+        hero->hp = 50;
+        world->shownHp = 80;
+        hero->maxMp = hero->mp = 10;
+        world->shownMp = 10;
+        hero->task = std::make_shared<TaskInfo>();
+        hero->task->taskId = 0;
+        placeCamera(24, 0);
+    }
+    engine::FrameImage paintOnce() {
+        h.fixedStep();
+        placeCamera(24, 0);   // the step's own camera and bar work put back
+        world->shownHp = 80;
+        world->lastBeanTime = SysUtil::currentTimeMillis() - 20000;
+        h.frame();
+        return h.readFrame();
+    }
+};
+
+TEST_F(HudFrameHeadlessTest, BarsChatButtonRunningTextAndNoSkillBarDuringTheFirstTask) {
+    const int32_t H = GameCanvas::height;
+    const engine::FrameImage f = paintOnce();
+    for (int32_t x : {83, 100, 115}) EXPECT_TRUE(near(at(f, x, 9), kHp)) << x << " " << std::hex << at(f, x, 9);
+    for (int32_t x : {116, 125, 134}) EXPECT_TRUE(near(at(f, x, 9), kLost)) << x << " " << std::hex << at(f, x, 9);
+    EXPECT_TRUE(near(at(f, 140, 9), kPanel)) << std::hex << at(f, 140, 9);
+    const int32_t cx = WorldScreen::chatButtonX + 17, cy = WorldScreen::chatButtonY + 17;
+    EXPECT_TRUE(near(at(f, cx, cy), kChat)) << std::hex << at(f, cx, cy);
+    // task 0: no skill bar, so no bean button (its level fill is full white long after a bean)
+    const int32_t bx = WorldScreen::beanButtonX + 12, by = WorldScreen::beanButtonY + 26;
+    EXPECT_FALSE(near(at(f, bx, by), 0xFFFFFF)) << std::hex << at(f, bx, by);
+
+    // a running text queued off to the right: its band halves what lies beneath
+    const int32_t beneath = at(f, 5, H - 6);
+    WorldScreen::setRunningText("news");
+    WorldScreen::runningTextX = GameCanvas::width;
+    const engine::FrameImage g = paintOnce();
+    const int32_t half = ((beneath >> 17 & 0x7F) << 16) | ((beneath >> 9 & 0x7F) << 8) | (beneath >> 1 & 0x7F);
+    EXPECT_TRUE(near(at(g, 5, H - 6), half)) << std::hex << at(g, 5, H - 6) << " vs " << beneath;
+
+    // past the first task the bar shows
+    hero->task->taskId = 3;
+    const engine::FrameImage k = paintOnce();
+    EXPECT_TRUE(near(at(k, bx, by), 0xFFFFFF)) << std::hex << at(k, bx, by);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/ChatBubble.h"
 #include "world/TransportAnimation.h"
 #include "world/WeatherSeam.h"
+#include "world/HudSeam.h"
 #include "world/WorldPaintSeam.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/WorldRecordA.h"
@@ -146,8 +147,6 @@ protected:
         S::pressedId = nullptr;
         S::paintNpc = nullptr;
         S::paintHole = S::paintTransport = nullptr;
-        S::paintFlashFrame = nullptr;
-        S::paintEventBar = S::paintHud = nullptr;
         WeatherSeam::paintBackLayer = WeatherSeam::paintMiddleLayer = WeatherSeam::paintFrontLayer =
             WeatherSeam::paintStrip = nullptr;
         WeatherSeam::hasKind = nullptr;
@@ -163,7 +162,6 @@ protected:
     // One object in every list, every seam logging.
     void populate() {
         using S = WorldPaintSeam;
-        S::paintFlashFrame = [](GraphicsContext&) { note("flash"); return false; };
         WeatherSeam::paintBackLayer = [](GraphicsContext&) { note("weather back"); };
         WeatherSeam::paintMiddleLayer = [](GraphicsContext&) { note("weather middle"); };
         WeatherSeam::paintFrontLayer = [](GraphicsContext&) { note("weather front"); };
@@ -185,8 +183,6 @@ protected:
         S::paintNpc = [](GraphicsContext&, Npc&) { note("npc label"); };
         S::paintHole = [](GraphicsContext&, TransportAnimation&) { note("hole"); };
         S::paintTransport = [](GraphicsContext&, TransportAnimation&) { note("transport"); };
-        S::paintEventBar = [](GraphicsContext&) { note("event bar"); };
-        S::paintHud = [](GraphicsContext& g) { note("hud" + at(g)); };
 
         other = std::make_shared<LoggedChar>("other");
         other->chatBubble = std::make_shared<LoggedBubble>("other");
@@ -270,13 +266,13 @@ TEST_F(WorldPaintTest, LayersInFrameOrderWithTheObjectOffsetAroundTheFigures) {
     // camera (100, 40): world offset (-100, -40); figures a further 8 down; the other character is
     // paused (its part icon, no shadow); the skill pass draws the hero's body (its head icon)
     const Log expected = {
-        "flash",         "weather back",   "icon",           "map effect 2",
+        "weather back",   "icon",           "map effect 2",
         "weather middle", "hole",           "shadow",         "npc@-100,-40",
         "shadow",        "monster@-100,-32", "transport",
         "char other@-100,-32", "char hero@-100,-32", "icon",
         "item@-100,-32", "effect object", "decor object", "front object",
         "map effect 3",  "npc label",      "bubble npc 50,32,1", "bubble other 200,56,1",
-        "bubble hero 300,66,-1", "weather front", "map effect 4", "event bar", "weather strip", "hud@0,0",
+        "bubble hero 300,66,-1", "weather front", "map effect 4", "weather strip",
     };
     EXPECT_EQ(paintFrame(), expected);
 }
@@ -290,8 +286,14 @@ TEST_F(WorldPaintTest, NothingAtAllWhilePaintingIsOffAndAWhiteFrameEndsEarly) {
     EXPECT_EQ(WorldScreen::effectPaintCount, 0);
 
     WorldScreen::worldPaintOn = true;
-    WorldPaintSeam::paintFlashFrame = [](GraphicsContext&) { note("flash"); return true; };
-    EXPECT_EQ(paintFrame(), Log{"flash"});
+    // a blinded hero's flash at a white tick: nothing of the world
+    world->flashOn = true;
+    world->flashTicks = 10;
+    GameCanvas::gameTick = 8;
+    EXPECT_TRUE(paintFrame().empty());
+    EXPECT_EQ(world->flashTicks, 11);
+    EXPECT_FALSE(painter.of(engine::PaintRecord::Kind::Texture).empty());
+    world->flashOn = false;
 }
 
 TEST_F(WorldPaintTest, TheDimLayerUnderADimmedWorldOrAnAlertLine) {
@@ -342,10 +344,12 @@ TEST_F(WorldPaintTest, TheShopPanelHidesOtherCharactersButNotTheHero) {
 TEST_F(WorldPaintTest, ACharacterThatThrowsIsSkippedAndTheOthersPaint) {
     populate();
     WorldScreen::charList.insertElementAt(std::make_shared<LoggedChar>("broken", true), 0);
+    HudSeam::selfFlash = [](Char&) { note("hud"); return false; };   // the HUD's self-flash step
     const Log out = paintFrame();
+    HudSeam::selfFlash = nullptr;
     EXPECT_NE(std::find(out.begin(), out.end(), "char other@-100,-32"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "char hero@-100,-32"), out.end());
-    EXPECT_NE(std::find(out.begin(), out.end(), "hud@0,0"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "hud"), out.end());
 }
 
 TEST_F(WorldPaintTest, SkillExtrasOnlyWithAFrameInsideTheList) {

@@ -617,8 +617,8 @@ bool Char::updateHoldStates() {
         if (pastHoldTime(*this)) {
             clearState();
             holdSkillTakesEffect();
-            if (race == 2 && status != STATUS_DYING && status != STATUS_DEAD && WorldSeam::beginDrag) {
-                WorldSeam::beginDrag(x, y);
+            if (race == 2 && status != STATUS_DYING && status != STATUS_DEAD) {
+                WorldScreen::getInstance()->startShockwave(x, y);
             }
             return true;
         }

@@ -1,3 +1,0 @@
-#include "ui/ChatSeam.h"
-
-std::function<bool()> ChatSeam::worldLoading;

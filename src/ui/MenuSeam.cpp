@@ -1,3 +1,0 @@
-#include "ui/MenuSeam.h"
-
-std::function<bool()> MenuSeam::worldLoading;

@@ -1,0 +1,39 @@
+#pragma once
+// Operations the HUD and the screen effects call on classes whose work has not landed yet. Each
+// hook stands for the operation named beside it; an empty hook draws nothing and reads as false,
+// none or 0.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+class Char;
+class GamePanel;
+class GraphicsContext;
+class Image;
+class SeedPlantNpc;
+class TimedIcon;
+
+struct HudSeam {
+    // --- Char ------------------------------------------------------------------------------------
+    static std::function<bool(Char&)> selfFlash;                                           // Char.selfFlash
+    static std::function<int32_t*(Char&)> selfFlashTicks;                                  // Char.selfFlashTicks
+    static std::function<void(Char&)> endSelfFlash;                                        // Char.endSelfFlash
+    static std::function<int32_t(Char&)> mpPercent;                                        // Char.mpPercent
+    struct Gauge {
+        int32_t shown = 0, value = 0, maximum = 0;
+        std::string label;
+    };
+    // Char.gaugeShown, gaugeValue, gaugeMax and gaugeLabel of the hero; none without a gauge.
+    static std::function<std::optional<Gauge>(Char&)> gauge;
+
+    // --- other classes ----------------------------------------------------------------------------
+    static std::function<void(GraphicsContext&, int32_t x, int32_t y)> paintCaptchaPanel;   // CaptchaPanel.paint
+    // SeedPlantNpc.count and SeedPlantNpc.maximum.
+    static std::function<std::pair<int32_t, int32_t>(SeedPlantNpc&)> seedPlantCounters;
+    // The canvas's current screen is the two-field input screen.
+    static std::function<bool()> twoFieldInputShowing;
+    static std::function<void(GamePanel&)> openZoneList;   // GamePanel.openZoneList
+};
