@@ -22,7 +22,7 @@ int countNear(const engine::Texture& t, uint32_t rgb) {
     return n;
 }
 
-TEST(DemoScriptTest, DISABLED_HeadlessRunEndsOnThePaintedWorld) {
+TEST(DemoScriptTest, HeadlessRunEndsOnThePaintedWorld) {
     tsupport::TempDir dir("demo-run");
     const std::string shot = dir.file("world.png");
     const std::string command = std::string("TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR + "' '" + TESSERA_SOURCE_DIR +
