@@ -13,6 +13,7 @@
 #include "device/RecordStore.h"
 #include "engine/Files.h"
 #include "engine/Texture.h"
+#include "engine/Threads.h"
 #include "support/FakeGameServer.h"
 #include "support/WorldRoad.h"
 
@@ -91,6 +92,8 @@ int seedData(const std::string& dir) {
     engine::files::setDataFolder(dir);
     if (const std::string why = RecordStore::folderProblem(); !why.empty())
         throw std::runtime_error("cannot use " + dir + ": " + why);
+    // The record store writes directly only on the client's main thread; this one stands in for it.
+    engine::setCurrentThreadName("Main");
     for (const auto& [name, value] : tsupport::road::seededBytes()) RecordStore::saveByte(name, value);
     for (const auto& [name, text] : tsupport::road::seededTexts()) RecordStore::saveString(name, text);
     return 0;
