@@ -195,7 +195,9 @@ TEST_P(StartToWorldEndToEndTest, FromTheLogoThroughTheMenuToAPaintedWorld) {
     }
 
     ASSERT_TRUE(stepUntil([&] { return server.waitDone(0) || !server.failures().empty(); }));
-    if (creation) EXPECT_EQ(*gotCreate, *wantedCreate);
+    if (creation) {
+        EXPECT_EQ(*gotCreate, *wantedCreate);
+    }
     for (const std::string& failure : server.failures()) ADD_FAILURE() << failure;
     ASSERT_TRUE(stepUntil([] { return current<WorldScreen>(); })) << "the world screen never came";
 

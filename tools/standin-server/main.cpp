@@ -14,6 +14,7 @@
 #include "engine/Files.h"
 #include "engine/Texture.h"
 #include "engine/Threads.h"
+#include "support/DemoMonsters.h"
 #include "support/FakeGameServer.h"
 #include "support/WorldRoad.h"
 
@@ -83,6 +84,7 @@ int makeResources(const fs::path& root) {
     std::ofstream out(root / "res" / "mymap" / "1", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(map.data()), static_cast<std::streamsize>(map.size()));
     if (!out) throw std::runtime_error("cannot write the map");
+    for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) tsupport::writeDemoMonster(root.string(), m);
     return 0;
 }
 
@@ -116,7 +118,12 @@ int serve(int timeoutSeconds) {
         std::cerr << "frame " << int(f.command) << " [" << f.payload.size() << "]" << hex(f.payload)
                   << (skipped ? "  (not scripted)" : "") << std::endl;
     });
-    tsupport::road::addLenientRoad(server);
+    std::vector<tsupport::Bytes> templates, monsters;
+    for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) {
+        templates.push_back(tsupport::templateRecordBytes(m));
+        monsters.push_back(tsupport::road::mapMonster(m.templateId, m.hp, m.x, m.y));
+    }
+    tsupport::road::addLenientRoad(server, templates, monsters);
     server.drainUntilClose(timeoutMs);
     std::cout << "port " << server.port() << std::endl;
     server.start();
