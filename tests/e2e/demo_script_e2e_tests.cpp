@@ -22,7 +22,7 @@ int countNear(const engine::Texture& t, uint32_t rgb) {
     return n;
 }
 
-TEST(DemoScriptTest, DISABLED_HeadlessRunEndsOnThePaintedWorld) {
+TEST(DemoScriptTest, HeadlessRunEndsOnThePaintedWorld) {
     tsupport::TempDir dir("demo-run");
     const std::string shot = dir.file("world.png");
     const std::string command = std::string("TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR + "' '" + TESSERA_SOURCE_DIR +
@@ -46,6 +46,12 @@ TEST(DemoScriptTest, DISABLED_HeadlessRunEndsOnThePaintedWorld) {
         uint32_t rgb;
     } colours[] = {{"sky", 0x235653}, {"band", 0x3E7FA0}, {"below the band", 0x4D9677}, {"ground", 0x8A5A2B}};
     for (const auto& c : colours) EXPECT_GT(countNear(frame, c.rgb), 1000) << c.what << "\n" << output;
+    // The two demo monsters' bodies, placed near the hero by the map info.
+    const struct {
+        const char* what;
+        uint32_t rgb;
+    } monsters[] = {{"the walker", 0x46AA3C}, {"the flyer", 0xC8A03C}};
+    for (const auto& m : monsters) EXPECT_GT(countNear(frame, m.rgb), 100) << m.what << "\n" << output;
 }
 
 }  // namespace

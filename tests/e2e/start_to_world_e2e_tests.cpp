@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "device/ByteReader.h"
@@ -19,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "engine/Texture.h"
+#include "engine/Threads.h"
 #include "host/Main.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
@@ -26,6 +28,7 @@
 #include "support/WorldRoad.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
+#include "ui/TextField.h"
 #include "world/MapTableScreen.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
@@ -41,6 +44,7 @@ using tsupport::operator+;
 
 constexpr uint32_t kSky = 0x235653, kBand = 0x3E7FA0, kGround = 0x8A5A2B, kEdge = 0x5C3A1A;
 constexpr int kBandW = 64, kBandH = 40;   // pixels at zoom 2
+constexpr const char* kNewName = "hero1";
 
 std::function<bool(ByteReader&)> payloadIs(const Bytes& want) {
     return [want](ByteReader& r) {
@@ -77,6 +81,8 @@ protected:
         std::ofstream(fs::path(root) / "res/mymap/1", std::ios::binary)
             .write(reinterpret_cast<const char*>(map.data()), static_cast<std::streamsize>(map.size()));
 
+        // The records are written on the client's main thread only; the seeding stands in for it.
+        engine::setCurrentThreadName("Main");
         for (const auto& [name, value] : seededBytes()) RecordStore::saveByte(name, value);
         for (const auto& [name, text] : seededTexts()) RecordStore::saveString(name, text);
 
@@ -111,9 +117,10 @@ protected:
     FakeGameServer server{true, 20000};
     tsupport::TempDir config{"e2e-settings"};
     std::string settingsFile = config.file("settings.toml");
+    std::shared_ptr<Bytes> wantedCreate = std::make_shared<Bytes>(), gotCreate = std::make_shared<Bytes>();
 };
 
-TEST_P(StartToWorldEndToEndTest, DISABLED_FromTheLogoThroughTheMenuToAPaintedWorld) {
+TEST_P(StartToWorldEndToEndTest, FromTheLogoThroughTheMenuToAPaintedWorld) {
     const bool creation = GetParam();
     ASSERT_LT(server.port(), 32768);
     Settings::load(settingsFile);
@@ -139,16 +146,10 @@ TEST_P(StartToWorldEndToEndTest, DISABLED_FromTheLogoThroughTheMenuToAPaintedWor
     server.expect(-28, payloadIs(b(13)), "ready").expect(-38, payloadIs({}), "hero list");
     if (creation) {
         server.send(2, {});
-        server.waitFor("typed").expect(-28, [](ByteReader& r) {
-            Bytes got;
-            while (r.available() > 0) got.push_back(r.readByte());
-            const Bytes head = b(2) + tsupport::utf("Hero1");
-            if (got.size() != head.size() + 2 || !std::equal(head.begin(), head.end(), got.begin())) return false;
-            // The race and its head of hair style 0..2, from the screen's tables.
-            const int race = got[head.size()], headId = got[head.size() + 1];
-            static const int heads[3][3] = {{64, 30, 31}, {9, 29, 32}, {6, 27, 28}};
-            if (race < 0 || race > 2) return false;
-            return headId == heads[race][0] || headId == heads[race][1] || headId == heads[race][2];
+        // The race and head the screen holds when Create is pressed; set before "typed" is released.
+        server.waitFor("typed").expect(-28, [wanted = wantedCreate, got = gotCreate](ByteReader& r) {
+            while (r.available() > 0) got->push_back(r.readByte());
+            return *got == *wanted;
         }, "create");
     }
     // 5. The hero; 6. tile types and map info.
@@ -163,7 +164,10 @@ TEST_P(StartToWorldEndToEndTest, DISABLED_FromTheLogoThroughTheMenuToAPaintedWor
     EXPECT_EQ(RecordStore::loadByte("svselect"), 0);
 
     ASSERT_TRUE(stepUntil([] { return current<ServerListScreen>() && ServerListScreen::dataReady; }))
-        << "the menu never came with its data ready";
+        << "the menu never came with its data ready; screen "
+        << (GameCanvas::currentScreen ? typeid(*GameCanvas::currentScreen).name() : "none") << " dataReady "
+        << ServerListScreen::dataReady << " res " << RecordStore::loadString("ResVersion").value_or("(none)") << " acc " << RecordStore::loadString("acc").value_or("(none)") << " steps " << server.stepsDone() << " "
+        << (server.failures().empty() ? "" : server.failures()[0]);
     // Row 0 ("Play acc: tester"): four rows at zoom 2 on a desktop, the first at half
     // height - 60 + 28, 160 wide and centred.
     const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
@@ -171,21 +175,29 @@ TEST_P(StartToWorldEndToEndTest, DISABLED_FromTheLogoThroughTheMenuToAPaintedWor
 
     if (creation) {
         ASSERT_TRUE(stepUntil([] { return current<MapTableScreen>(); })) << "no creation screen";
-        for (const char* key : {"H", "e", "r", "o", "1"}) {
-            const bool shift = key[0] == 'H';
-            const int32_t code = shift ? 'h' : key[0];
-            h.key(code, true, shift);
+        // Typed through the input pump, which has no upper case (shift + h is still h).
+        for (const char c : std::string(kNewName)) {
+            h.key(c, true);
             h.step();
-            h.key(code, false, shift);
+            h.key(c, false);
             h.step();
         }
         ASSERT_TRUE(GameCanvas::currentScreen->center);
         EXPECT_EQ(GameCanvas::currentScreen->center->actionId, 8000);
+        ASSERT_TRUE(MapTableScreen::nameField);
+        EXPECT_EQ(MapTableScreen::nameField->text, kNewName);
+        const int race = MapTableScreen::race, hair = MapTableScreen::hairStyle;
+        ASSERT_TRUE(race >= 0 && race <= 2 && hair >= 0 && hair <= 2) << race << ", " << hair;
+        *wantedCreate = b(2) + tsupport::utf(kNewName) + b(race) +
+                        b(MapTableScreen::headIds[static_cast<size_t>(race)][static_cast<size_t>(hair)]);
         GameCanvas::currentScreen->center->perform();
         server.release("typed");
     }
 
     ASSERT_TRUE(stepUntil([&] { return server.waitDone(0) || !server.failures().empty(); }));
+    if (creation) {
+        EXPECT_EQ(*gotCreate, *wantedCreate);
+    }
     for (const std::string& failure : server.failures()) ADD_FAILURE() << failure;
     ASSERT_TRUE(stepUntil([] { return current<WorldScreen>(); })) << "the world screen never came";
 

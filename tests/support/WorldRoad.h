@@ -31,7 +31,12 @@ inline Bytes updateData() {
     for (int k = 0; k < 6; ++k) out = out + i32(2) + s16(0);
     return out;
 }
-inline Bytes mapTemplates() { return b(6) + b(1) + b(0) + b(0) + b(0); }
+// Monster template records follow their count; none on the test's road.
+inline Bytes mapTemplates(const std::vector<Bytes>& monsterTemplates = {}) {
+    Bytes out = b(6) + b(1) + b(0) + b(0) + b(static_cast<int32_t>(monsterTemplates.size()));
+    for (const Bytes& t : monsterTemplates) out = out + t;
+    return out;
+}
 inline Bytes skillTemplates() { return b(7) + b(1) + b(0) + b(1) + utf("C") + b(0); }
 inline Bytes itemTemplates() { return b(8) + b(1) + b(2) + s16(0) + s16(0); }
 
@@ -42,10 +47,17 @@ inline Bytes heroLoad(const std::string& name = "Hero") {
 }
 // One tile set of one kind: flag 2 on tile 1 (the ground).
 inline Bytes tileTypes() { return b(1) + b(1) + i32(2) + b(1) + b(1); }
+// One monster of map info: no state flags, grade 0, level 1, full hit points, status 5 (alive).
+inline Bytes mapMonster(int32_t templateId, int32_t hp, int32_t x, int32_t y) {
+    return b(0) + b(0) + b(0) + b(0) + b(0) + b(templateId) + b(0) + i32(hp) + b(1) + i32(hp) + s16(x) + s16(y) +
+           b(5) + b(0) + b(0);
+}
 // Map 1 in tile set 1, the hero at 72, 264 (above the ground rows).
-inline Bytes mapInfo() {
-    return b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(72) + s16(264) + b(0) + b(0) + b(0) + b(0) +
-           b(0) + s16(0) + s16(0) + b(0) + b(0) + b(0);
+inline Bytes mapInfo(const std::vector<Bytes>& monsters = {}) {
+    Bytes out = b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(72) + s16(264) + b(0) +
+                b(static_cast<int32_t>(monsters.size()));
+    for (const Bytes& m : monsters) out = out + m;
+    return out + b(0) + b(0) + b(0) + s16(0) + s16(0) + b(0) + b(0) + b(0);
 }
 
 // The map resource "mymap/1": 24 x 16 cells, rows 11 to 15 tile 1, the rest 0.
@@ -67,7 +79,9 @@ inline std::vector<std::pair<std::string, std::string>> seededTexts() {
 inline bool isSub(ByteReader& r, int8_t sub) { return r.available() == 1 && r.readByte() == sub; }
 
 // The whole road, checking commands only (the demo's server; the test checks payloads itself).
-inline void addLenientRoad(FakeGameServer& server) {
+// The demo passes its monsters' template records and map entries.
+inline void addLenientRoad(FakeGameServer& server, const std::vector<Bytes>& monsterTemplates = {},
+                           const std::vector<Bytes>& monsters = {}) {
     server.accept()
         .expectKeyRequest()
         .sendKey(kKey)
@@ -81,7 +95,7 @@ inline void addLenientRoad(FakeGameServer& server) {
         .expect(-28, [](ByteReader& r) { return isSub(r, 7); }, "skill templates")
         .expect(-28, [](ByteReader& r) { return isSub(r, 8); }, "item templates")
         .send(-87, updateData())
-        .send(-28, mapTemplates())
+        .send(-28, mapTemplates(monsterTemplates))
         .send(-28, skillTemplates())
         .send(-28, itemTemplates())
         .expect(-28, [](ByteReader& r) { return isSub(r, 13); }, "ready")
@@ -89,7 +103,7 @@ inline void addLenientRoad(FakeGameServer& server) {
         .send(-30, heroLoad())
         .expect(-41)
         .send(-82, tileTypes())
-        .send(-24, mapInfo())
+        .send(-24, mapInfo(monsters))
         .expect(-39, {}, "map loaded");
 }
 

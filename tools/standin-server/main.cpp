@@ -13,6 +13,8 @@
 #include "device/RecordStore.h"
 #include "engine/Files.h"
 #include "engine/Texture.h"
+#include "engine/Threads.h"
+#include "support/DemoMonsters.h"
 #include "support/FakeGameServer.h"
 #include "support/WorldRoad.h"
 
@@ -82,6 +84,7 @@ int makeResources(const fs::path& root) {
     std::ofstream out(root / "res" / "mymap" / "1", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(map.data()), static_cast<std::streamsize>(map.size()));
     if (!out) throw std::runtime_error("cannot write the map");
+    for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) tsupport::writeDemoMonster(root.string(), m);
     return 0;
 }
 
@@ -91,6 +94,8 @@ int seedData(const std::string& dir) {
     engine::files::setDataFolder(dir);
     if (const std::string why = RecordStore::folderProblem(); !why.empty())
         throw std::runtime_error("cannot use " + dir + ": " + why);
+    // The record store writes directly only on the client's main thread; this one stands in for it.
+    engine::setCurrentThreadName("Main");
     for (const auto& [name, value] : tsupport::road::seededBytes()) RecordStore::saveByte(name, value);
     for (const auto& [name, text] : tsupport::road::seededTexts()) RecordStore::saveString(name, text);
     return 0;
@@ -113,7 +118,12 @@ int serve(int timeoutSeconds) {
         std::cerr << "frame " << int(f.command) << " [" << f.payload.size() << "]" << hex(f.payload)
                   << (skipped ? "  (not scripted)" : "") << std::endl;
     });
-    tsupport::road::addLenientRoad(server);
+    std::vector<tsupport::Bytes> templates, monsters;
+    for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) {
+        templates.push_back(tsupport::templateRecordBytes(m));
+        monsters.push_back(tsupport::road::mapMonster(m.templateId, m.hp, m.x, m.y));
+    }
+    tsupport::road::addLenientRoad(server, templates, monsters);
     server.drainUntilClose(timeoutMs);
     std::cout << "port " << server.port() << std::endl;
     server.start();
