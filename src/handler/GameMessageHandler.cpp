@@ -17,6 +17,7 @@ GameMessageHandler::PendingEvent& GameMessageHandler::connectFailedFlag = connec
 GameMessageHandler::PendingEvent& GameMessageHandler::disconnectedFlag = disconnectedPending;
 bool GameMessageHandler::holdMessages = false;
 bool GameMessageHandler::resourceUpdating = false;
+HashMap<std::string, std::shared_ptr<GameMessageHandler::FrameRows>> GameMessageHandler::frameTables;
 
 GameMessageHandler::PendingEvent& GameMessageHandler::PendingEvent::operator=(bool raised) {
     if (raised) {

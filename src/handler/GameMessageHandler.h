@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "device/HashMap.h"
 #include "net/MessageListener.h"
 
 class Char;
@@ -95,6 +96,10 @@ public:
     // The world screen reads its stored data tables (darts, effects, arrows, skills, in that
     // order). Replaceable so tests can watch it.
     static std::function<void()> worldDataStep;
+
+    // Monster frame rows by the template id's decimal text, as the template-data answer brings them.
+    using FrameRows = std::vector<std::vector<int32_t>>;
+    static HashMap<std::string, std::shared_ptr<FrameRows>> frameTables;
 
     // Main thread. A handler that throws ends that message only; the failure is logged.
     void onMessage(const std::shared_ptr<NetMessage>& message) override;

@@ -1,16 +1,56 @@
 #pragma once
-// Will hold template 71's own effect data, frame tables and boss states.
+// Template 71: a boss drawn from its own effect data, walking, charging and slamming as the
+// server commands.
+#include <memory>
+#include <vector>
+
+#include "world/objects/monsters/BossSupport.h"
 #include "world/objects/monsters/Monster.h"
 
 class BigMonster : public Monster {
 public:
+    static constexpr int32_t kEffectDataId = 108;
+
+    // Shared by every instance; each construction reloads it.
+    static std::shared_ptr<EffectDataReader> effectData;
+    static std::shared_ptr<Image> shadowImage;
+
     BigMonster() = default;
-    // The map loader's form; only the effect monster reads the kind.
-    BigMonster(int32_t mobId, int16_t x, int16_t y, int32_t templateId, int32_t hp, int32_t maxHp, int32_t kind) {
-        placeFromMap(mobId, x, y, templateId, hp, maxHp);
-        targetX = x;
-        targetY = y;
-        (void)kind;
-    }
+    // The map loader's form; the kind is not read.
+    BigMonster(int32_t mobId, int16_t x, int16_t y, int32_t templateId, int32_t hp, int32_t maxHp, int32_t kind);
+
+    void loadEffectData();
+    void doAttack(const boss::Targets& targets, const boss::Damages& damages, int32_t kind);
+    // Walks to x.
+    void setStateFive(int32_t x);
+
+    void update() override;
+    void paint(GraphicsContext& g) override;
+    int32_t getX() override { return x; }
+    int32_t getY() override { return y - 40; }
+    int32_t getWidth() override { return 40; }
+    int32_t getHeight() override { return 40; }
+    void stopMoving() override;
+    bool isDead() override { return status < STATUS_STAND; }
+
+    // Own copies; the base's fields of these names are not used.
     int32_t targetX = 0, targetY = 0;
+    int32_t xShadow = 0;
+    int32_t frameIndex = 0;
+    int32_t frame = 0;
+    bool cracking = false;
+    int32_t crackStep = 0;
+    boss::Targets targets;
+    boss::Damages damages;
+    int8_t attackType = 0;
+
+    const std::vector<int32_t> standFrames{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
+    const std::vector<int32_t> moveFrames{0, 0, 0, 2, 2, 2, 3, 3, 3, 4, 4, 4};
+    const std::vector<int32_t> attackFrames3{0, 0, 0, 4, 4, 4, 5, 5, 5, 6, 6, 6};
+    const std::vector<int32_t> attackFrames4{0, 0, 0, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11};
+
+private:
+    void updateDying();
+    void updateAttack();
+    void updateMove();
 };
