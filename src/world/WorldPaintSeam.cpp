@@ -2,10 +2,8 @@
 
 std::function<std::optional<std::pair<int32_t, int32_t>>(Char&)> WorldPaintSeam::heroCommandPoint;
 std::function<int32_t()> WorldPaintSeam::pressedId;
-std::function<void(GraphicsContext&, Npc&)> WorldPaintSeam::paintNpc;
 std::function<void(GraphicsContext&, TransportAnimation&)> WorldPaintSeam::paintHole;
 std::function<void(GraphicsContext&, TransportAnimation&)> WorldPaintSeam::paintTransport;
 std::function<bool(GraphicsContext&)> WorldPaintSeam::paintFlashFrame;
 std::function<void(GraphicsContext&)> WorldPaintSeam::paintEventBar;
 std::function<void(GraphicsContext&)> WorldPaintSeam::paintHud;
-std::function<void()> WorldPaintSeam::captchaInit;

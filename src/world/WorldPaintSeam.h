@@ -10,7 +10,6 @@
 
 class Char;
 class GraphicsContext;
-class Npc;
 class TransportAnimation;
 
 struct WorldPaintSeam {
@@ -18,9 +17,6 @@ struct WorldPaintSeam {
     // The position of the hero's Char.cmdMenu; none without a command.
     static std::function<std::optional<std::pair<int32_t, int32_t>>(Char&)> heroCommandPoint;
     static std::function<int32_t()> pressedId;                                    // GameScreen.pressedId
-
-    // --- Npc -------------------------------------------------------------------------------------
-    static std::function<void(GraphicsContext&, Npc&)> paintNpc;                  // Npc.paintNpc (name label)
 
     // --- transport ------------------------------------------------------------------
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintHole;  // TransportAnimation.paintHole
@@ -31,7 +27,4 @@ struct WorldPaintSeam {
     static std::function<bool(GraphicsContext&)> paintFlashFrame;
     static std::function<void(GraphicsContext&)> paintEventBar;   // the map-120 event bar
     static std::function<void(GraphicsContext&)> paintHud;        // WorldScreen.paintHud
-
-    // CaptchaPanel.init, the monster captcha's image loader.
-    static std::function<void()> captchaInit;
 };

@@ -320,5 +320,12 @@ public:
     void showSummonAt(int32_t x, int32_t y);
     // --- end of the map road ---
     int32_t eventTicks = 0;   // background image 279 hides while above 109
+    // --- the captcha ---
+    static std::shared_ptr<Image> captchaPicture;   // the server's picture the figure carries
+    static std::string captchaInput;                // the characters typed so far
+    static std::string captchaKeys;                 // the characters offered as keys
+    static std::vector<int32_t> captchaKeyState;    // one per key
+    std::shared_ptr<Command> defaultRightCommand;   // the right soft key restored when a captcha ends
+    // --- end of the captcha ---
     inline static int32_t seedStage = 0;   // the tutorial's seed step: -1 before it, 1 at it
 };

@@ -18,6 +18,7 @@
 #include "world/TransportAnimation.h"
 #include "world/WeatherSeam.h"
 #include "world/WorldPaintSeam.h"
+#include "world/objects/CaptchaPanel.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/chars/CharSeam.h"
@@ -68,6 +69,7 @@ class LoggedNpc : public Npc {
 public:
     LoggedNpc() : Npc(-1, 0, 50, 60, 0, 0) {}
     void paint(GraphicsContext& g) override { note("npc" + at(g)); }
+    void paintNpc(GraphicsContext&) override { note("npc label"); }
 };
 
 class LoggedMonster : public Monster {
@@ -145,7 +147,6 @@ protected:
         CharSeam::getSkillFrames = nullptr;
         S::heroCommandPoint = nullptr;
         S::pressedId = nullptr;
-        S::paintNpc = nullptr;
         S::paintHole = S::paintTransport = nullptr;
         S::paintFlashFrame = nullptr;
         S::paintEventBar = S::paintHud = nullptr;
@@ -180,7 +181,6 @@ protected:
             note("skill " + name(c));
             return &skillSteps;
         };
-        S::paintNpc = [](GraphicsContext&, Npc&) { note("npc label"); };
         S::paintHole = [](GraphicsContext&, TransportAnimation&) { note("hole"); };
         S::paintTransport = [](GraphicsContext&, TransportAnimation&) { note("transport"); };
         S::paintEventBar = [](GraphicsContext&) { note("event bar"); };
@@ -571,20 +571,12 @@ TEST_F(WorldImagesTest, VersionRecordsAndTheArrays) {
     EXPECT_FALSE(WorldScreen::isAnalog);
 }
 
-TEST_F(WorldImagesTest, CaptchaLoaderRunsBetweenTheKeyCapsAndTheArrow) {
-    put("/mainImage/myTexture2dnut.png");
-    put("/mainImage/myTexture2darrow3.png");
-    WorldScreen::imgKeyCap = WorldScreen::imgNpcArrow = nullptr;
-    bool capsFirst = false, arrowAfter = true;
-    WorldPaintSeam::captchaInit = [&] {
-        capsFirst = WorldScreen::imgKeyCap != nullptr;
-        arrowAfter = WorldScreen::imgNpcArrow == nullptr;
-    };
+TEST_F(WorldImagesTest, TheLoaderLoadsTheCaptchaFigure) {
+    put("/mainImage/myTexture2dmobCapcha.png");
+    CaptchaPanel::mobImage = nullptr;
     WorldScreen::loadImages();
-    WorldPaintSeam::captchaInit = nullptr;
-    EXPECT_TRUE(capsFirst);
-    EXPECT_TRUE(arrowAfter);
-    EXPECT_TRUE(WorldScreen::imgNpcArrow);
+    EXPECT_TRUE(CaptchaPanel::mobImage);
+    CaptchaPanel::mobImage = nullptr;
 }
 
 TEST_F(WorldImagesTest, TiledFrameCopiesAndTheClipItLeaves) {
