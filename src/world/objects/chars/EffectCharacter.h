@@ -1,6 +1,7 @@
 #pragma once
 // A character (the server's clan id -100) that the server switches into scripted attacks drawn
 // from two effect-data sets; between them a plain character.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
