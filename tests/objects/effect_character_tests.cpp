@@ -158,8 +158,11 @@ TEST_F(EffectCharacterTest, DashSkipsMissingTargetsAndStaysInsideBothArrays) {
         e->setAction(3, 0, 0, ts, r.damages);
         for (int i = 0; i < 50 && e->action == 3; ++i) e->update();
         EXPECT_EQ(e->action, -1) << r.what;
-        for (size_t i = 0; i < r.targets; ++i)
-            if (ts[i]) EXPECT_EQ(ts[i]->hp, r.hpAfter[i]) << r.what << " " << i;
+        for (size_t i = 0; i < r.targets; ++i) {
+            if (ts[i]) {
+                EXPECT_EQ(ts[i]->hp, r.hpAfter[i]) << r.what << " " << i;
+            }
+        }
     }
 }
 

@@ -240,8 +240,11 @@ TEST_F(NpcTest, PartsThroughThePartOffsetRows) {
             const Drawn* d = find(base + row.index);
             ASSERT_TRUE(d) << r;
             EXPECT_EQ(d->top, 200 + pdy - row.dy) << r;
-            if (dir == 1) EXPECT_EQ(d->left, 100 + row.dx + pdx) << r;
-            else EXPECT_EQ(d->right, 100 - row.dx - pdx) << r;
+            if (dir == 1) {
+                EXPECT_EQ(d->left, 100 + row.dx + pdx) << r;
+            } else {
+                EXPECT_EQ(d->right, 100 - row.dx - pdx) << r;
+            }
             EXPECT_EQ(d->mirrored, dir != 1) << r;
         }
     }
@@ -313,8 +316,12 @@ TEST_F(NpcTest, PlotIconJittersAndTheHarvestRuns) {
         EffectTable::effects.removeAllElements();
         n->paint(g);
         if (frame == 3 || frame == 15 || frame == 100 || frame == 110) effectsAt[frame] = effectIds();
-        if (frame == 99) EXPECT_EQ(beginDrags, 0);
-        if (frame == 100) EXPECT_EQ(beginDrags, 1);
+        if (frame == 99) {
+            EXPECT_EQ(beginDrags, 0);
+        }
+        if (frame == 100) {
+            EXPECT_EQ(beginDrags, 1);
+        }
     }
     EXPECT_EQ(effectsAt[3], (std::vector<int32_t>{19}));
     EXPECT_EQ(effectsAt[15], (std::vector<int32_t>{19, 18}));
@@ -395,7 +402,9 @@ TEST_F(NpcLabelTest, NameHeightsByTemplateFocusAndMap) {
             ASSERT_TRUE(top) << r.id;
             EXPECT_FLOAT_EQ(*top, base + static_cast<float>(*r.offset)) << r.id << " focused " << r.focused;
         }
-        if (r.id == 7 || r.id == 47) EXPECT_EQ(n->overheadY, 65);
+        if (r.id == 7 || r.id == 47) {
+            EXPECT_EQ(n->overheadY, 65);
+        }
     }
     auto plot = npc(51);
     EXPECT_FALSE(nameTop(*plot)) << "no icons yet";
