@@ -30,7 +30,6 @@ struct HudSeam {
     static std::function<std::optional<Gauge>(Char&)> gauge;
 
     // --- other classes ----------------------------------------------------------------------------
-    static std::function<void(GraphicsContext&, int32_t x, int32_t y)> paintCaptchaPanel;   // CaptchaPanel.paint
     // SeedPlantNpc.count and SeedPlantNpc.maximum.
     static std::function<std::pair<int32_t, int32_t>(SeedPlantNpc&)> seedPlantCounters;
     // The canvas's current screen is the two-field input screen.

@@ -10,7 +10,6 @@
 
 class Char;
 class GraphicsContext;
-class Npc;
 class TransportAnimation;
 
 struct WorldPaintSeam {
@@ -19,13 +18,8 @@ struct WorldPaintSeam {
     static std::function<std::optional<std::pair<int32_t, int32_t>>(Char&)> heroCommandPoint;
     static std::function<int32_t()> pressedId;                                    // GameScreen.pressedId
 
-    // --- Npc -------------------------------------------------------------------------------------
-    static std::function<void(GraphicsContext&, Npc&)> paintNpc;                  // Npc.paintNpc (name label)
-
     // --- transport ------------------------------------------------------------------
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintHole;  // TransportAnimation.paintHole
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintTransport;   // TransportAnimation.paint
 
-    // CaptchaPanel.init, the monster captcha's image loader.
-    static std::function<void()> captchaInit;
 };

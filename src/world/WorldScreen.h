@@ -394,5 +394,12 @@ public:
     bool getStateValue() const { return capCamera; }
     void showSummonAt(int32_t x, int32_t y);
     // --- end of the map road ---
+    // --- the captcha ---
+    static std::shared_ptr<Image> captchaPicture;   // the server's picture the figure carries
+    static std::string captchaInput;                // the characters typed so far
+    static std::string captchaKeys;                 // the characters offered as keys
+    static std::vector<int32_t> captchaKeyState;    // one per key
+    std::shared_ptr<Command> defaultRightCommand;   // the right soft key restored when a captcha ends
+    // --- end of the captcha ---
     inline static int32_t seedStage = 0;   // the tutorial's seed step: -1 before it, 1 at it
 };

@@ -1,5 +1,7 @@
 #include "world/WorldScreen.h"
 
+#include "gfx/Image.h"
+
 int8_t WorldScreen::dataVersion = 0;
 int8_t WorldScreen::mapVersion = 0;
 int8_t WorldScreen::skillVersion = 0;
@@ -11,3 +13,8 @@ int8_t WorldScreen::serverItemVersion = 0;
 bool WorldScreen::keyFlagA = false;
 bool WorldScreen::keyFlagB = false;
 int8_t WorldScreen::meActive = 0;
+
+std::shared_ptr<Image> WorldScreen::captchaPicture;
+std::string WorldScreen::captchaInput;
+std::string WorldScreen::captchaKeys;
+std::vector<int32_t> WorldScreen::captchaKeyState;

@@ -25,6 +25,7 @@
 #include "ui/UiText.h"
 #include "ui/VirtualJoystick.h"
 #include "world/HudSeam.h"
+#include "world/objects/CaptchaPanel.h"
 #include "world/TileMap.h"
 #include "world/WorldPaintSeam.h"
 #include "world/WorldScreen.h"
@@ -466,7 +467,7 @@ void WorldScreen::paintActionButtons(GraphicsContext& g) {
 
 void WorldScreen::paintCaptcha(GraphicsContext& g) {
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    if (HudSeam::paintCaptchaPanel) HudSeam::paintCaptchaPanel(g, hero->x, hero->y);
+    CaptchaPanel::paint(g, hero->x, hero->y);
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     if (menuShowing() || panelShowing() || ChatPopup::current || !GameCanvas::isTouch) return;
     const int64_t n = static_cast<int64_t>(captchaLetters.size());

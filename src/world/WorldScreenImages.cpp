@@ -8,8 +8,8 @@
 #include "gfx/Image.h"
 #include "ui/GameCanvas.h"
 #include "ui/VirtualJoystick.h"
-#include "world/WorldPaintSeam.h"
 #include "world/WorldScreen.h"
+#include "world/objects/CaptchaPanel.h"
 
 std::shared_ptr<Image> WorldScreen::imgButtonL, WorldScreen::imgButtonLFocus, WorldScreen::imgButtonL2,
     WorldScreen::imgButtonLFocus2, WorldScreen::imgHudPanel, WorldScreen::imgSpPanel, WorldScreen::imgHpBar,
@@ -92,7 +92,7 @@ void WorldScreen::loadImages() {
 
     imgKeyCap = load("/mainImage/myTexture2dnut.png");
     imgKeyCapDone = load("/mainImage/myTexture2dnutF.png");
-    if (WorldPaintSeam::captchaInit) WorldPaintSeam::captchaInit();
+    CaptchaPanel::init();
     isAnalog = RecordStore::loadByte("analog") == 1;
     joystick = std::make_shared<VirtualJoystick>();
 

@@ -144,7 +144,7 @@ void WorldScreen::paint(GraphicsContext& g) {
     paintMarkers(g);
     paintEffectObjects(g);
     paintMapEffects(g, 3);
-    if (Seam::paintNpc) forEach(npcList, [&](Npc& n) { Seam::paintNpc(g, n); });
+    forEach(npcList, [&](Npc& n) { n.paintNpc(g); });
     EffectTable::paintEffects(g, 3);
 
     forEach(npcList, [&](Npc& n) { guarded(n, [&](Char& ch) { paintBubble(g, ch, offsetY); }); });

@@ -351,9 +351,10 @@ TEST_F(CharSkillTest, DartStartPointAndTheSteepShot) {
         SCOPED_TRACE(c.name);
         auto m = std::make_shared<EffectMonster>();
         m->x = c.tx;
-        m->y = c.ty;
-        m->status = Monster::STATUS_STAND;
         m->secondForm = c.secondForm;
+        m->y = c.ty + (c.secondForm ? 20 : 60);   // this boss answers its y that much higher
+        ASSERT_EQ(m->getY(), c.ty);
+        m->status = Monster::STATUS_STAND;
         other->x = 100;
         other->y = 100;
         other->dir = -1;

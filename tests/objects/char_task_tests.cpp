@@ -19,7 +19,8 @@
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/TaskInfo.h"
-#include "world/objects/chars/NpcSeam.h"
+#include "world/objects/chars/Npc.h"
+#include "world/objects/effects/EffectDef.h"
 #include "world/objects/chars/SeedPlantNpc.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemTemplate.h"
@@ -47,7 +48,7 @@ protected:
         ChatPopup::current = nullptr;
         GameCanvas::currentScreen = nullptr;
         GameCanvas::panel = nullptr;
-        NpcSeam::resetAllNpcs = nullptr;
+        WorldScreen::npcList.removeAllElements();
         savedTabs = UiText::mainTabs;
         savedClanTabs = UiText::mainTabsWithClan;
         UiText::mainTabs = {{"Task"}, {"Bag"}, {"Skill"}, {"Menu"}};
@@ -56,7 +57,7 @@ protected:
     void TearDown() override {
         UiText::mainTabs = savedTabs;
         UiText::mainTabsWithClan = savedClanTabs;
-        NpcSeam::resetAllNpcs = nullptr;
+        WorldScreen::npcList.removeAllElements();
         WorldScreen::infoBubbles = nullptr;
         WorldScreen::instance = nullptr;
         GameCanvas::currentScreen = nullptr;
@@ -159,8 +160,10 @@ TEST_F(CharTaskTest, BoxSortMergesEqualStacksAndPacksForward) {
 }
 
 TEST_F(CharTaskTest, ClearTaskDropsTheTaskItsItemsAndTheNpcMarks) {
-    int resets = 0;
-    NpcSeam::resetAllNpcs = [&] { ++resets; };
+    auto npc = std::make_shared<Npc>(-1, 0, 0, 0, 0, 0);
+    npc->overlayEffectB = std::make_shared<EffectDef>();
+    npc->overlayEffectBFrame = 2;
+    WorldScreen::npcList.addElement(npc);
     setTask(3, 0, {});
     const auto taskItem = tmpl(5, 8, false), other = tmpl(6, 6, false);
     hero->bagItems = {item(taskItem, 0, 1), item(other, 1, 1), nullptr, item(taskItem, 3, 1)};
@@ -169,7 +172,8 @@ TEST_F(CharTaskTest, ClearTaskDropsTheTaskItsItemsAndTheNpcMarks) {
     EXPECT_EQ(hero->bagItems[0], nullptr);
     ASSERT_TRUE(hero->bagItems[1]);
     EXPECT_EQ(hero->bagItems[3], nullptr);
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(npc->overlayEffectB, nullptr);
+    EXPECT_EQ(npc->overlayEffectBFrame, -1);
 }
 
 TEST_F(CharTaskTest, TheFirstTypeSixItemIsUsedByItsTemplate) {

@@ -19,6 +19,7 @@
 #include "world/WeatherSeam.h"
 #include "world/HudSeam.h"
 #include "world/WorldPaintSeam.h"
+#include "world/objects/CaptchaPanel.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/chars/CharSeam.h"
@@ -69,6 +70,7 @@ class LoggedNpc : public Npc {
 public:
     LoggedNpc() : Npc(-1, 0, 50, 60, 0, 0) {}
     void paint(GraphicsContext& g) override { note("npc" + at(g)); }
+    void paintNpc(GraphicsContext&) override { note("npc label"); }
 };
 
 class LoggedMonster : public Monster {
@@ -145,7 +147,6 @@ protected:
         using S = WorldPaintSeam;
         S::heroCommandPoint = nullptr;
         S::pressedId = nullptr;
-        S::paintNpc = nullptr;
         S::paintHole = S::paintTransport = nullptr;
         WeatherSeam::paintBackLayer = WeatherSeam::paintMiddleLayer = WeatherSeam::paintFrontLayer =
             WeatherSeam::paintStrip = nullptr;
@@ -180,7 +181,6 @@ protected:
         g_labels[TileMap::imgShadow->texture->id()] = "shadow";
         skillSteps = {std::make_shared<IntRecord13>(), std::make_shared<IntRecord13>(),
                       std::make_shared<IntRecord13>()};
-        S::paintNpc = [](GraphicsContext&, Npc&) { note("npc label"); };
         S::paintHole = [](GraphicsContext&, TransportAnimation&) { note("hole"); };
         S::paintTransport = [](GraphicsContext&, TransportAnimation&) { note("transport"); };
 
@@ -578,20 +578,12 @@ TEST_F(WorldImagesTest, VersionRecordsAndTheArrays) {
     EXPECT_FALSE(WorldScreen::isAnalog);
 }
 
-TEST_F(WorldImagesTest, CaptchaLoaderRunsBetweenTheKeyCapsAndTheArrow) {
-    put("/mainImage/myTexture2dnut.png");
-    put("/mainImage/myTexture2darrow3.png");
-    WorldScreen::imgKeyCap = WorldScreen::imgNpcArrow = nullptr;
-    bool capsFirst = false, arrowAfter = true;
-    WorldPaintSeam::captchaInit = [&] {
-        capsFirst = WorldScreen::imgKeyCap != nullptr;
-        arrowAfter = WorldScreen::imgNpcArrow == nullptr;
-    };
+TEST_F(WorldImagesTest, TheLoaderLoadsTheCaptchaFigure) {
+    put("/mainImage/myTexture2dmobCapcha.png");
+    CaptchaPanel::mobImage = nullptr;
     WorldScreen::loadImages();
-    WorldPaintSeam::captchaInit = nullptr;
-    EXPECT_TRUE(capsFirst);
-    EXPECT_TRUE(arrowAfter);
-    EXPECT_TRUE(WorldScreen::imgNpcArrow);
+    EXPECT_TRUE(CaptchaPanel::mobImage);
+    CaptchaPanel::mobImage = nullptr;
 }
 
 TEST_F(WorldImagesTest, TiledFrameCopiesAndTheClipItLeaves) {

@@ -16,7 +16,7 @@
 #include "world/objects/TaskInfo.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
-#include "world/objects/chars/NpcSeam.h"
+#include "world/objects/chars/Npc.h"
 #include "world/objects/chars/SeedPlantNpc.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemTemplate.h"
@@ -70,7 +70,7 @@ void Char::clearTask() {
     for (std::shared_ptr<ItemInstance>& item : bagItems) {
         if (item && item->template_ && item->template_->type == 8) item = nullptr;
     }
-    if (NpcSeam::resetAllNpcs) NpcSeam::resetAllNpcs();
+    Npc::resetAllNpcs();
 }
 
 bool Char::useFirstItemOfType6() {

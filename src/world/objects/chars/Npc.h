@@ -1,7 +1,8 @@
 #pragma once
-// A non-player character; will hold its template's looks, task indicator, plot icons and labels.
+// A non-player character: looks from its template, a task indicator, plot icons and labels.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "world/objects/NpcTemplate.h"
@@ -10,6 +11,9 @@
 class Npc : public Char {
 public:
     static std::vector<std::shared_ptr<NpcTemplate>> templates;   // by template id
+    static bool harvestEvent;     // the plant-plot event is running
+    static int32_t harvestTicks;  // painted frames of the event so far
+    static constexpr std::array<int32_t, 6> headMasters{9, 9, 10, 10, 11, 11};   // by class id 1..6
 
     // index -1 builds a chat-popup speaker without a template; any other index takes the
     // template of templateId, which must be inside the table (throws otherwise), and passes
@@ -18,5 +22,32 @@ public:
 
     std::shared_ptr<NpcTemplate> template_;   // none for a chat-popup speaker
     int32_t iconIndex = 0;
+    std::optional<std::vector<int32_t>> icons;   // plot icons; none until the server sends them
+    int32_t counter = 0;
+    int64_t counterLastMillis = 0;
+    int32_t overheadY = 0;
     bool isHidden = false;   // the server hides the NPC
+
+    // Template id, or -1 without a template.
+    int32_t templateId() const { return template_ ? template_->id : -1; }
+
+    void update() override;
+    void paint(GraphicsContext& g) override;
+    // The name label, painted after the map items.
+    virtual void paintNpc(GraphicsContext& g);
+    void setTimedState(int32_t iconIndex, int32_t seconds);
+    // Clears every indicator so the next update chooses it again.
+    static void resetAllNpcs();
+
+private:
+    bool hiddenFromPaint() const;
+    bool focused() const;
+    void chooseIndicator();
+    void paintArrow(GraphicsContext& g, int32_t ax, int32_t ay);
+    void paintParts(GraphicsContext& g);
+    void paintPlot(GraphicsContext& g);
+    void harvestStep();
+    void paintIndicator(GraphicsContext& g);
+    // Height of the current plot icon's image; 0 while not loaded or without icons.
+    int32_t plotIconHeight() const;
 };

@@ -1,0 +1,55 @@
+// -85: the captcha's picture, the figure's dive and its end.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "device/ByteReader.h"
+#include "gfx/Image.h"
+#include "handler/MessageHandlerTable.h"
+#include "net/NetMessage.h"
+#include "world/WorldScreen.h"
+#include "world/objects/CaptchaPanel.h"
+#include "world/objects/monsters/Monster.h"
+
+namespace {
+
+void show(ByteReader& r) {
+    const int32_t length = r.readUnsignedShort();
+    std::vector<int8_t> png(static_cast<size_t>(length));
+    // A picture cut short is a failed message, not a half image.
+    if (r.available() < length) throw std::out_of_range("captcha picture past the message end");
+    r.read(png, 0, length);
+    WorldScreen::captchaPicture = Image::createImage(png, 0, length);
+    const std::shared_ptr<WorldScreen> w = WorldScreen::getInstance();
+    WorldScreen::captchaInput = "-----";
+    WorldScreen::captchaKeys = r.readUTF();
+    WorldScreen::captchaKeyState.assign(WorldScreen::captchaKeys.size(), 0);
+    w->heldMonster = std::make_shared<Monster>();
+    w->right = nullptr;
+}
+
+void captcha(NetMessage& message) {
+    ByteReader& r = message.reader();
+    switch (r.readByte()) {
+        case 0:
+            show(r);
+            break;
+        case 1:
+            CaptchaPanel::diving = true;
+            break;
+        case 2: {
+            CaptchaPanel::hideRequested = true;
+            const std::shared_ptr<WorldScreen> w = WorldScreen::getInstance();
+            w->right = w->defaultRightCommand;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+const MessageHandlerTable::Rows rows{{-85, &captcha}};
+
+}  // namespace
