@@ -6,25 +6,9 @@
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
+#include "ui/WeakListener.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-
-namespace {
-
-// The buttons hold their listener; a weak link back keeps the screen and its buttons from
-// holding each other for ever.
-class GridListener : public ActionListener {
-public:
-    explicit GridListener(std::weak_ptr<ServerListSubScreen> screen) : screen_(std::move(screen)) {}
-    void perform(int32_t actionId, const std::any& param) override {
-        if (const std::shared_ptr<ServerListSubScreen> s = screen_.lock()) s->perform(actionId, param);
-    }
-
-private:
-    std::weak_ptr<ServerListSubScreen> screen_;
-};
-
-}  // namespace
 
 ServerListSubScreen::ServerListSubScreen() {
     int32_t type = static_cast<int32_t>(SysUtil::currentTimeMillis() % 9);
@@ -39,7 +23,7 @@ ServerListSubScreen::ServerListSubScreen() {
 void ServerListSubScreen::switchToMe() {
     SoundManager::getInstance()->stopAllSounds();
     GameScreen::switchToMe();
-    const std::shared_ptr<ActionListener> self = std::make_shared<GridListener>(
+    const std::shared_ptr<ActionListener> self = std::make_shared<WeakListener<ServerListSubScreen>>(
         std::static_pointer_cast<ServerListSubScreen>(shared_from_this()));
     buttons.clear();
     const int32_t k = static_cast<int32_t>(ServerListScreen::serverNames.size());

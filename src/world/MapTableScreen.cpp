@@ -27,6 +27,7 @@
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "ui/WeakListener.h"
 #include "world/BackgroundTables.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
@@ -113,25 +114,8 @@ MapTableScreen::MapTableScreen() {
     hairStyle = 0;
 }
 
-namespace {
-
-// The screen owns its commands; a command owning the screen back would keep every dropped
-// screen alive.
-class ScreenListener : public ActionListener {
-public:
-    explicit ScreenListener(std::weak_ptr<MapTableScreen> screen) : screen_(std::move(screen)) {}
-    void perform(int32_t actionId, const std::any& param) override {
-        if (const std::shared_ptr<MapTableScreen> s = screen_.lock()) s->perform(actionId, param);
-    }
-
-private:
-    std::weak_ptr<MapTableScreen> screen_;
-};
-
-}  // namespace
-
 std::shared_ptr<ActionListener> MapTableScreen::listener() {
-    return std::make_shared<ScreenListener>(std::static_pointer_cast<MapTableScreen>(shared_from_this()));
+    return std::make_shared<WeakListener<MapTableScreen>>(std::static_pointer_cast<MapTableScreen>(shared_from_this()));
 }
 
 // The commands need the screen owned before they can name it.

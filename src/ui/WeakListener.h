@@ -1,0 +1,22 @@
+#pragma once
+// Passes a command's action to a screen it does not own: commands live in the screen and in
+// dialogs and menus, and a command owning the screen back would keep every dropped screen alive.
+// The screen is held for the length of the action.
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "ui/ActionListener.h"
+
+template <typename Screen>
+class WeakListener final : public ActionListener {
+public:
+    explicit WeakListener(std::weak_ptr<Screen> screen) : screen_(std::move(screen)) {}
+    void perform(int32_t actionId, const std::any& param) override {
+        if (const std::shared_ptr<Screen> s = screen_.lock()) s->perform(actionId, param);
+    }
+
+private:
+    std::weak_ptr<Screen> screen_;
+};
