@@ -254,25 +254,10 @@ void readBackgroundItems(ByteReader& r) {
         const int16_t id = r.readShort();
         const int16_t column = r.readShort();
         const int16_t row = r.readShort();
-        const std::shared_ptr<EffectData> tmpl = TileMap::findEffectTemplate(id);
-        if (!tmpl) continue;
-        auto item = std::make_shared<EffectData>();
-        item->id = id;
-        item->imageId = tmpl->imageId;
-        // A scenery template keeps its image offset in x and y.
-        item->dx = tmpl->x;
-        item->dy = tmpl->y;
-        item->layer = tmpl->layer;
-        item->x = TileMap::tileSize * column;
-        item->y = TileMap::tileSize * row;
+        const std::shared_ptr<EffectData> item = EffectData::fromTemplate(id, column, row);
+        if (!item) continue;
         if (TileMap::mayMirrorEffect(id, placed[id])) item->transform = (j % 2 == 1 && TileMap::mapId != 45) ? 2 : 0;
-        const std::string key = std::to_string(item->imageId);
-        if (!EffectData::images.containsKey(key)) {
-            EffectData::images.put(key, loadBackgroundImage(item->imageId));
-            EffectData::loadedImageIds.addElement(key);
-        }
-        if (!EffectData::isNameInList(key)) EffectData::usedImageIds.addElement(key);
-        item->requestImages();
+        item->useImage(loadBackgroundImage);
         TileMap::effects.addElement(item);
         ++placed[id];
     }

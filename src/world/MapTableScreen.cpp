@@ -175,24 +175,9 @@ void MapTableScreen::loadCreationMapTables(const std::array<int32_t, 3>& ids) {
                 const int16_t id = in->readShort();
                 const int16_t column = in->readShort();
                 const int16_t row = in->readShort();
-                const std::shared_ptr<EffectData> tmpl = TileMap::findEffectTemplate(id);
-                if (!tmpl) continue;
-                auto item = std::make_shared<EffectData>();
-                item->id = id;
-                item->imageId = tmpl->imageId;
-                // a scenery template keeps its image offset in x and y
-                item->dx = tmpl->x;
-                item->dy = tmpl->y;
-                item->layer = tmpl->layer;
-                item->x = TileMap::tileSize * column;
-                item->y = TileMap::tileSize * row;
-                const std::string key = std::to_string(item->imageId);
-                if (!EffectData::images.containsKey(key)) {
-                    EffectData::images.put(key, loadSceneryImage(item->imageId));
-                    EffectData::loadedImageIds.addElement(key);
-                }
-                if (!EffectData::isNameInList(key)) EffectData::usedImageIds.addElement(key);
-                item->requestImages();
+                const std::shared_ptr<EffectData> item = EffectData::fromTemplate(id, column, row);
+                if (!item) continue;
+                item->useImage(loadSceneryImage);
                 BackgroundTables::effects[i].push_back(item);
             }
         }

@@ -111,3 +111,28 @@ void EffectData::paint(GraphicsContext& g) {
             g.drawRegion(image, 0, 0, w, h, 2, mx, py, GraphicsContext::TOP | GraphicsContext::RIGHT);
     }
 }
+
+std::shared_ptr<EffectData> EffectData::fromTemplate(int16_t templateId, int16_t column, int16_t row) {
+    const std::shared_ptr<EffectData> tmpl = TileMap::findEffectTemplate(templateId);
+    if (!tmpl) return nullptr;
+    auto item = std::make_shared<EffectData>();
+    item->id = templateId;
+    item->imageId = tmpl->imageId;
+    // a scenery template keeps its image offset in x and y
+    item->dx = tmpl->x;
+    item->dy = tmpl->y;
+    item->layer = tmpl->layer;
+    item->x = TileMap::tileSize * column;
+    item->y = TileMap::tileSize * row;
+    return item;
+}
+
+void EffectData::useImage(const std::function<std::shared_ptr<Image>(int16_t)>& load) {
+    const std::string key = std::to_string(imageId);
+    if (!images.containsKey(key)) {
+        images.put(key, load(imageId));
+        loadedImageIds.addElement(key);
+    }
+    if (!isNameInList(key)) usedImageIds.addElement(key);
+    requestImages();
+}

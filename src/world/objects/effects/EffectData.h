@@ -3,6 +3,7 @@
 // one image drawn whole in a depth layer, some with a parallax offset, some tinted to the map's
 // colour, and on some maps repeated mirrored on the far side.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ public:
     // Puts the tinted variant of this item's image into images: from its stored record, else
     // blended now (and stored). Layers 2 and 4, plain items and the 1 x 1 placeholder get none.
     void requestImages();
+    // A scenery item of the template at a tile, with the template's image, image offset and layer;
+    // none when no template has that id.
+    static std::shared_ptr<EffectData> fromTemplate(int16_t templateId, int16_t column, int16_t row);
+    // Marks the item's image as used by the map, loading it with load when images lacks it, then
+    // asks for its blends.
+    void useImage(const std::function<std::shared_ptr<Image>(int16_t imageId)>& load);
     static void doNothing() {}
     // Culled against the view; virtual so the world frame's tests can log the layer order.
     virtual void paint(GraphicsContext& g);
