@@ -28,11 +28,6 @@ int32_t wrap(int64_t v) { return static_cast<int32_t>(v); }
 // Fixed-point product.
 int32_t scaled(int32_t speed, int32_t trig) { return wrap((static_cast<int64_t>(speed) * trig) >> 10); }
 
-void drawIcon(GraphicsContext& g, std::optional<int32_t> id, int32_t x, int32_t y, int32_t transform) {
-    if (!id || !WorldSeam::drawIcon) return;
-    WorldSeam::drawIcon(g, *id, x, y, transform, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
-}
-
 }  // namespace
 
 FlyingEffect::FlyingEffect(const std::shared_ptr<Char>& owner, int32_t templateIndex,
@@ -143,30 +138,7 @@ void FlyingEffect::onHit() {
 void FlyingEffect::paint(GraphicsContext& g) {
     if (!isActive || !template_) return;
     const FrameTable& t = *template_;
-    // the sector tables count angles with y pointing up
-    const int32_t s = CharEffect::findRangeIndex(360 - angle);
-    const int32_t frame = CharEffect::sectorFrames[static_cast<size_t>(s)];
-    const int32_t transform = CharEffect::sectorTransforms[static_cast<size_t>(s)];
-    const int32_t tick = GameCanvas::gameTick;
-    // both head layers use the head's row; no rows (or a negative tick) means no head
-    std::optional<size_t> row;
-    if (!t.headFrames.empty() && tick >= 0) row = static_cast<size_t>(tick) % t.headFrames.size();
-    auto headIcon = [&](const std::vector<FrameTable::Frames>& rows) -> std::optional<int32_t> {
-        if (!row || *row >= rows.size()) return std::nullopt;
-        return FrameTable::frameAt(rows[*row], frame);
-    };
-
-    for (size_t i = trail.size() / 2; i < trail.size(); ++i) {
-        drawIcon(g, FrameTable::frameAt(t.tailUnderFrames, trail[i].age), trail[i].x, trail[i].y, 0);
-    }
-    drawIcon(g, headIcon(t.headFrames), x, y, transform);
-    for (const GridPoint& p : trail) drawIcon(g, FrameTable::frameAt(t.tailFrames, p.age), p.x, p.y, 0);
-    drawIcon(g, headIcon(t.headOverlayFrames), x, y, transform);
-    const FrameTable::Frames& sparks = tick % 2 != 0 ? t.sparkFramesOdd : t.sparkFramesEven;
-    for (const GridPoint& p : trail) {
-        const int32_t r = GameMath::abs(CharEffect::random.next(100));
-        if (r < t.sparkChance) drawIcon(g, FrameTable::frameAt(sparks, p.age), p.x, p.y, 0);
-    }
+    CharEffect::paintDart(g, t, angle, x, y, trail);
     g.setColor(0xFF0000);
 }
 

@@ -146,8 +146,9 @@ void CharEffect::update() {
     trail.swap(kept);
 }
 
-void CharEffect::paint(GraphicsContext& g) {
-    const FrameTable& t = *template_;
+void CharEffect::paintDart(GraphicsContext& g, const FrameTable& t, int32_t heading, int32_t x, int32_t y,
+                           const std::vector<GridPoint>& trail) {
+    // the sector tables count angles with y pointing up
     const int32_t s = findRangeIndex(360 - heading);
     const int32_t frame = sectorFrames[static_cast<size_t>(s)];
     const int32_t transform = sectorTransforms[static_cast<size_t>(s)];
@@ -170,4 +171,9 @@ void CharEffect::paint(GraphicsContext& g) {
         const int32_t r = GameMath::abs(random.next(100));
         if (r < t.sparkChance) drawIcon(g, FrameTable::frameAt(sparks, p.age), p.x, p.y, 0);
     }
+}
+
+void CharEffect::paint(GraphicsContext& g) {
+    const FrameTable& t = *template_;
+    paintDart(g, t, heading, x, y, trail);
 }

@@ -36,6 +36,10 @@ public:
     // Only the first sixteen entries are ever read.
     static constexpr std::array<int8_t, 25> sectorFrames = {0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0,
                                                             1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0};
+    // Head, trail, overlay and sparkles of a dart of template t heading that way, shared with the
+    // flying effect.
+    static void paintDart(GraphicsContext& g, const FrameTable& t, int32_t heading, int32_t x, int32_t y,
+                          const std::vector<GridPoint>& trail);
     // The trail sparkles' generator, shared with the flying effect.
     static RandomGen random;
 
