@@ -130,6 +130,9 @@ public:
     std::shared_ptr<Char> discipleChar;  // the disciple shown, or none
     // The reward list; until the panel's openers land it only reports its call (HandlerSeam).
     void openType9();
+    // The main type and the character menu on c; the same kind of stand-ins.
+    void openMain();
+    void openType10(const std::shared_ptr<Char>& c);
 
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0

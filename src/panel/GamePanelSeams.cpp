@@ -14,3 +14,5 @@ void GamePanel::onChatSubmit(const std::string& /*text*/, const std::string& /*t
 void GamePanel::init() {}
 
 void GamePanel::openType9() { HandlerSeam::note("GamePanel.openType9", {this}); }
+void GamePanel::openMain() { HandlerSeam::note("GamePanel.openMain", {this}); }
+void GamePanel::openType10(const std::shared_ptr<Char>& c) { HandlerSeam::note("GamePanel.openType10", {this, c}); }

@@ -24,6 +24,7 @@ class Command;
 class CountdownNotice;
 class GraphicsContext;
 class IconRecord;
+class IconTemplate;
 class Image;
 class ItemOptionTemplate;
 class NamedValue;
@@ -180,8 +181,6 @@ public:
     std::shared_ptr<MapObject> findTargetAt(int32_t /*x*/, int32_t /*y*/) { return nullptr; }
     static void readPartData();
 
-    // The handler of every command without a listener; nothing until the world screen is built.
-    virtual void perform(int32_t /*actionId*/, const std::any& /*param*/) {}
     void onChatFromMe(const std::string& /*text*/, const std::string& /*target*/) override {}
     void onCancelChat() override {}
 
@@ -347,8 +346,8 @@ public:
     static int32_t selectedIndex;
     int32_t viewOffsetA = 0, viewOffsetB = 0;
 
-    // Operations of the world screen's later parts; until they land each only reports its call
-    // (HandlerSeam). A skill row is a signed byte per slot, none for "no list".
+    // A skill row is a signed byte per slot, none for "no list": the key and screen rows load the
+    // defaults (and send them) then; setCurrentSkill takes the first learnt skill.
     static void loadWaterImages();
     static void sortSkills();
     static void setKeySkills(const std::optional<std::vector<int8_t>>& ids);
@@ -402,4 +401,32 @@ public:
     std::shared_ptr<Command> defaultRightCommand;   // the right soft key restored when a captcha ends
     // --- end of the captcha ---
     inline static int32_t seedStage = 0;   // the tutorial's seed step: -1 before it, 1 at it
+
+    // --- commands and hotkeys ---
+    // The handler of the world's commands and of every command without a listener; an id it does
+    // not know does nothing.
+    virtual void perform(int32_t actionId, const std::any& param);
+    // The handler of commands built without a listener of their own.
+    void performActivePoint(int32_t actionId, const std::any& param);
+    // Fills the game panel's command list for a character; nothing when the list holds commands.
+    void buildCharMenu(const std::shared_ptr<Char>& c);
+    void showDeadMenu();
+    void openMainPanel();
+    // One command per caption, each with action 11057 and the NPC as parameter.
+    void showItemMenu(const std::vector<std::string>& captions, const std::shared_ptr<Npc>& npc);
+    // The question before the special item is picked up.
+    void askSpecialItem();
+    static void loadDefaultKeySkills();
+    static void loadDefaultScreenSkills();
+    // The five-choice menus that put a learnt skill into a key slot or a screen slot.
+    static void doSetKeySkill(const IconTemplate& t);
+    static void doSetOnScreenSkill(const IconTemplate& t);
+    static void sendKeySkills();
+    static void sendScreenSkills();
+    // Operations of the attack work used here.
+    void doFire(bool fromKey, bool force);
+    void useSkill(const std::shared_ptr<IconRecord>& skill, bool fromKey);
+    // A slot menu's choice {skill, slot as text}: the skill leaves every slot of the row and takes
+    // the chosen one, then the row is sent. A slot outside the row changes nothing.
+    static void assignSkillSlot(std::array<std::shared_ptr<IconRecord>, kSkillSlots>& row, const std::any& param);
 };

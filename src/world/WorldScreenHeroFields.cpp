@@ -1,5 +1,4 @@
-// The world-screen fields the hero handlers read, and the stand-ins of its later operations.
-#include "handler/HandlerSeam.h"
+// The world-screen fields the hero handlers read.
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/IconRecord.h"
@@ -14,13 +13,3 @@ bool WorldScreen::skillResetMode = false;
 int32_t WorldScreen::selectedIndex = 0;
 
 void WorldScreen::loadWaterImages() { TileMap::loadWaterImages(); }
-void WorldScreen::sortSkills() { HandlerSeam::note("WorldScreen.sortSkills"); }
-void WorldScreen::setKeySkills(const std::optional<std::vector<int8_t>>& ids) {
-    HandlerSeam::note("WorldScreen.setKeySkills", {ids});
-}
-void WorldScreen::setOnScreenSkills(const std::optional<std::vector<int8_t>>& ids) {
-    HandlerSeam::note("WorldScreen.setOnScreenSkills", {ids});
-}
-void WorldScreen::setCurrentSkill(const std::optional<std::vector<int8_t>>& ids) {
-    HandlerSeam::note("WorldScreen.setCurrentSkill", {ids});
-}

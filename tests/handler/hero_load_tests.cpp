@@ -86,8 +86,7 @@ TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     EXPECT_GE(WorldScreen::timeOrigin, before - 60000);
     EXPECT_LE(WorldScreen::timeOrigin, after - 60000);
     EXPECT_EQ(WorldScreen::nameBadge, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"RadarScreen.entries", "TransportAnimation.list.removeAllElements",
-                                               "WorldScreen.sortSkills"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"RadarScreen.entries", "TransportAnimation.list.removeAllElements"}));
     // race 1's default parts
     EXPECT_EQ(hero->leg, 60);
     EXPECT_EQ(hero->body, 59);
@@ -238,7 +237,6 @@ TEST_F(HeroLoadTest, NoSkillsLeaveBothListsEmptyAndStillSort) {
     load(LoadAll());
     EXPECT_EQ(hero->skillList.size(), 0);
     EXPECT_EQ(hero->usableSkills.size(), 0);
-    EXPECT_EQ(count("WorldScreen.sortSkills"), 1);
 }
 
 TEST_F(HeroLoadTest, TheVciRecordIsNamedAfterTheHeroInsideTheRecordsFolder) {

@@ -61,7 +61,6 @@ TEST_F(HeroSkillTest, LoadSkillReplacesBothListsSortsAndRefillsUnlessDead) {
         EXPECT_EQ(templateIds(hero->usableSkills), (std::vector<int8_t>{11, 12})) << c.status;
         EXPECT_EQ(hero->hp, c.refilled ? 500 : 1) << c.status;
         EXPECT_EQ(hero->mp, c.refilled ? 300 : 2) << c.status;
-        EXPECT_EQ(calls, std::vector<std::string>{"WorldScreen.sortSkills"});
     }
 }
 
@@ -69,7 +68,6 @@ TEST_F(HeroSkillTest, AnUnknownSkillEndsTheLoadKeepingTheSkillsBefore) {
     skill(1, 10, 1);
     subCommand(2, Payload().byte(3).shortv(1).shortv(99).shortv(1).bytes());
     EXPECT_EQ(templateIds(hero->skillList), (std::vector<int8_t>{10}));
-    EXPECT_EQ(count("WorldScreen.sortSkills"), 0);
 }
 
 TEST_F(HeroSkillTest, LoadSkillInResetModeClearsTheSelectionAndSoftKeys) {
@@ -152,44 +150,36 @@ TEST_F(HeroSkillTest, UpdatingASkillTheHeroLacksOnlyShowsTheText) {
 }
 
 TEST_F(HeroSkillTest, ALayoutGoesToItsRowByKey) {
-    using Ids = std::optional<std::vector<int8_t>>;
-    struct Case {
-        std::string key;
-        Bytes ids;
-        std::string op;   // empty: nothing called
-    };
-    const Case cases[] = {
-        {"KSkill", {}, "WorldScreen.setKeySkills"},
-        {"OSkill", {3, -1, 7, 8, 9, 10}, "WorldScreen.setOnScreenSkills"},
-        {"CSkill", {4}, "WorldScreen.setCurrentSkill"},
-        {"kskill", {1}, ""},
-    };
-    for (const Case& c : cases) {
-        calls.clear();
-        callArgs.clear();
+    const std::shared_ptr<IconRecord> s3 = skill(1, 3, 1);
+    const std::shared_ptr<IconRecord> s4 = skill(2, 4, 1);
+    hero->skillList.addElement(s3);
+    hero->skillList.addElement(s4);
+    auto layout = [&](const std::string& key, const Bytes& ids) {
         Payload p;
-        p.utf(c.key).intv(static_cast<int32_t>(c.ids.size()));
-        for (int8_t b : c.ids) p.byte(b);
+        p.utf(key).intv(static_cast<int32_t>(ids.size()));
+        for (int8_t b : ids) p.byte(b);
         subCommand(61, p.bytes());
-        if (c.op.empty()) {
-            EXPECT_TRUE(calls.empty()) << c.key;
-            continue;
-        }
-        ASSERT_EQ(calls, std::vector<std::string>{c.op}) << c.key;
-        const Ids got = std::any_cast<Ids>(callArgs[0][0]);
-        if (c.ids.empty()) {
-            EXPECT_FALSE(got.has_value()) << c.key;
-        } else {
-            EXPECT_EQ(got, Ids(std::vector<int8_t>(c.ids.begin(), c.ids.end()))) << c.key;
-        }
-    }
+    };
+    layout("KSkill", {});
+    EXPECT_EQ(WorldScreen::keySkills[0], s3);
+    EXPECT_EQ(WorldScreen::keySkills[1], s4);
+    layout("OSkill", {4, -1, 3, 8, 9, 10});
+    EXPECT_EQ(WorldScreen::screenSkills[0], s4);
+    EXPECT_EQ(WorldScreen::screenSkills[1], nullptr);
+    EXPECT_EQ(WorldScreen::screenSkills[2], s3);
+    layout("CSkill", {4});
+    EXPECT_EQ(hero->mySkill, s4);
+    hero->mySkill = nullptr;
+    layout("kskill", {3});
+    EXPECT_EQ(hero->mySkill, nullptr);
+    EXPECT_EQ(WorldScreen::keySkills[0], s3);
 }
 
 TEST_F(HeroSkillTest, ALayoutLengthBeyondThePayloadOrNegativeSetsNothing) {
     for (int32_t n : {3, -1, 0x7FFFFFFF}) {
         calls.clear();
         subCommand(61, Payload().utf("KSkill").intv(n).byte(1).byte(2).bytes());
-        EXPECT_TRUE(calls.empty()) << n;
+        EXPECT_TRUE(main->sent.empty()) << n;
     }
 }
 

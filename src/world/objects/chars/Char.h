@@ -294,6 +294,7 @@ public:
     std::vector<std::shared_ptr<TextEntryRecord>> rewardList;  // empty slots hold none
     Vector<std::shared_ptr<MapObject>> focusList;
     int32_t opponentId = -9999, huntTargetId = -9999;          // -9999: none
+    int32_t actionValue = 0;   // the value the last action-list entry stored on this character
 
     // --- end of fields the hero handlers fill ---
 
