@@ -174,10 +174,6 @@ public:
     static void resetAndInitIcons();
 
     // --- steps of other parts of the world screen, not built yet: they do nothing -------------
-    void autoPlayStep() {}
-    void autoHitStep() {}
-    void pickUpFocusedItem() {}
-    std::shared_ptr<MapObject> findTargetAt(int32_t /*x*/, int32_t /*y*/) { return nullptr; }
     static void readPartData();
 
     // The handler of every command without a listener; nothing until the world screen is built.
@@ -402,4 +398,28 @@ public:
     std::shared_ptr<Command> defaultRightCommand;   // the right soft key restored when a captcha ends
     // --- end of the captcha ---
     inline static int32_t seedStage = 0;   // the tutorial's seed step: -1 before it, 1 at it
+
+    // --- targeting and attack ---
+    bool canTarget(const std::shared_ptr<Monster>& m);
+    std::shared_ptr<MapObject> findTargetAt(int32_t x, int32_t y);
+    // Stops the hero when ceiling tiles stand between it and a target above it.
+    bool isWallBetween(const std::shared_ptr<MapObject>& target);
+    void showTargetMark(const std::shared_ptr<MapObject>& target);
+    void attackTapped(const std::shared_ptr<MapObject>& target);
+    void autoPlayStep();
+    void doFire(bool fromKey, bool force);
+    bool checkAttack();
+    bool hasManaForSkill();
+    void selectKeySkill(const std::shared_ptr<IconRecord>& skill, bool fromKey);
+    void useSkill(const std::shared_ptr<IconRecord>& skill, bool fromKey);
+    void useSkillWithoutFocus(const std::shared_ptr<IconRecord>& skill);
+    bool isHeroBusy();
+    void pickUpFocusedItem();
+    void autoHitStep();
+    void autoUseBean();
+    static void sendKeySkills();
+    static void sendScreenSkills();
+    // Declared here until the commands work lands.
+    void buildCharMenu();
+    void askSpecialItem();
 };

@@ -27,6 +27,7 @@ public:
     int64_t counterLastMillis = 0;
     int32_t overheadY = 0;
     bool isHidden = false;   // the server hides the NPC
+    bool noTalk = false;     // the hero may not talk to it
 
     // Template id, or -1 without a template.
     int32_t templateId() const { return template_ ? template_->id : -1; }
