@@ -6,6 +6,7 @@
 
 #include "engine/Clock.h"
 #include "ui/TopNotice.h"
+#include "world/WorldScreenAttackSeam.h"
 #include "world/WorldScreenSeam.h"
 #include "ui/BubbleManager.h"
 #include "ui/Command.h"
@@ -418,6 +419,71 @@ TEST_F(WorldAttackTest, PickUpWithinReachOrWalk) {
         world->pickUpFocusedItem();
         EXPECT_EQ(session->sent == std::vector<Sent>({{-20, {0, 12}}}), c.picks) << c.dx << "," << c.dy;
         EXPECT_EQ(hero->moveTarget != nullptr, !c.picks);
+    }
+}
+
+TEST_F(WorldAttackTest, CharacterNearOpensThePanelOnKeysOnly) {
+    std::shared_ptr<Char> opened;
+    GamePanelOpenSeam::openType10 = [&](const std::shared_ptr<Char>& c) { opened = c; };
+    auto c = std::make_shared<Char>();
+    c->charId = 300;
+    c->x = hero->x + 50;
+    c->y = hero->y;
+    hero->charFocus = c;
+    hero->mySkill = skill(0);
+    struct Case { bool touch; int32_t map; int32_t id; bool opens; };
+    const Case cases[] = {{false, 1, 300, true}, {true, 1, 300, false}, {false, 51, 300, false},
+                          {false, 52, 300, false}, {false, 1, -3, false}};
+    for (const Case& k : cases) {
+        GameCanvas::isTouch = k.touch;
+        TileMap::mapId = k.map;
+        c->charId = k.id;
+        opened = nullptr;
+        session->sent.clear();
+        EXPECT_FALSE(world->checkAttack());
+        EXPECT_EQ(opened == c, k.opens);
+        EXPECT_EQ(commands() == std::vector<int>({-79, -30}), k.opens) << k.touch << " " << k.map << " " << k.id;
+    }
+    GamePanelOpenSeam::openType10 = nullptr;
+    // farther away the hero walks beside it
+    c->x = hero->x + 100;
+    hero->moveTarget = nullptr;
+    EXPECT_FALSE(world->checkAttack());
+    ASSERT_TRUE(hero->moveTarget);
+    EXPECT_GE(hero->moveTarget->x, c->x - 39);
+    EXPECT_LE(hero->moveTarget->x, c->x - 20);
+}
+
+TEST_F(WorldAttackTest, TappedTargetSetsTheMarkAndRepeat) {
+    auto m = monster(hero->x + 10, hero->y);
+    m->status = Monster::STATUS_MOVE;
+    hero->mobFocus = m;
+    hero->mySkill = skill(0);
+    hero->keyMoveTicks = 4;
+    world->attackTapped(m);
+    EXPECT_EQ(m->status, Monster::STATUS_STAND);   // a moving monster stops
+    EXPECT_EQ(hero->keyMoveTicks, 0);
+    EXPECT_EQ(world->attackRepeat, 10);
+    EXPECT_EQ(std::make_tuple(world->tapX, world->tapY, world->tapOnTarget, world->tapMarkPending, world->tapOnGround,
+                              world->tapMarkTop, world->tapMarkTicks),
+              std::make_tuple(m->x, m->y, true, true, false, 30, 20));
+    // a held monster lets only the focused NPC be tapped
+    world->heldMonster = m;
+    world->attackRepeat = 0;
+    world->attackTapped(m);
+    EXPECT_EQ(world->attackRepeat, 0);
+}
+
+TEST_F(WorldAttackTest, SkillUseBlockedOnDuelMapsWithoutFightMode) {
+    struct Case { int32_t map; int32_t pk; bool sends; };
+    const Case cases[] = {{112, 0, false}, {113, 0, false}, {112, 1, true}, {1, 0, true}};
+    for (const Case& c : cases) {
+        TileMap::mapId = c.map;
+        hero->pkType = static_cast<int8_t>(c.pk);
+        hero->mySkill = skill(1);
+        session->sent.clear();
+        world->useSkill(skill(5), false);
+        EXPECT_EQ(!session->sent.empty() && session->sent[0] == Sent({34, {0, 5}}), c.sends) << c.map << " " << c.pk;
     }
 }
 
