@@ -487,4 +487,30 @@ TEST_F(WorldAttackTest, SkillUseBlockedOnDuelMapsWithoutFightMode) {
     }
 }
 
+TEST_F(WorldAttackTest, FireStopsOnDeadHeroAndOnMap51WithAnNpc) {
+    auto m = monster(hero->x + 10, hero->y);
+    m->templateId = 5;   // a focused monster with a template skips the waypoint test
+    hero->mobFocus = m;
+    struct Case { int32_t status; int32_t map; bool npc; int32_t kind; int32_t repeatAfter; };
+    const Case cases[] = {
+        {14, 1, false, 2, 10},   // dead: nothing, not even the support skill's reset
+        {0, 51, true, 2, 10},    // map 51 with an NPC in focus: nothing
+        {0, 1, false, 2, 0},     // a support skill stops the repeat
+        {0, 51, false, 2, 0},
+    };
+    for (const Case& c : cases) {
+        hero->status = c.status;
+        TileMap::mapId = c.map;
+        hero->npcFocus = c.npc ? npc(hero->x, hero->y) : nullptr;
+        hero->mySkill = skill(0, c.kind);
+        hero->keyMoveTicks = 3;
+        world->attackRepeat = 10;
+        const int32_t fires = WorldScreen::fireCount;
+        world->doFire(true, false);
+        EXPECT_EQ(WorldScreen::fireCount, fires + 1);
+        EXPECT_EQ(world->attackRepeat, c.repeatAfter) << c.status << " " << c.map;
+        EXPECT_EQ(hero->keyMoveTicks, c.repeatAfter == 10 ? 3 : 0);
+    }
+}
+
 }  // namespace
