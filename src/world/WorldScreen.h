@@ -175,10 +175,6 @@ public:
     static void resetAndInitIcons();
 
     // --- steps of other parts of the world screen, not built yet: they do nothing -------------
-    void autoPlayStep() {}
-    void autoHitStep() {}
-    void pickUpFocusedItem() {}
-    std::shared_ptr<MapObject> findTargetAt(int32_t /*x*/, int32_t /*y*/) { return nullptr; }
     static void readPartData();
 
     void onChatFromMe(const std::string& /*text*/, const std::string& /*target*/) override {}
@@ -423,10 +419,25 @@ public:
     static void doSetOnScreenSkill(const IconTemplate& t);
     static void sendKeySkills();
     static void sendScreenSkills();
-    // Operations of the attack work used here.
-    void doFire(bool fromKey, bool force);
-    void useSkill(const std::shared_ptr<IconRecord>& skill, bool fromKey);
     // A slot menu's choice {skill, slot as text}: the skill leaves every slot of the row and takes
     // the chosen one, then the row is sent. A slot outside the row changes nothing.
     static void assignSkillSlot(std::array<std::shared_ptr<IconRecord>, kSkillSlots>& row, const std::any& param);
+    // --- targeting and attack ---
+    bool canTarget(const std::shared_ptr<Monster>& m);
+    std::shared_ptr<MapObject> findTargetAt(int32_t x, int32_t y);
+    // Stops the hero when ceiling tiles stand between it and a target above it.
+    bool isWallBetween(const std::shared_ptr<MapObject>& target);
+    void showTargetMark(const std::shared_ptr<MapObject>& target);
+    void attackTapped(const std::shared_ptr<MapObject>& target);
+    void autoPlayStep();
+    void doFire(bool fromKey, bool force);
+    bool checkAttack();
+    bool hasManaForSkill();
+    void selectKeySkill(const std::shared_ptr<IconRecord>& skill, bool fromKey);
+    void useSkill(const std::shared_ptr<IconRecord>& skill, bool fromKey);
+    void useSkillWithoutFocus(const std::shared_ptr<IconRecord>& skill);
+    bool isHeroBusy();
+    void pickUpFocusedItem();
+    void autoHitStep();
+    void autoUseBean();
 };

@@ -313,6 +313,11 @@ public:
     int64_t valueE0 = 0;
     Vector<std::shared_ptr<TaskEntry>> taskList;
     static bool focusLocked;        // the hero keeps its character focus
+    // --- what the world screen's attack keeps on the hero ---
+    int32_t keyMoveTicks = 0, keyMoveTicks2 = 0;   // the two key-move counters
+    bool startedByKey = false;       // the current skill use came from a key
+    int32_t attackStandTicks = 0;    // the stand after an attack on the ground
+    bool inTransport = false;        // an arrival holds the hero's input
 
     // --- end of fields the map handlers fill ---
 

@@ -28,6 +28,7 @@ public:
     int32_t overheadY = 0;
     bool isHidden = false;   // the server hides the NPC
     int32_t carriedItemTemplate = -1;   // a question's stand-in carries the item template it asks about
+    bool noTalk = false;     // the hero may not talk to it
 
     // Template id, or -1 without a template.
     int32_t templateId() const { return template_ ? template_->id : -1; }
