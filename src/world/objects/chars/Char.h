@@ -190,6 +190,15 @@ public:
     std::shared_ptr<Command> tradeButton;
     std::shared_ptr<Command> pendingCommand;
 
+    // --- steered by the world screen's input ---
+    int32_t jumpCount = 0;
+    bool canFly = false;
+    bool keepAction = false;
+    bool keysHeldBack = false;
+    bool inTransport = false;          // an arriving transport holds the hero's input
+    bool worldTapLocked = false;
+    std::shared_ptr<Command> cmdMenu;  // the hero's command bubble, or none
+
     // --- skills and effects ----------------------------------------------------------------
     std::shared_ptr<IconRecord> mySkill;
     Vector<std::shared_ptr<TimedEffectRecord>> timedEffects;
