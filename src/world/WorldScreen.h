@@ -421,6 +421,8 @@ public:
     void updateAttackRepeat();
     bool isCurrentSkillReady();
     void updateHudPointer();
+    void updateJoystickButtons();
+    void updateHover();
     void updateCaptchaPointer();
     void updatePopupListKeys();
     void selectPopupLine();

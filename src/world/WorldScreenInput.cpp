@@ -19,6 +19,8 @@
 #include "ui/ScrollList.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "ui/VirtualJoystick.h"
+#include "sound/SoundManager.h"
 #include "device/SysUtil.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
@@ -401,6 +403,7 @@ void WorldScreen::updateHudPointer() {
             avatarTapFlash = true;
             return;
         }
+        if (Main::isPC) updateHover();
         if (!TileMap::isCurrentMapInList() && GC::isPointerHoldIn(chatButtonX, chatButtonY, 34, 34)) {
             GameScreen::pressedSoftKey = 15;
             GC::pointerDown = false;
@@ -408,6 +411,7 @@ void WorldScreen::updateHudPointer() {
             if (tap) {
                 ChatInput::getInstance()->openChat(std::dynamic_pointer_cast<ChatListener>(shared_from_this()),
                                                    "");
+                if (const auto sound = SoundManager::getInstance()) sound->playButtonSound();
                 h.moveTarget = nullptr;
                 GC::clearPointerState();
                 return;
@@ -423,6 +427,7 @@ void WorldScreen::updateHudPointer() {
                 return;
             }
         }
+        updateJoystickButtons();
         const int32_t beanSize = isAnalog ? 34 : 40;
         if (h.status != Char::STATUS_DEAD && !heldMonster &&
             GC::isPointerHoldIn(beanButtonX, beanButtonY, beanSize, beanSize)) {
@@ -465,6 +470,43 @@ void WorldScreen::updateHudPointer() {
         for (int32_t k : ks) any = any || held(k);
         if (any) GC::pointerUp = false;
         for (int32_t k : ks) GC::keysHeld[static_cast<size_t>(k)] = false;
+    }
+}
+
+void WorldScreen::updateJoystickButtons() {
+    Char& h = *Char::getMyChar();
+    if (!isAnalog || h.status == Char::STATUS_DEAD) return;
+    if (GC::isPointerHoldIn(attackButtonX, attackButtonY, 40, 40)) {
+        GameScreen::pressedSoftKey = 5;
+        if (GC::pointerUp) {
+            GC::keysPressed[static_cast<size_t>(keyFire())] = true;
+            GC::pointerDown = GC::pointerClick = GC::pointerUp = false;
+        }
+    }
+    if (joystick) joystick->update();
+    if (GC::isPointerHoldIn(focusButtonX, focusButtonY, 34, 34)) {
+        GameScreen::pressedSoftKey = 13;
+        GC::pointerDown = false;
+        dragActive = false;
+        if (GC::pointerClick && GC::pointerUp) {
+            h.updateFocus();
+            GC::pointerDown = GC::pointerClick = GC::pointerUp = false;
+        }
+    }
+}
+
+void WorldScreen::updateHover() {
+    const bool dead = Char::getMyChar()->status == Char::STATUS_DEAD;
+    if (GC::isPointerInRect(chatButtonX, chatButtonY, 34, 34)) {
+        if (!TileMap::isCurrentMapInList()) GameScreen::hoverKey = 15;
+    } else if (GC::isPointerInRect(beanButtonX, beanButtonY, 40, 40)) {
+        if (!dead) GameScreen::hoverKey = 10;
+    } else if (GC::isPointerInRect(attackButtonX, attackButtonY, 40, 40)) {
+        if (!dead) GameScreen::hoverKey = 5;
+    } else if (cmdMenu && GC::isPointerInRect(cmdMenu->x, cmdMenu->y, cmdMenu->w / 2, cmdMenu->h)) {
+        GameScreen::hoverKey = 1;
+    } else {
+        GameScreen::hoverKey = -1;
     }
 }
 
@@ -544,7 +586,7 @@ void WorldScreen::selectPopupLine() {
 }
 
 void WorldScreen::updateCameraDrag() {
-    if (isAnalog) return;
+    if (isAnalog || (joystick && joystick->isPressed())) return;
     Char& h = *Char::getMyChar();
     h.cameraFollows = true;
     if (GC::pointerDown) {
@@ -709,8 +751,7 @@ void WorldScreen::onDoubleTap() {
 
 void WorldScreen::moveToPoint(int32_t x, int32_t y) {
     Char& h = *Char::getMyChar();
-    const int32_t dirKeys[] = {keyLeft(), keyRight(), keyUp(), keyDown()};
-    if (isAnalog && std::any_of(std::begin(dirKeys), std::end(dirKeys), [](int32_t k) { return held(k); })) return;
+    if (joystick && joystick->getDirection()) return;
     const int32_t w = TileMap::pixelWidth;
     const auto face = [&](int32_t px) { h.dir = px >= h.x ? 1 : -1; };
     const auto finish = [&](int32_t px, int32_t py) {

@@ -360,4 +360,28 @@ TEST_F(WorldInputTest, ChatFromMeGoesPrivateOrPublic) {
     }
 }
 
+TEST_F(WorldInputTest, HudTapsOnAvatarAndChatButton) {
+    tapAt(10, 10);
+    world->updateHudPointer();
+    EXPECT_EQ(world->avatarTapTicks, 5);
+    EXPECT_TRUE(world->avatarTapFlash);
+    EXPECT_FALSE(GameCanvas::pointerUp);
+
+    tapAt(WorldScreen::chatButtonX + 34, WorldScreen::chatButtonY + 34);   // edges count
+    world->updateHudPointer();
+    ASSERT_TRUE(ChatInput::instance);
+    EXPECT_TRUE(ChatInput::instance->isShown);
+}
+
+TEST_F(WorldInputTest, ReleaseLetsGoOfTheJoystickKeys) {
+    GameCanvas::keysHeld[4] = true;
+    GameCanvas::keysHeld[2] = true;
+    GameCanvas::pointerX = GameCanvas::pointerY = 200;
+    GameCanvas::pointerUp = true;
+    world->updateHudPointer();
+    EXPECT_FALSE(GameCanvas::keysHeld[4]);
+    EXPECT_FALSE(GameCanvas::keysHeld[2]);
+    EXPECT_FALSE(GameCanvas::pointerUp);
+}
+
 }  // namespace
