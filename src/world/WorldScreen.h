@@ -177,7 +177,7 @@ public:
     // --- steps of other parts of the world screen, not built yet: they do nothing -------------
     static void readPartData();
 
-    void onChatFromMe(const std::string& /*text*/, const std::string& /*target*/) override {}
+    void onChatFromMe(const std::string& text, const std::string& target) override;
     void onCancelChat() override {}
 
     static bool isAnalog;   // controlMode: the on-screen joystick is on (record "analog")
@@ -396,6 +396,42 @@ public:
     static std::vector<int32_t> captchaKeyState;    // one per key
     std::shared_ptr<Command> defaultRightCommand;   // the right soft key restored when a captcha ends
     // --- end of the captcha ---
+    // --- input ---
+    int64_t lastFireTime = 0;
+    int64_t firstTapTime = 0;          // pending first tap, 0 none
+    int32_t tapCamX = 0, tapCamY = 0;  // camera at the first tap
+    bool tapHitTarget = false;
+    bool dragMoved = false;
+    int32_t dragLastX = 0, dragLastY = 0, dragTicks = 0;
+    static std::vector<std::string> popupLines;
+    std::string selectedName, selectedLink;
+    static constexpr int32_t kTapPairMs = 300;
+    static constexpr int64_t kRepeatPairMs = 799;
+    static constexpr int32_t kDragSlop = 15;
+    static constexpr int32_t kEdgeWalk = 47;
+    void updateKey() override;
+    void startJump(int32_t vx);
+    void moveToPoint(int32_t x, int32_t y);
+    void updateMovement();
+    void updateAttackRepeat();
+    bool isCurrentSkillReady();
+    void updateHudPointer();
+    void updateJoystickButtons();
+    void updateHover();
+    void updateCaptchaPointer();
+    void updatePopupListKeys();
+    void selectPopupLine();
+    void updateCameraDrag();
+    void updateWorldTap();
+    void onSingleTap();
+    bool tapTarget();
+    void onDoubleTap();
+    bool tapPopupBox(int32_t x, int32_t y);
+    bool tapChatBubble(int32_t x, int32_t y);
+    bool isTapInCaptchaRow();
+    void typeCaptchaChar(int32_t code);
+    void acceptNotice();
+    // --- end of input ---
     inline static int32_t seedStage = 0;   // the tutorial's seed step: -1 before it, 1 at it
 
     // --- commands and hotkeys ---

@@ -190,6 +190,15 @@ public:
     std::shared_ptr<Command> tradeButton;
     std::shared_ptr<Command> pendingCommand;
 
+    // --- steered by the world screen's input ---
+    int32_t jumpCount = 0;
+    bool canFly = false;
+    bool keepAction = false;
+    bool keysHeldBack = false;
+    bool inTransport = false;          // an arriving transport holds the hero's input
+    bool worldTapLocked = false;
+    std::shared_ptr<Command> cmdMenu;  // the hero's command bubble, or none
+
     // --- skills and effects ----------------------------------------------------------------
     std::shared_ptr<IconRecord> mySkill;
     Vector<std::shared_ptr<TimedEffectRecord>> timedEffects;
@@ -317,7 +326,6 @@ public:
     int32_t keyMoveTicks = 0, keyMoveTicks2 = 0;   // the two key-move counters
     bool startedByKey = false;       // the current skill use came from a key
     int32_t attackStandTicks = 0;    // the stand after an attack on the ground
-    bool inTransport = false;        // an arrival holds the hero's input
 
     // --- end of fields the map handlers fill ---
 
