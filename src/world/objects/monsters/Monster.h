@@ -94,6 +94,8 @@ public:
 
     // The per-tick step and the painter (world coordinates, the world translation applied).
     virtual void update();
+    // The fall back to the ground after a lift: faster each tick, landing at yFirst.
+    void updateFallBack();
     virtual void paint(GraphicsContext& g);
 
     // Template entry present, its effect data loaded or requested, and in play.

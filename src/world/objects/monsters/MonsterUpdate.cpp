@@ -107,14 +107,7 @@ void Monster::update() {
             updateMove();
             break;
         case STATUS_FALL:
-            timer = 0;
-            p1 += 1;
-            y += p1;
-            if (y >= yFirst) {
-                y = yFirst;
-                status = STATUS_MOVE;
-                p1 = 0;
-            }
+            updateFallBack();
             break;
         case STATUS_INJURE: updateInjure(); break;
         default: break;
@@ -288,5 +281,16 @@ void Monster::updateShadow() {
             groundSearch = false;
             break;
         }
+    }
+}
+
+void Monster::updateFallBack() {
+    timer = 0;
+    p1 += 1;
+    y += p1;
+    if (y >= yFirst) {
+        y = yFirst;
+        status = STATUS_MOVE;
+        p1 = 0;
     }
 }

@@ -59,14 +59,7 @@ void MonsterVariantC::update() {
             timer = 0;
             break;
         case STATUS_FALL:
-            timer = 0;
-            p1 += 1;
-            y += p1;
-            if (y >= yFirst) {
-                y = yFirst;
-                status = STATUS_MOVE;
-                p1 = 0;
-            }
+            updateFallBack();
             break;
         default:
             break;
