@@ -32,7 +32,16 @@
 #include "world/MapTableScreen.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/objects/IconRecord.h"
+#include "world/objects/IconTemplate.h"
+#include "world/objects/NpcTemplate.h"
+#include "world/objects/TaskInfo.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/chars/Npc.h"
+#include "world/objects/items/ItemInstance.h"
+#include "world/objects/items/ItemTemplate.h"
+#include "world/objects/items/ItemTemplateTable.h"
+#include "world/objects/items/MapItem.h"
 
 namespace {
 
@@ -235,6 +244,90 @@ TEST_P(StartToWorldEndToEndTest, FromTheLogoThroughTheMenuToAPaintedWorld) {
     };
     for (const auto& p : probes)
         EXPECT_TRUE(near(at(p.x, p.y), p.rgb)) << p.what << " at " << p.x << ", " << p.y << " is " << rgbText(at(p.x, p.y));
+}
+
+class WorldFightEndToEndTest : public StartToWorldEndToEndTest {
+protected:
+    static std::shared_ptr<IconRecord> attackSkill(int8_t id) {
+        auto t = std::make_shared<IconTemplate>();
+        t->id = id;
+        t->type = 1;
+        auto k = std::make_shared<IconRecord>();
+        k->template_ = t;
+        k->point = 1;
+        k->rangeX = k->rangeY = 60;
+        return k;
+    }
+    // Canvas pixels of a world point, at zoom 2.
+    void doubleTap(int worldX, int worldY) {
+        const int x = (worldX - WorldScreen::camX) * 2, y = (worldY - WorldScreen::camY) * 2;
+        tap(x, y);
+        tap(x, y);
+        h.step(2);
+    }
+};
+
+TEST_F(WorldFightEndToEndTest, HotkeysBeanAndDoubleTapsReachTheServerInOrder) {
+    constexpr int8_t kFirst = 1, kSecond = 2;
+    constexpr int16_t kBean = 5, kLoose = 3, kItemId = 40, kGuide = 12;
+    ASSERT_LT(server.port(), 32768);
+    Settings::load(settingsFile);
+    tsupport::road::addLenientRoad(server);
+    // The new item and NPC ask for their pictures (-63) when painted.
+    server.skip({-7, -67, 66, -63})
+        .waitFor("world")
+        .send(-30, b(61) + tsupport::utf("KSkill") + i32(0))
+        .expect(-113, payloadIs(b(kFirst) + b(kSecond) + b(-1) + b(-1) + b(-1)), "key slots")
+        .expect(34, payloadIs(s16(kFirst)), "select skill")
+        .expect(-20, payloadIs(s16(kItemId)), "pick up")
+        .expect(-43, payloadIs(b(0) + b(1) + b(-1) + s16(kBean)), "bean")
+        .expect(33, payloadIs(s16(kGuide)), "talk");
+    server.start();
+
+    auto host = std::make_shared<Main>();
+    h.start(*host);
+    ASSERT_TRUE(stepUntil([] { return current<ServerListScreen>() && ServerListScreen::dataReady; }));
+    const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
+    tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
+    ASSERT_TRUE(stepUntil([] { return current<WorldScreen>() && !Char::loadingMap; })) << "the world screen never came";
+    h.step(3);
+
+    // What the hero's own messages would have brought: a task past the tutorial, two attack
+    // skills, a bean in the bag; an item on the left and an NPC on the right, both within reach.
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    hero->task = std::make_shared<TaskInfo>();
+    hero->task->taskId = 2;
+    hero->skillList.removeAllElements();
+    hero->skillList.addElement(attackSkill(kFirst));
+    hero->skillList.addElement(attackSkill(kSecond));
+    ItemTemplateTable::add(std::make_shared<ItemTemplate>(kBean, 6, 0, "Bean", "", 1, 0, 0, -1, true));
+    ItemTemplateTable::add(std::make_shared<ItemTemplate>(kLoose, 12, 0, "Stone", "", 1, 0, 0, -1, false));
+    auto bean = std::make_shared<ItemInstance>();
+    bean->template_ = ItemTemplateTable::get(kBean);
+    bean->quantity = 1;
+    hero->bagItems.assign(1, bean);
+    WorldScreen::itemList.addElement(std::make_shared<MapItem>(int32_t{-1}, kItemId, kLoose, hero->x - 30, hero->y, int16_t{0}));
+    Npc::templates.assign(kGuide + 1, nullptr);
+    Npc::templates[kGuide] = std::make_shared<NpcTemplate>();
+    Npc::templates[kGuide]->id = kGuide;
+    Npc::templates[kGuide]->name = "Guide";
+    WorldScreen::npcList.addElement(std::make_shared<Npc>(0, 15, hero->x + 40, hero->y, kGuide, -1));
+    server.release("world");
+
+    ASSERT_TRUE(stepUntil([&] { return server.stepsDone() >= 27 || !server.failures().empty(); })) << "no key slots";
+    h.key('1', true);
+    h.step();
+    h.key('1', false);
+    h.step(2);
+    doubleTap(hero->x - 30, hero->y - 10);
+    h.key(' ', true);
+    h.step();
+    h.key(' ', false);
+    h.step(2);
+    doubleTap(hero->x + 40, hero->y - 10);
+
+    EXPECT_TRUE(stepUntil([&] { return server.waitDone(0) || !server.failures().empty(); }));
+    for (const std::string& failure : server.failures()) ADD_FAILURE() << failure;
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, StartToWorldEndToEndTest, ::testing::Values(false, true),
