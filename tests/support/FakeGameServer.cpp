@@ -252,6 +252,34 @@ FakeGameServer& FakeGameServer::drainUntilClose(int timeoutMs) {
     return *this;
 }
 
+FakeGameServer& FakeGameServer::serveUntilClose(int timeoutMs,
+                                                std::function<std::vector<Reply>(const ClientFrame*)> answer) {
+    add("serve until close", [this, timeoutMs, answer = std::move(answer)] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto reply = [&](const ClientFrame* f) {
+            for (const Reply& r : answer(f)) writeAll(encodeServerFrame(*key_, mainSession_, r.first, r.second));
+        };
+        try {
+            for (;;) {
+                if (stopping_) throw StepFailure("stopped");
+                if (clientFd_ < 0) throw StepFailure("no client connection");
+                pollfd p{clientFd_, POLLIN, 0};
+                if (::poll(&p, 1, 50) > 0) {
+                    const ClientFrame f = readClientFrame(end, true);
+                    reply(&f);
+                } else if (std::chrono::steady_clock::now() >= end) {
+                    throw StepFailure("timed out waiting for client bytes");
+                } else {
+                    reply(nullptr);
+                }
+            }
+        } catch (const StepFailure& e) {
+            if (std::string(e.what()) != "client closed the connection") throw;
+        }
+    });
+    return *this;
+}
+
 FakeGameServer& FakeGameServer::send(int8_t command, const Bytes& payload) {
     add("send " + std::to_string(command),
         [this, command, payload] { writeAll(encodeServerFrame(*key_, mainSession_, command, payload)); });

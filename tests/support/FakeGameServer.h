@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "device/ByteReader.h"
@@ -64,6 +65,10 @@ public:
     // Reads client frames until the client closes the connection, answering none; bounded
     // by timeoutMs rather than the step timeout.
     FakeGameServer& drainUntilClose(int timeoutMs);
+    // Like drainUntilClose, but sends what answer returns: called with each client frame, and
+    // with null about every 50 ms while the client is quiet (for replies that come later).
+    using Reply = std::pair<int8_t, Bytes>;
+    FakeGameServer& serveUntilClose(int timeoutMs, std::function<std::vector<Reply>(const ClientFrame*)> answer);
     // Sends one server frame (2- or 3-byte length by the command), scrambled once keyed.
     FakeGameServer& send(int8_t command, const Bytes& payload = {});
     FakeGameServer& send(const NetMessage& message);

@@ -2,11 +2,13 @@
 // one client on 127.0.0.1, logs every frame it receives, and stops when the client leaves.
 // With --make-res DIR it draws the demo's placeholder art instead.
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/Files.h"
 #include "engine/Texture.h"
 #include "engine/Threads.h"
+#include "support/DemoFight.h"
 #include "support/DemoMonsters.h"
 #include "support/FakeGameServer.h"
 #include "support/WorldRoad.h"
@@ -119,12 +122,28 @@ int serve(int timeoutSeconds) {
                   << (skipped ? "  (not scripted)" : "") << std::endl;
     });
     std::vector<tsupport::Bytes> templates, monsters;
+    std::vector<int32_t> hps;
     for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) {
         templates.push_back(tsupport::templateRecordBytes(m));
         monsters.push_back(tsupport::road::mapMonster(m.templateId, m.hp, m.x, m.y));
+        hps.push_back(m.hp);
     }
     tsupport::road::addLenientRoad(server, templates, monsters);
-    server.drainUntilClose(timeoutMs);
+    // In the world the hero's attacks hurt, kill and, a while later, bring back the monsters.
+    auto fight = std::make_shared<tsupport::DemoFight>(hps);
+    const auto start = std::chrono::steady_clock::now();
+    server.serveUntilClose(timeoutMs, [fight, start](const FakeGameServer::ClientFrame* f) {
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        std::vector<FakeGameServer::Reply> out = fight->due(now);
+        if (f) {
+            for (auto& r : fight->answer(f->command, f->payload, now)) {
+                std::cerr << "answer " << int(r.first) << " [" << r.second.size() << "]" << hex(r.second) << std::endl;
+                out.push_back(std::move(r));
+            }
+        }
+        return out;
+    });
     std::cout << "port " << server.port() << std::endl;
     server.start();
     // Every step of the script is bounded, so the script ends.

@@ -1,0 +1,93 @@
+#pragma once
+// The stand-in world's side of a fight: each attack on a demo monster takes a fixed number of hit
+// points, the last hit kills it, and a dead monster comes back at full health a while later.
+// Header only, so the stand-in server builds without GoogleTest.
+#include <cstdint>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "device/ByteReader.h"
+#include "support/WireBytes.h"
+
+namespace tsupport {
+
+class DemoFight {
+public:
+    using Reply = std::pair<int8_t, Bytes>;
+    static constexpr int8_t kAttackMonsters = 54, kAttackBoth = -4;
+    static constexpr int8_t kMobHp = -9, kMobDie = -12, kMobLive = -13;
+    static constexpr int32_t kDamage = 30;
+    static constexpr int64_t kRespawnMs = 3000;
+
+    // The monsters' full hit points in map order (their index is their place).
+    explicit DemoFight(const std::vector<int32_t>& maxHp) {
+        for (int32_t hp : maxHp) monsters_.push_back({hp, hp, -1});
+    }
+
+    // The replies to one client frame at time nowMs; frames other than attacks get none.
+    std::vector<Reply> answer(int8_t command, const Bytes& payload, int64_t nowMs) {
+        std::vector<Reply> out;
+        if (command != kAttackMonsters && command != kAttackBoth) return out;
+        ByteReader r(payload);
+        try {
+            if (command == kAttackBoth) {
+                const int32_t n = r.readUnsignedByte();
+                for (int32_t k = 0; k < n; ++k) hit(r.readUnsignedByte(), nowMs, out);
+            } else {
+                while (r.available() > 0) {
+                    const int8_t id = r.readByte();
+                    // a pet's full id: no demo monster is one
+                    if (id == -1) {
+                        r.readInt();
+                        continue;
+                    }
+                    hit(static_cast<uint8_t>(id), nowMs, out);
+                }
+            }
+        } catch (const std::exception&) {
+            // a short request: answer what was read
+        }
+        return out;
+    }
+
+    // The respawns due by nowMs.
+    std::vector<Reply> due(int64_t nowMs) {
+        std::vector<Reply> out;
+        for (size_t i = 0; i < monsters_.size(); ++i) {
+            State& m = monsters_[i];
+            if (m.hp > 0 || nowMs < m.respawnAt) continue;
+            m.hp = m.maxHp;
+            m.respawnAt = -1;
+            out.push_back({kMobLive, b(static_cast<int32_t>(i)) + b(0) + b(0) + int32(m.maxHp)});
+        }
+        return out;
+    }
+
+    int32_t hp(size_t index) const { return index < monsters_.size() ? monsters_[index].hp : -1; }
+
+private:
+    struct State {
+        int32_t hp, maxHp;
+        int64_t respawnAt;
+    };
+    static Bytes b(int32_t v) { return {static_cast<int8_t>(v)}; }
+
+    std::vector<State> monsters_;
+
+    void hit(int32_t index, int64_t nowMs, std::vector<Reply>& out) {
+        if (index < 0 || static_cast<size_t>(index) >= monsters_.size()) return;
+        State& m = monsters_[static_cast<size_t>(index)];
+        if (m.hp <= 0) return;   // already dead: the client may still be swinging
+        const int32_t damage = m.hp < kDamage ? m.hp : kDamage;
+        m.hp -= damage;
+        if (m.hp > 0) {
+            out.push_back({kMobHp, b(index) + int32(m.hp) + int32(damage) + b(0) + b(-1)});
+        } else {
+            out.push_back({kMobDie, b(index) + int32(damage) + b(0) + b(0)});
+            m.respawnAt = nowMs + kRespawnMs;
+        }
+    }
+};
+
+}  // namespace tsupport
