@@ -5,6 +5,7 @@
 #include "char_skill_fixture.h"
 #include "world/objects/ServerRecordA.h"
 #include "world/objects/chars/Npc.h"
+#include "world/objects/items/ItemInstance.h"
 
 namespace charskilltest {
 namespace {
@@ -17,8 +18,8 @@ protected:
         WorldScreen::npcList.removeAllElements();
         WorldScreen::itemList.removeAllElements();
         WorldScreen::autoPlayOn = false;
-        WorldScreenTargetSeam::isAllSlotsFilled = nullptr;
         Char::keepFocusOnScreen = false;
+        hero->bagItems = {nullptr};   // one free slot
         GameCanvas::gameTick = 1;   // odd: the choice runs
         hero->charClass = std::make_shared<ServerRecordA>();   // class kind 0
     }
@@ -26,7 +27,6 @@ protected:
         WorldScreen::monsterList.removeAllElements();
         WorldScreen::npcList.removeAllElements();
         WorldScreen::itemList.removeAllElements();
-        WorldScreenTargetSeam::isAllSlotsFilled = nullptr;
         CharSkillFixture::TearDown();
     }
     std::shared_ptr<Monster> addMonster(int32_t dx, int32_t dy) {
@@ -161,7 +161,7 @@ TEST_F(CharAutoFocusTest, APendingDeathPointTakesNoCharacter) {
 TEST_F(CharAutoFocusTest, AFullBagWhileAutoPlayingTakesOnlyTypeNine) {
     addItem(5, 0);
     WorldScreen::autoPlayOn = true;
-    WorldScreenTargetSeam::isAllSlotsFilled = [] { return true; };
+    hero->bagItems = {std::make_shared<ItemInstance>()};   // no free slot
     hero->updateAutoFocus();
     EXPECT_EQ(hero->itemFocus, nullptr);
     const auto bean = addItem(10, 0, 9);

@@ -24,14 +24,12 @@ protected:
         WorldScreen::flagTable.removeAllElements();
         WorldScreen::autoPlayOn = false;
         Char::keepFocusOnScreen = false;
-        WorldScreenTargetSeam::canTarget = nullptr;
     }
     void TearDown() override {
         WorldScreen::monsterList.removeAllElements();
         WorldScreen::npcList.removeAllElements();
         WorldScreen::itemList.removeAllElements();
         WorldScreen::flagTable.removeAllElements();
-        WorldScreenTargetSeam::canTarget = nullptr;
         CharSkillFixture::TearDown();
     }
 };
@@ -100,7 +98,8 @@ TEST_F(CharFocusTest, FightModesTakeTheMonstersTheWorldAccepts) {
     const auto near = monsterAt(100, 100), far = monsterAt(5000, 100), refused = monsterAt(120, 100);
     for (const auto& m : {near, far, refused}) WorldScreen::monsterList.addElement(m);
     WorldScreen::npcList.addElement(std::make_shared<Npc>(-1, Char::STATUS_STAND, 100, 100, 0, 0));
-    WorldScreenTargetSeam::canTarget = [&](const std::shared_ptr<Monster>& m) { return m != refused; };
+    // in fight mode 3 the world lets the hero target summoned monsters only
+    near->isSummoned = far->isSummoned = true;
     hero->pkType = 3;
     hero->updateFocus();
     EXPECT_EQ(hero->focusList.size(), 2) << "no window for monsters; no NPCs";

@@ -38,9 +38,7 @@ protected:
         WorldScreenSeam::createEffect = [this](int32_t id, int32_t x, int32_t y, int32_t type) {
             created.push_back({id, x, y, type});
         };
-        WorldScreenTargetSeam::addMarker = [this](int32_t x, int32_t y, int32_t dir) {
-            markers.push_back({x, y, dir});
-        };
+        clearMarkers();
         GameMath::rng = RandomGen(5);
         hero->x = 100;
         hero->y = 100;
@@ -49,7 +47,6 @@ protected:
     }
     void TearDown() override {
         WorldScreenSeam::createEffect = nullptr;
-        WorldScreenTargetSeam::addMarker = nullptr;
         WorldScreen::skillPaints.clear();
         WorldScreen::effectDefs.clear();
         WorldScreen::arrowTemplates.clear();
@@ -137,7 +134,18 @@ protected:
         bool operator==(const Marker&) const = default;
     };
     std::vector<Created> created;
-    std::vector<Marker> markers;
+    // The world screen's marker slots in use, slot 0 first.
+    static std::vector<Marker> markers() {
+        std::vector<Marker> out;
+        for (size_t i = 0; i < WorldScreen::markerAge.size(); ++i)
+            if (WorldScreen::markerAge[i] != -1)
+                out.push_back({WorldScreen::markerX[i], WorldScreen::markerY[i], WorldScreen::markerDx[i]});
+        return out;
+    }
+    static void clearMarkers() {
+        WorldScreen::initMarkerArrays();
+        for (int32_t& age : WorldScreen::markerAge) age = -1;
+    }
 };
 
 }  // namespace charskilltest

@@ -424,10 +424,11 @@ TEST_F(CharSkillTest, HitCursorsLandOnceAndLeaveAfterTheirAnimation) {
     EXPECT_EQ(other->hurtTicks, 6);
     EXPECT_EQ(npcLike->hurtTicks, 0) << "no hurt pose for the client's own characters";
     EXPECT_EQ(m->injurer, hero);
-    EXPECT_EQ(markers, (std::vector<Marker>{{130, 85, -1}, {10, 34, -1}, {200, 100, -1}}));
+    // two marker slots: the monster's marker finds both taken
+    EXPECT_EQ(markers(), (std::vector<Marker>{{130, 85, -1}, {10, 34, -1}}));
     EXPECT_EQ(hero->targetCursors[2], nullptr) << "no animation: gone after its hit";
     hero->updateHitCursors();
-    EXPECT_EQ(markers.size(), 3u);
+    EXPECT_EQ(markers().size(), 2u);
     EXPECT_EQ(hero->targetCursors[0], nullptr);
     EXPECT_EQ(hero->targetCursors[1], nullptr);
 }
@@ -445,7 +446,7 @@ TEST_F(CharSkillTest, MonsterMarkersByKind) {
         {std::make_shared<Monster>(), 20},
     };
     for (const Case& c : cases) {
-        markers.clear();
+        clearMarkers();
         c.m->x = 50;
         c.m->y = 200;
         c.m->h = 40;
@@ -453,8 +454,8 @@ TEST_F(CharSkillTest, MonsterMarkersByKind) {
         k->monster = c.m;
         hero->targetCursors = {k};
         hero->updateHitCursors();
-        ASSERT_EQ(markers.size(), 1u);
-        EXPECT_EQ(markers[0].y, 200 - c.raise);
+        ASSERT_EQ(markers().size(), 1u);
+        EXPECT_EQ(markers()[0].y, 200 - c.raise);
     }
 }
 

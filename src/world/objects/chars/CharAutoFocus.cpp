@@ -31,7 +31,7 @@ int64_t distance(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
 }
 
 bool isAutoPlaying() { return WorldScreen::autoPlayOn; }
-bool bagFull() { return WorldScreenTargetSeam::isAllSlotsFilled && WorldScreenTargetSeam::isAllSlotsFilled(); }
+bool bagFull() { return WorldScreen::isAllSlotsFilled(); }
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 namespace {
 
 bool canTarget(const std::shared_ptr<Monster>& m) {
-    return WorldScreenTargetSeam::canTarget ? WorldScreenTargetSeam::canTarget(m) : true;
+    return WorldScreen::getInstance()->canTarget(m);
 }
 
 int32_t itemType(const MapItem& item) { return item.template_ ? item.template_->type : -1; }

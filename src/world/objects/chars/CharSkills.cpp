@@ -72,9 +72,7 @@ int32_t markerRaise(const Monster& m) {
     return m.h / 2;
 }
 
-void addMarker(int32_t x, int32_t y, int32_t dir) {
-    if (WorldScreenTargetSeam::addMarker) WorldScreenTargetSeam::addMarker(x, y, dir);
-}
+void addMarker(int32_t x, int32_t y, int32_t dir) { WorldScreen::addMarker(x, y, dir); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the hero's skills, focus and special form reach of the world screen and the panel parts
-// not built yet: the monster target test, the hit markers, the bag-full test and the panel's
-// close. When those land, these go and the character calls them. Unset: see each hook.
+// What the hero's special form reaches of the panel, not built yet: the panel's close. When it
+// lands, this goes and the character calls it. Unset: nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,11 +11,3 @@ struct GamePanelSeam {
     static std::function<void()> onClose;   // GamePanel.onClose; unset: nothing
 };
 
-struct WorldScreenTargetSeam {
-    // WorldScreen.canTarget; unset: every monster is a target.
-    static std::function<bool(const std::shared_ptr<Monster>&)> canTarget;
-    // WorldScreen.addMarker at a map point, facing dir; unset: nothing.
-    static std::function<void(int32_t x, int32_t y, int32_t dir)> addMarker;
-    // WorldScreen.isAllSlotsFilled (the bag); unset: slots are free.
-    static std::function<bool()> isAllSlotsFilled;
-};

@@ -40,12 +40,6 @@ void BigMonster::setStateFive(int32_t x_) {
     targetX = x_;
 }
 
-void BigMonster::stopMoving() {
-    if (status != STATUS_MOVE) return;
-    status = STATUS_STAND;
-    p1 = p2 = p3 = 0;
-}
-
 void BigMonster::update() {
     if (status == STATUS_GONE) return;
     xShadow = x;

@@ -58,12 +58,6 @@ void EffectMonster::flyAway() {
     status = STATUS_LANDED;
 }
 
-void EffectMonster::stopMoving() {
-    if (status != STATUS_MOVE) return;
-    status = STATUS_STAND;
-    p1 = p2 = p3 = 0;
-}
-
 void EffectMonster::update() {
     if (status == STATUS_GONE) return;
     xShadow = x;

@@ -33,7 +33,6 @@ public:
     int32_t getY() override { return secondForm ? y - 20 : y - 60; }
     int32_t getWidth() override { return 60; }
     int32_t getHeight() override { return 40; }
-    void stopMoving() override;
     bool isDead() override { return status < STATUS_STAND; }
 
     // Own copies; the base's fields of these names are not used.

@@ -3,6 +3,8 @@
 // the monster animates them locally.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,8 @@ protected:
     }
 
 private:
+    // Attack state toward a target standing at this point (none: a blow that strikes nobody).
+    void startAttackAt(std::optional<std::pair<int32_t, int32_t>> target);
     // The entry of templateId, or none; never throws.
     EffectDataRecord* templateOrNull() const;
     int32_t moveType() const;

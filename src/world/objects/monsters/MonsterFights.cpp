@@ -1,5 +1,7 @@
 // A monster's attacks, its flinch when hit and its dying fall.
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "sound/SoundManager.h"
 #include "ui/GameCanvas.h"
@@ -27,33 +29,29 @@ int32_t atTick(const std::vector<int32_t>& table) {
 }  // namespace
 
 void Monster::setAttackTargetChar(const std::shared_ptr<Char>& target) {
-    hitPending = true;
     charTarget = target;
     monsterTarget = nullptr;
-    frameIndex = 0;
-    status = STATUS_ATTACK;
-    p1 = p2 = 0;
-    p3 = 1;
-    if (!target) return;
-    dir = facing(x, target->x);
-    if (dist(target->x, x) < 2 * static_cast<int64_t>(w) && dist(target->y, y) < 2 * static_cast<int64_t>(h)) {
-        x = x < target->x ? target->x - w : target->x + w;
-        p3 = 0;
-    }
+    startAttackAt(target ? std::optional<std::pair<int32_t, int32_t>>({target->x, target->y}) : std::nullopt);
 }
 
 void Monster::setAttackTargetMonster(const std::shared_ptr<Monster>& target) {
-    hitPending = true;
     monsterTarget = target;
     charTarget = nullptr;
+    startAttackAt(target ? std::optional<std::pair<int32_t, int32_t>>({target->x, target->y}) : std::nullopt);
+}
+
+void Monster::startAttackAt(std::optional<std::pair<int32_t, int32_t>> target) {
+    hitPending = true;
     frameIndex = 0;
     status = STATUS_ATTACK;
     p1 = p2 = 0;
     p3 = 1;
     if (!target) return;
-    dir = facing(x, target->x);
-    if (dist(target->x, x) < 2 * static_cast<int64_t>(w) && dist(target->y, y) < 2 * static_cast<int64_t>(h)) {
-        x = x < target->x ? target->x - w : target->x + w;
+    const auto [tx, ty] = *target;
+    dir = facing(x, tx);
+    // a target this close is struck in melee, standing right beside it
+    if (dist(tx, x) < 2 * static_cast<int64_t>(w) && dist(ty, y) < 2 * static_cast<int64_t>(h)) {
+        x = x < tx ? tx - w : tx + w;
         p3 = 0;
     }
 }

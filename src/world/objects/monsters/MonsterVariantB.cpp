@@ -82,12 +82,6 @@ void MonsterVariantB::setAttack(const boss::Targets& targets_, const boss::Damag
     boss::glide(x, y, targetX, targetY);
 }
 
-void MonsterVariantB::stopMoving() {
-    if (status != STATUS_MOVE) return;
-    status = STATUS_STAND;
-    p1 = p2 = p3 = 0;
-}
-
 void MonsterVariantB::groundSnap() {
     xShadow = x;
     yShadow = y;

@@ -36,7 +36,6 @@ public:
     int32_t getY() override { return y; }
     int32_t getWidth() override { return w; }
     int32_t getHeight() override { return h; }
-    void stopMoving() override;
     bool isDead() override { return status < STATUS_STAND; }
 
     // Own copies; the base's fields of these names are not used.

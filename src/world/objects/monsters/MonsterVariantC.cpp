@@ -34,12 +34,6 @@ void MonsterVariantC::doAttack(const boss::Targets& targets_, const boss::Damage
     status = STATUS_ATTACK;
 }
 
-void MonsterVariantC::stopMoving() {
-    if (status != STATUS_MOVE) return;
-    status = STATUS_STAND;
-    p1 = p2 = p3 = 0;
-}
-
 void MonsterVariantC::update() {
     if (status == STATUS_GONE) return;
     xShadow = x;

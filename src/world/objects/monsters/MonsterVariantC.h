@@ -27,7 +27,6 @@ public:
     int32_t getY() override { return y - 50; }
     int32_t getWidth() override { return 50; }
     int32_t getHeight() override { return 40; }
-    void stopMoving() override;
     bool isDead() override { return status < STATUS_STAND; }
 
     // Own copies; the base's fields of these names are not used.
