@@ -17,7 +17,7 @@ class EffectDataRecord;
 class GraphicsContext;
 class Image;
 
-class Monster : public MapObject {
+class Monster : public MapObject, public std::enable_shared_from_this<Monster> {
 public:
     // Template move types.
     static constexpr int8_t MOVE_NONE = 0;
