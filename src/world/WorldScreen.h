@@ -476,4 +476,7 @@ public:
     void pickUpFocusedItem();
     void autoHitStep();
     void autoUseBean();
+    // --- boss ---
+    // A display switch the server sets for the scripted fights; the paint reads it.
+    inline static int32_t hudMaskMode = 0;
 };
