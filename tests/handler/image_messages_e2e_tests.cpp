@@ -8,6 +8,7 @@
 
 #include "device/SysUtil.h"
 #include "gfx/FrameStrip.h"
+#include "gfx/ImageExport.h"
 #include "handler/image_messages_fixture.h"
 #include "net/Session_ME.h"
 #include "world/objects/CharEffectPainter.h"
@@ -193,6 +194,43 @@ TEST_F(ImageRoadEndToEndTest, ANamedImageIsAskedForAndBecomesAnimationFrames) {
     EXPECT_EQ(strip->frameCount, 4);
     EXPECT_EQ(strip->frameWidth, 5);
     EXPECT_EQ(strip->frameHeight, 5);
+    finish();
+}
+
+TEST_F(ImageRoadEndToEndTest, ABackgroundItemIsAskedForDrawnAndItsBlendStored) {
+    TileMap::tileSetId = 20;
+    TileMap::mapId = 1;
+    GameCanvas::width = 400;
+    GameCanvas::height = 300;
+    WorldScreen::camX = 0;
+    WorldScreen::camY = 0;
+    Char::worldHidden = false;
+    auto item = std::make_shared<EffectData>();
+    item->imageId = 7;
+    item->layer = 1;
+    item->x = 20;
+    item->y = 30;
+    TileMap::effects.addElement(item);
+    const Bytes png = pngBytes(8, 6, kRed);
+    ByteWriter answer;
+    answer.writeShort(7);
+    answer.writeInt(static_cast<int32_t>(png.size()));
+    for (int8_t b : png) answer.writeByte(b);
+    server_.expect(-32, payloadIs(shortBytes(7)), "background item request").send(-32, answer.getData()).waitFor("end");
+    connect();
+
+    RequestSender::getInstance()->requestCommandNeg32(7);
+    receive(1);
+    item->paint(g);
+
+    const auto drawn = draws();
+    ASSERT_EQ(drawn.size(), 1u);
+    const std::shared_ptr<Image> blend = EffectData::images.get(ImageExport::blendKey(7, 1));
+    ASSERT_TRUE(blend);
+    EXPECT_EQ(drawn[0].textureId, blend->texture->id());
+    EXPECT_EQ(cachetest::sourceOf(drawn[0]), (cachetest::Source{0, 0, 8, 6}));
+    EXPECT_TRUE(RecordStore::loadData("2bgItem7"));
+    EXPECT_TRUE(RecordStore::loadData(ImageExport::blendRecordName(7, 1)));
     finish();
 }
 

@@ -12,6 +12,7 @@
 #include "gfx/ImageExport.h"
 #include "handler/image_messages_fixture.h"
 #include "world/objects/CharEffectPainter.h"
+#include "world/objects/monsters/MonsterVariantB.h"
 
 namespace imagetest {
 namespace {
@@ -526,6 +527,29 @@ TEST_F(ImageMessagesTest, AMonsterImageOneFieldShortKeepsWhatWasApplied) {
     dispatch(11, payload);
     EXPECT_TRUE(reader->image);
     EXPECT_EQ(reader->width, 10);
+}
+
+TEST_F(ImageMessagesTest, AFrameTableLetsAWaitingVariantMonsterAnimate) {
+    makeTemplates(5);
+    waitingReader(3);
+    auto m = std::make_shared<MonsterVariantB>();
+    m->templateId = 3;
+    m->status = Monster::STATUS_STAND;
+    WorldScreen::monsterList.addElement(m);
+    m->update();
+    EXPECT_FALSE(m->frameTables);
+
+    Bytes table{static_cast<int8_t>(MonsterVariantB::kMinRows)};
+    for (size_t row = 0; row < MonsterVariantB::kMinRows; ++row) {
+        table.push_back(1);
+        table.push_back(static_cast<int8_t>(row + 4));
+    }
+    dispatch(11, monsterPayload(3, 0, effectData(0, 10, 14), Block::good, 1, table));
+    m->update();
+
+    ASSERT_TRUE(m->frameTables);
+    EXPECT_EQ(m->frame, 4);   // the stand row's only frame
+    EXPECT_EQ(m->h, 14);
 }
 
 // --- the template trim ----------------------------------------------------------------------------
