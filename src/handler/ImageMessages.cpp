@@ -127,7 +127,8 @@ void onBackgroundItemImage(NetMessage& message) {
     std::shared_ptr<Image> image = GameMessageHandler::imageFromBytes(bytes);
     if (!image) return;
     EffectData::images.put(std::to_string(id), image);
-    if (storesPictures()) RecordStore::saveData(std::to_string(GraphicsContext::zoomLevel) + "bgItem" + std::to_string(id), bytes);
+    if (storesPictures())
+        RecordStore::saveData(std::to_string(GraphicsContext::zoomLevel) + "bgItem" + std::to_string(id), bytes);
     ImageExport::prepareBlends(id, image);
 }
 
