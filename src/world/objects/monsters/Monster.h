@@ -54,7 +54,8 @@ public:
     static std::shared_ptr<EffectDataRecord> templateAt(int32_t id);
     // Makes sure the template's effect data is there: packaged "/Mob/<id>" data, else asks the server.
     void getData();
-    // With 10 or more templates holding their data, every template drops it.
+    // With 10 or more templates holding their data, every template drops it; readers waiting
+    // for the server's answer are neither counted nor dropped.
     static void trimTemplateData();
     std::shared_ptr<EffectDataRecord> getTemplate() const { return templateAt(templateId); }
     static bool indexOfName(const std::string& text);
