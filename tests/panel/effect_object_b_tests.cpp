@@ -303,7 +303,8 @@ TEST_F(EffectObjectBTest, TheTransformReachesTheIcon) {
     const std::vector<PaintRecord> d = drawn();
     ASSERT_EQ(d.size(), 2u);
     EXPECT_FALSE(d[0].flipX());
-    EXPECT_TRUE(d[1].flipX() || d[1].uv.w < 0);
+    EXPECT_TRUE(d[1].flipX());
+    EXPECT_EQ(centre(d[1]), std::make_pair(200, 50));
 }
 
 }  // namespace
