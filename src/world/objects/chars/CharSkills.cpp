@@ -9,12 +9,12 @@
 #include "gfx/DirectedEffect.h"
 #include "gfx/EffectParams.h"
 #include "net/RequestSender.h"
+#include "panel/EffectObjectB.h"
 #include "sound/AudioPlayer.h"
 #include "ui/FlyingEffect.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/WorldRecordA.h"
@@ -184,7 +184,7 @@ void Char::useSkill(const std::shared_ptr<WorldRecordA>& animIn, int32_t inAir) 
             y = mobFocus->y;
         }
         moveTarget = nullptr;
-        if (WorldScreenSeam::createEffect) WorldScreenSeam::createEffect(60, x, y, 1);
+        EffectObjectB::createEffect(60, x, y, 1);
         dashedToTarget = true;
     }
     if (anim->id >= 107 && anim->id <= 113) {
