@@ -476,4 +476,7 @@ public:
     void pickUpFocusedItem();
     void autoHitStep();
     void autoUseBean();
+    // --- sys ---
+    int32_t eventKind = 0;              // the last world event the server announced
+    static bool autoFightAllowed;       // the server's permit for auto-fight
 };
