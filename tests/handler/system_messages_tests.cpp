@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -174,7 +175,7 @@ TEST_F(SystemMessagesTest, EdgeCases) {
          Payload().byte(0).intv(-7).shortv(2).byte(5).byte(6).bytes(), {},
          [] {
              EXPECT_EQ(RecordStore::loadData("-7"), std::optional<Bytes>(Bytes{5, 6}));
-             EXPECT_EQ(RecordStore::pathOf("-7"), RecordStore::folder() + "/" + RecordStore::fileName("-7"));
+             EXPECT_TRUE(std::filesystem::exists(RecordStore::folder() + "/" + RecordStore::fileName("-7")));
          }},
         {"server data of a negative length stores nothing", -110, Payload().byte(0).intv(13).shortv(-1).byte(1).bytes(), {},
          [] { EXPECT_EQ(RecordStore::loadData("13"), std::nullopt); }},
@@ -233,6 +234,45 @@ TEST_F(SystemMessagesTest, EdgeCases) {
         EXPECT_NO_THROW(dispatch(c.command, c.payload));
         c.check();
         TearDown();
+    }
+}
+
+TEST_F(SystemMessagesTest, EachCommandReadsItsFieldsInOrder) {
+    struct Case {
+        std::string name;
+        int8_t command;
+        Bytes payload;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases{
+        {"running text", 93, Payload().utf("!Sale").bytes(),
+         [] { EXPECT_EQ(WorldScreen::runningTexts.lastElement(), "Sale"); }},
+        {"spinning letters", -126, Payload().byte(1).byte(9).utf("ABCD").utf("Won").bytes(),
+         [] {
+             EXPECT_EQ(WorldScreen::getInstance()->letterResult, "Won");
+             EXPECT_EQ(WorldScreen::getInstance()->letterTarget, (std::vector<int32_t>{'A', 'B', 'C', 'D'}));
+         }},
+        {"info text", -126, Payload().byte(0).utf("Gate opens").bytes(),
+         [] { EXPECT_EQ(WorldScreen::getInstance()->letterText, "Gate opens"); }},
+        {"advert ids", 121, Payload().utf("pub").utf("extra").bytes(),
+         [] {
+             EXPECT_EQ(SysUtil::adPublicId, "pub");
+             EXPECT_EQ(SysUtil::adExtra, "extra");
+         }},
+        {"relogin wait", 122, Payload().shortv(30).bytes(), [] { EXPECT_EQ(LoginScreen::waitSeconds, 30); }},
+        {"travel", -105, Payload().shortv(21).byte(3).bytes(),
+         [this] {
+             ASSERT_EQ(calls, std::vector<std::string>{"TravelScreen.show"});
+             EXPECT_EQ(std::any_cast<int32_t>(callArgs[0][0]), 21);
+             EXPECT_EQ(std::any_cast<int32_t>(callArgs[0][1]), 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        callArgs.clear();
+        dispatch(c.command, c.payload);
+        c.check();
     }
 }
 
