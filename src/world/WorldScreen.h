@@ -479,4 +479,7 @@ public:
     // --- boss ---
     // A display switch the server sets for the scripted fights; the paint reads it.
     inline static int32_t hudMaskMode = 0;
+    // --- sys ---
+    int32_t eventKind = 0;              // the last world event the server announced
+    static bool autoFightAllowed;       // the server's permit for auto-fight
 };
