@@ -476,4 +476,14 @@ public:
     void pickUpFocusedItem();
     void autoHitStep();
     void autoUseBean();
+    // --- skill ---
+    // The hero is held by another player's skill.
+    inline static bool skillStun = false;
+    // The server permits auto-fight; a player's attack on the hero pauses it until asked again.
+    inline static bool autoFightAllowed = false, autoFightPaused = false;
+    // The parameter of an action-list command: the character it is about and its own value.
+    struct CharAction {
+        std::shared_ptr<Char> character;
+        int16_t value = 0;
+    };
 };
