@@ -42,7 +42,13 @@ const std::shared_ptr<WorldRecordA>& skillEntry(int32_t number) {
 
 int32_t airborne(const Char& c) { return (TileMap::tileTypeAtPixel(c.x, c.y) & kGroundFlag) == 0 ? 1 : 0; }
 
-void startSkill(Char& c, int32_t number) { c.useSkill(skillEntry(number), airborne(c)); }
+// Starts the skill's animation; whether the character was in the air for it.
+bool startSkill(Char& c, int32_t number) {
+    const std::shared_ptr<WorldRecordA>& entry = skillEntry(number);
+    const int32_t inAir = airborne(c);
+    c.useSkill(entry, inAir);
+    return inAir == 1;
+}
 
 void face(Char& attacker, int32_t targetX) { attacker.dir = targetX < attacker.x ? -1 : 1; }
 
@@ -236,8 +242,7 @@ void skillUse(NetMessage& message) {
         case 0:
             if (!isHero) {
                 if (!user) return;
-                startSkill(*user, skillNumber);
-                if (airborne(*user) == 1) user->hoverTicks = 20;
+                if (startSkill(*user, skillNumber)) user->hoverTicks = 20;
             }
             readStuns(r, skillNumber);
             break;
