@@ -167,6 +167,9 @@ public:
     virtual void scrollBy(int32_t /*amount*/) {}
     virtual void goBack() {}                   // back, or close with the slide
 
+    // --- skill ---
+    // Row metrics of the action list about the focused character (charMenuCommands).
+    void layoutCharMenuList();
 private:
     // Sets the class-wide values that come from the texts; runs once, before the first panel.
     static void initClass();

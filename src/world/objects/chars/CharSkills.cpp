@@ -485,3 +485,17 @@ void Char::updateHitCursors() {
     advance(overlayEffectA, overlayEffectAFrame);
     advance(overlayEffectB, overlayEffectBFrame);
 }
+
+void Char::enterSkillMode(int32_t mode) {
+    constexpr int32_t kModeHoldMs = 50000;
+    if (mode == 1) {
+        if (castHold) return;
+        holdMs = kModeHoldMs;
+        stateStartMs = stateCheckMs = SysUtil::currentTimeMillis();
+        castHold = true;
+    } else if (mode == 0) {
+        if (castRise) return;
+        castRise = true;
+        holdMs = kModeHoldMs;
+    }
+}

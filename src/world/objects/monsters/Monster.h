@@ -160,6 +160,10 @@ public:
     // Written by the server's flag commands; nothing reads them.
     bool stateFlag1 = false;
     bool stateFlag3 = false;
+    // --- skill ---
+    bool skillStun = false;          // held by a player's skill for secondsLeft
+    int32_t secondsLeft = 0;
+    int64_t startTime = 0, lastTime = 0;
 
 protected:
     // The map loader's form of the variants: index, home position, template and hit points,
