@@ -101,7 +101,7 @@ void loadAll(NetMessage& message) {
     const int8_t classIndex = r.readByte();
     hero.charClass = WorldScreen::charClassAt(classIndex);
     // 12, 13
-    hero.skillList.removeAllElements();
+    hero.skills.removeAllElements();
     hero.usableSkills.removeAllElements();
     world->shownHp = hero.hp;
     world->shownMp = hero.mp;

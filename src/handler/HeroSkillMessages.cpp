@@ -70,7 +70,7 @@ void loadClass(NetMessage& message) {
     const int8_t index = message.reader().readByte();
     hero.charClass = WorldScreen::charClassAt(index);
     hero.potentialPoints = message.reader().readLong();
-    hero.skillList.removeAllElements();
+    hero.skills.removeAllElements();
     hero.usableSkills.removeAllElements();
     hero.mySkill = nullptr;
 }
@@ -83,7 +83,7 @@ void loadSkills(NetMessage& message) {
         hero.hp = hero.maxHp;
         hero.mp = hero.maxMp;
     }
-    hero.skillList.removeAllElements();
+    hero.skills.removeAllElements();
     hero.usableSkills.removeAllElements();
     for (int32_t i = 0; i < n; ++i) GameMessageHandler::addMySkill(lookupSkill(message.reader().readShort()));
     WorldScreen::sortSkills();
@@ -129,7 +129,7 @@ void skillLayout(NetMessage& message) {
 void updateSkill(NetMessage& message) {
     Char& hero = *Char::getMyChar();
     std::shared_ptr<IconRecord> s = lookupSkill(message.reader().readShort());
-    replaceFirst(hero.skillList, s);
+    replaceFirst(hero.skills, s);
     replaceFirst(hero.usableSkills, s);
     replaceFirst(WorldScreen::screenSkills, s);
     replaceFirst(WorldScreen::keySkills, s);
@@ -146,7 +146,7 @@ void GameMessageHandler::addMySkill(const std::shared_ptr<IconRecord>& skill) {
     if (!skill || !skill->template_) throw std::runtime_error("NO SKILL");
     Char& hero = *Char::getMyChar();
     if (!hero.mySkill || (hero.mySkill->template_ == skill->template_)) hero.mySkill = skill;
-    hero.skillList.addElement(skill);
+    hero.skills.addElement(skill);
     if (isUsable(*skill)) {
         if (hero.lastSkillId == skill->template_->id) RequestSender::getInstance()->selectSkill(hero.lastSkillId);
         hero.usableSkills.addElement(skill);

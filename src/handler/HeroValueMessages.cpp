@@ -96,7 +96,7 @@ void meLive(NetMessage&) {
         me->dieToY = 0;
     }
     me->revive();
-    me->busyFlag = false;
+    me->lockMove = false;
     me->deathFlag = false;
 }
 

@@ -49,7 +49,7 @@ void resetHero(Char& hero) {
     hero.itemFocus = nullptr;
     hero.skillInUse = nullptr;
     hero.skillAnim = nullptr;
-    hero.skipUpdate = false;
+    hero.paused = false;
 }
 
 void applyStun(const Char& hero) {

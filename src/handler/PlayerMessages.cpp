@@ -203,7 +203,7 @@ void playerTransform(NetMessage& message) {
         me->transform = monkeyKind;
         if (monkeyKind != 0) {
             me->flagIMJ = false;
-            me->busyFlag = false;
+            me->lockMove = false;
         }
     } else if (std::shared_ptr<Char> c = WorldScreen::findCharacter(charId)) {
         c->isTransformed = true;

@@ -300,8 +300,8 @@ void skillCooldown(NetMessage& message) {
         const int16_t skillId = r.readShort();
         const int32_t remaining = r.readInt();
         const int64_t now = SysUtil::currentTimeMillis();
-        for (int32_t i = 0; i < hero->skillList.size(); ++i) {
-            const std::shared_ptr<IconRecord> s = hero->skillList.elementAt(i);
+        for (int32_t i = 0; i < hero->skills.size(); ++i) {
+            const std::shared_ptr<IconRecord> s = hero->skills.elementAt(i);
             if (!s || s->skillId != skillId || remaining >= s->coolDown) continue;
             // Ready again after the remaining milliseconds.
             s->lastUseTime = now - (static_cast<int64_t>(s->coolDown) - remaining);

@@ -76,7 +76,7 @@ void EffectObjectB::update() {
     if (GameCanvas::gameTick % 11 != 0) return;
     if (!followsChar) return;
     const std::shared_ptr<Char> c = targetChar.lock();
-    if (c && c == Char::getMyChar()) return;
+    if (c && c == Char::myChar) return;   // the hero never leaves its own map
     if (c && WorldScreen::charList.contains(c)) return;
     leave(effects);   // its character left the map (or is gone)
 }

@@ -28,7 +28,7 @@ int32_t templateIdOf(const std::shared_ptr<IconRecord>& r) {
 
 // The first learnt skill of that template id, or none.
 std::shared_ptr<IconRecord> learntSkill(const Char& hero, int32_t templateId) {
-    for (const std::shared_ptr<IconRecord>& r : hero.skillList) {
+    for (const std::shared_ptr<IconRecord>& r : hero.skills) {
         if (r && r->template_ && r->template_->id == templateId) return r;
     }
     return nullptr;
@@ -43,8 +43,8 @@ void fillRow(SkillRow& row, const std::vector<int8_t>& ids) {
 
 void loadDefaults(SkillRow& row) {
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    for (int32_t a = 0; a < WorldScreen::kSkillSlots && a < hero->skillList.size(); ++a) {
-        row[static_cast<size_t>(a)] = hero->skillList.elementAt(a);
+    for (int32_t a = 0; a < WorldScreen::kSkillSlots && a < hero->skills.size(); ++a) {
+        row[static_cast<size_t>(a)] = hero->skills.elementAt(a);
     }
 }
 
@@ -88,8 +88,8 @@ void WorldScreen::setCurrentSkill(const std::optional<std::vector<int8_t>>& ids)
     const std::shared_ptr<Char> hero = Char::getMyChar();
     if (ids && !ids->empty()) {
         if (std::shared_ptr<IconRecord> match = learntSkill(*hero, (*ids)[0])) hero->mySkill = std::move(match);
-    } else if (hero->skillList.size() > 0) {
-        hero->mySkill = hero->skillList.elementAt(0);
+    } else if (hero->skills.size() > 0) {
+        hero->mySkill = hero->skills.elementAt(0);
     }
     if (hero->mySkill && hero->mySkill->template_) {
         if (const std::shared_ptr<RequestSender> sender = RequestSender::getInstance())
@@ -122,7 +122,7 @@ void WorldScreen::doSetOnScreenSkill(const IconTemplate& t) {
 }
 
 void WorldScreen::sortSkills() {
-    Vector<std::shared_ptr<IconRecord>>& skills = Char::getMyChar()->skillList;
+    Vector<std::shared_ptr<IconRecord>>& skills = Char::getMyChar()->skills;
     for (int32_t a = 0; a + 1 < skills.size(); ++a) {
         for (int32_t b = a + 1; b < skills.size(); ++b) {
             const std::shared_ptr<IconRecord> atA = skills.elementAt(a);

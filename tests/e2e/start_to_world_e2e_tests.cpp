@@ -319,9 +319,9 @@ TEST_F(WorldFightEndToEndTest, HotkeysBeanAndDoubleTapsReachTheServerInOrder) {
     const std::shared_ptr<Char> hero = Char::getMyChar();
     hero->task = std::make_shared<TaskInfo>();
     hero->task->taskId = 2;
-    hero->skillList.removeAllElements();
-    hero->skillList.addElement(attackSkill(kFirst));
-    hero->skillList.addElement(attackSkill(kSecond));
+    hero->skills.removeAllElements();
+    hero->skills.addElement(attackSkill(kFirst));
+    hero->skills.addElement(attackSkill(kSecond));
     ItemTemplateTable::add(std::make_shared<ItemTemplate>(kBean, 6, 0, "Bean", "", 1, 0, 0, -1, true));
     ItemTemplateTable::add(std::make_shared<ItemTemplate>(kLoose, 12, 0, "Stone", "", 1, 0, 0, -1, false));
     auto bean = std::make_shared<ItemInstance>();

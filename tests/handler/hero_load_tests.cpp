@@ -72,7 +72,7 @@ TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     EXPECT_EQ(hero->charClass, WorldScreen::charClasses[1]);
     EXPECT_EQ(world->shownHp, 70);
     EXPECT_EQ(world->shownMp, 80);
-    EXPECT_EQ(hero->skillList.size(), 2);
+    EXPECT_EQ(hero->skills.size(), 2);
     EXPECT_EQ(hero->usableSkills.size(), 1);
     EXPECT_EQ(hero->gold, 1000);
     EXPECT_EQ(hero->lockedGems, 20);
@@ -232,10 +232,10 @@ TEST_F(HeroLoadTest, APayloadEndingMidwayKeepsWhatWasRead) {
 }
 
 TEST_F(HeroLoadTest, NoSkillsLeaveBothListsEmptyAndStillSort) {
-    hero->skillList.addElement(skill(1, 10, 1));
+    hero->skills.addElement(skill(1, 10, 1));
     hero->usableSkills.addElement(skill(1, 10, 1));
     load(LoadAll());
-    EXPECT_EQ(hero->skillList.size(), 0);
+    EXPECT_EQ(hero->skills.size(), 0);
     EXPECT_EQ(hero->usableSkills.size(), 0);
 }
 

@@ -31,11 +31,11 @@ TEST_F(HeroSkillTest, ALearntSkillIsUsableByItsTypeAndLevel) {
         {2, 5, 0, false}, {2, 5, 1, true},  {3, -1, 1, false},
     };
     for (const UsableCase& c : cases) {
-        hero->skillList.removeAllElements();
+        hero->skills.removeAllElements();
         hero->usableSkills.removeAllElements();
         skill(40, 7, c.type, c.maxPoint, c.point);
         subCommand(23, Payload().shortv(40).bytes());
-        EXPECT_EQ(hero->skillList.size(), 1) << c.type << "/" << c.maxPoint << "/" << c.point;
+        EXPECT_EQ(hero->skills.size(), 1) << c.type << "/" << c.maxPoint << "/" << c.point;
         EXPECT_EQ(hero->usableSkills.size(), c.usable ? 1 : 0) << c.type << "/" << c.maxPoint << "/" << c.point;
     }
 }
@@ -49,7 +49,7 @@ TEST_F(HeroSkillTest, LoadSkillReplacesBothListsSortsAndRefillsUnlessDead) {
         bool refilled;
     };
     for (const Case c : {Case{Char::STATUS_STAND, true}, Case{Char::STATUS_DEAD, false}, Case{Char::STATUS_DYING, false}}) {
-        hero->skillList.addElement(StaticTableHolder::getSkillTemplate(1));
+        hero->skills.addElement(StaticTableHolder::getSkillTemplate(1));
         hero->status = c.status;
         hero->maxHp = 500;
         hero->maxMp = 300;
@@ -57,7 +57,7 @@ TEST_F(HeroSkillTest, LoadSkillReplacesBothListsSortsAndRefillsUnlessDead) {
         hero->mp = 2;
         calls.clear();
         subCommand(2, Payload().byte(3).shortv(1).shortv(2).shortv(3).bytes());
-        EXPECT_EQ(templateIds(hero->skillList), (std::vector<int8_t>{10, 11, 12})) << c.status;
+        EXPECT_EQ(templateIds(hero->skills), (std::vector<int8_t>{10, 11, 12})) << c.status;
         EXPECT_EQ(templateIds(hero->usableSkills), (std::vector<int8_t>{11, 12})) << c.status;
         EXPECT_EQ(hero->hp, c.refilled ? 500 : 1) << c.status;
         EXPECT_EQ(hero->mp, c.refilled ? 300 : 2) << c.status;
@@ -67,7 +67,7 @@ TEST_F(HeroSkillTest, LoadSkillReplacesBothListsSortsAndRefillsUnlessDead) {
 TEST_F(HeroSkillTest, AnUnknownSkillEndsTheLoadKeepingTheSkillsBefore) {
     skill(1, 10, 1);
     subCommand(2, Payload().byte(3).shortv(1).shortv(99).shortv(1).bytes());
-    EXPECT_EQ(templateIds(hero->skillList), (std::vector<int8_t>{10}));
+    EXPECT_EQ(templateIds(hero->skills), (std::vector<int8_t>{10}));
 }
 
 TEST_F(HeroSkillTest, LoadSkillInResetModeClearsTheSelectionAndSoftKeys) {
@@ -103,7 +103,7 @@ TEST_F(HeroSkillTest, LearningShowsTheTextExceptForThreeIds) {
         bubbles->chats.clear();
         skill(c.id, 3, 1, 0, 1, "Dragon Fist");
         subCommand(23, Payload().shortv(c.id).bytes());
-        EXPECT_EQ(hero->skillList.lastElement(), StaticTableHolder::getSkillTemplate(c.id)) << c.id;
+        EXPECT_EQ(hero->skills.lastElement(), StaticTableHolder::getSkillTemplate(c.id)) << c.id;
         if (c.shown) {
             ASSERT_EQ(bubbles->chats.size(), 1u) << c.id;
             EXPECT_EQ(bubbles->chats[0].first, "You have learnt  Dragon Fist");
@@ -117,8 +117,8 @@ TEST_F(HeroSkillTest, LearningShowsTheTextExceptForThreeIds) {
 TEST_F(HeroSkillTest, UpdateReplacesTheSkillWhereverTheHeroKeepsIt) {
     auto old = skill(5, 20, 1, 9, 1, "Kame");
     auto other = skill(6, 21, 1);
-    hero->skillList.addElement(other);
-    hero->skillList.addElement(old);
+    hero->skills.addElement(other);
+    hero->skills.addElement(old);
     hero->usableSkills.addElement(old);
     hero->mySkill = old;
     WorldScreen::screenSkills = {nullptr, old, old, nullptr, nullptr};
@@ -126,8 +126,8 @@ TEST_F(HeroSkillTest, UpdateReplacesTheSkillWhereverTheHeroKeepsIt) {
     auto upgraded = skill(7, 20, 1, 9, 3, "Kame");
 
     subCommand(62, Payload().shortv(7).bytes());
-    EXPECT_EQ(hero->skillList.elementAt(0), other);
-    EXPECT_EQ(hero->skillList.elementAt(1), upgraded);
+    EXPECT_EQ(hero->skills.elementAt(0), other);
+    EXPECT_EQ(hero->skills.elementAt(1), upgraded);
     EXPECT_EQ(hero->usableSkills.elementAt(0), upgraded);
     EXPECT_EQ(WorldScreen::screenSkills[1], upgraded);
     EXPECT_EQ(WorldScreen::screenSkills[2], old);   // only the first matching slot
@@ -139,11 +139,11 @@ TEST_F(HeroSkillTest, UpdateReplacesTheSkillWhereverTheHeroKeepsIt) {
 
 TEST_F(HeroSkillTest, UpdatingASkillTheHeroLacksOnlyShowsTheText) {
     auto kept = skill(6, 21, 1);
-    hero->skillList.addElement(kept);
+    hero->skills.addElement(kept);
     skill(7, 20, 1, 9, 2, "Kame");
     subCommand(62, Payload().shortv(7).bytes());
-    EXPECT_EQ(hero->skillList.size(), 1);
-    EXPECT_EQ(hero->skillList.elementAt(0), kept);
+    EXPECT_EQ(hero->skills.size(), 1);
+    EXPECT_EQ(hero->skills.elementAt(0), kept);
     EXPECT_EQ(hero->mySkill, nullptr);
     ASSERT_EQ(bubbles->chats.size(), 1u);
     EXPECT_EQ(bubbles->chats[0].first, "You have just upgrade Kame to 2");
@@ -152,8 +152,8 @@ TEST_F(HeroSkillTest, UpdatingASkillTheHeroLacksOnlyShowsTheText) {
 TEST_F(HeroSkillTest, ALayoutGoesToItsRowByKey) {
     const std::shared_ptr<IconRecord> s3 = skill(1, 3, 1);
     const std::shared_ptr<IconRecord> s4 = skill(2, 4, 1);
-    hero->skillList.addElement(s3);
-    hero->skillList.addElement(s4);
+    hero->skills.addElement(s3);
+    hero->skills.addElement(s4);
     auto layout = [&](const std::string& key, const Bytes& ids) {
         Payload p;
         p.utf(key).intv(static_cast<int32_t>(ids.size()));
@@ -184,13 +184,13 @@ TEST_F(HeroSkillTest, ALayoutLengthBeyondThePayloadOrNegativeSetsNothing) {
 }
 
 TEST_F(HeroSkillTest, LoadClassTakesTheClassAndPotentialAndClearsTheSkills) {
-    hero->skillList.addElement(skill(1, 10, 1));
+    hero->skills.addElement(skill(1, 10, 1));
     hero->usableSkills.addElement(skill(1, 10, 1));
-    hero->mySkill = hero->skillList.elementAt(0);
+    hero->mySkill = hero->skills.elementAt(0);
     subCommand(1, Payload().byte(1).longv(123456789012LL).bytes());
     EXPECT_EQ(hero->charClass, WorldScreen::charClasses[1]);
     EXPECT_EQ(hero->potentialPoints, 123456789012LL);
-    EXPECT_EQ(hero->skillList.size(), 0);
+    EXPECT_EQ(hero->skills.size(), 0);
     EXPECT_EQ(hero->usableSkills.size(), 0);
     EXPECT_EQ(hero->mySkill, nullptr);
 }
@@ -199,11 +199,11 @@ TEST_F(HeroSkillTest, AClassIndexOutsideTheTableEndsTheMessage) {
     for (int8_t index : {2, -1, 127}) {
         hero->charClass = nullptr;
         hero->potentialPoints = 5;
-        hero->skillList.addElement(skill(1, 10, 1));
+        hero->skills.addElement(skill(1, 10, 1));
         subCommand(1, Payload().byte(index).longv(9).bytes());
         EXPECT_EQ(hero->charClass, nullptr) << int(index);
         EXPECT_EQ(hero->potentialPoints, 5) << int(index);
-        EXPECT_GT(hero->skillList.size(), 0) << int(index);
+        EXPECT_GT(hero->skills.size(), 0) << int(index);
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(HeroValueTest, DeathAndRevival) {
         hero->y = 300;
         hero->dieToX = c.dieX;
         hero->dieToY = c.dieY;
-        hero->busyFlag = true;
+        hero->lockMove = true;
         hero->deathFlag = true;
         hero->status = Char::STATUS_DEAD;
         calls.clear();
@@ -109,7 +109,7 @@ TEST_F(HeroValueTest, DeathAndRevival) {
         EXPECT_EQ(hero->dieToX, 0);
         EXPECT_EQ(hero->dieToY, 0);
         EXPECT_EQ(hero->status, Char::STATUS_STAND);
-        EXPECT_FALSE(hero->busyFlag);
+        EXPECT_FALSE(hero->lockMove);
         EXPECT_FALSE(hero->deathFlag);
     }
 }

@@ -84,7 +84,7 @@ TEST_F(MapEntryTest, TheHeroRisesFromTheBottomWithOneMoveRequest) {
 TEST_F(MapEntryTest, ResetsTheHeroAndTheWorld) {
     hero->vx = 5;
     hero->mobFocus = std::make_shared<Monster>();
-    hero->skipUpdate = true;
+    hero->paused = true;
     hero->hp = 70;
     hero->mp = 40;
     world->moveCounter = 9;
@@ -95,7 +95,7 @@ TEST_F(MapEntryTest, ResetsTheHeroAndTheWorld) {
     EXPECT_EQ(hero->vx, 0);
     EXPECT_EQ(hero->status, 4);
     EXPECT_FALSE(hero->mobFocus);
-    EXPECT_FALSE(hero->skipUpdate);
+    EXPECT_FALSE(hero->paused);
     EXPECT_EQ(world->moveCounter, 0);
     EXPECT_EQ(WorldScreen::handlerHoldTicks, 0);
     EXPECT_FALSE(Char::exitRequested);

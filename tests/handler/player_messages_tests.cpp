@@ -288,11 +288,11 @@ TEST_F(PlayerMessagesTest, Transform) {
     EXPECT_FALSE(c->isTransformed);
     EXPECT_EQ(c->transform, 0);
 
-    hero->flagIMJ = hero->busyFlag = true;
+    hero->flagIMJ = hero->lockMove = true;
     dispatch(-90, Payload().byte(0).intv(1).shortv(7).shortv(-1).shortv(-1).byte(2).bytes());
     EXPECT_TRUE(hero->isTransformed);
     EXPECT_FALSE(hero->flagIMJ);
-    EXPECT_FALSE(hero->busyFlag);
+    EXPECT_FALSE(hero->lockMove);
     EXPECT_EQ(hero->head, 7);
 }
 

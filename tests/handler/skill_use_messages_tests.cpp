@@ -198,20 +198,20 @@ TEST_F(SkillUseTest, EdgeCases) {
              s->skillId = -2;
              s->coolDown = 4000;
              s->lastUseTime = kNow;
-             hero->skillList.addElement(s);
+             hero->skills.addElement(s);
              return Payload().shortv(-2).intv(0).bytes();
          },
-         [this] { EXPECT_EQ(hero->skillList.elementAt(0)->lastUseTime, kNow - 4000); }},
+         [this] { EXPECT_EQ(hero->skills.elementAt(0)->lastUseTime, kNow - 4000); }},
         {"-94 empty changes nothing", -94,
          [this] {
              auto s = std::make_shared<IconRecord>();
              s->skillId = 3;
              s->coolDown = 4000;
              s->lastUseTime = 77;
-             hero->skillList.addElement(s);
+             hero->skills.addElement(s);
              return Bytes{};
          },
-         [this] { EXPECT_EQ(hero->skillList.elementAt(0)->lastUseTime, 77); }},
+         [this] { EXPECT_EQ(hero->skills.elementAt(0)->lastUseTime, 77); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -461,7 +461,7 @@ TEST_F(SkillUseTest, CooldownsOfTheHerosSkills) {
         s->skillId = id;
         s->coolDown = coolDown;
         s->lastUseTime = 1;
-        hero->skillList.addElement(s);
+        hero->skills.addElement(s);
         return s;
     };
     const auto a = make(4, 10000), b = make(4, 2000), c = make(5, 3000);

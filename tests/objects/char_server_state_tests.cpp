@@ -245,7 +245,7 @@ TEST_F(CharServerStateTest, LookupsAndSmallOperations) {
     t->id = 3;
     auto r = std::make_shared<IconRecord>();
     r->template_ = t;
-    other->skillList.addElement(r);
+    other->skills.addElement(r);
     IconTemplate asked;
     asked.id = 3;
     EXPECT_EQ(other->findIconRecord(asked), r);

@@ -31,7 +31,7 @@ protected:
         GameCanvas::menu->showing = false;
         WorldScreen::keySkills = {};
         WorldScreen::screenSkills = {};
-        hero->skillList.removeAllElements();
+        hero->skills.removeAllElements();
         hero->mySkill = nullptr;
     }
 
@@ -40,7 +40,7 @@ protected:
         t->id = templateId;
         auto r = std::make_shared<IconRecord>();
         r->template_ = t;
-        hero->skillList.addElement(r);
+        hero->skills.addElement(r);
         return r;
     }
     static Bytes row(const std::array<std::shared_ptr<IconRecord>, WorldScreen::kSkillSlots>& slots) {
@@ -76,7 +76,7 @@ TEST_F(WorldHotkeysTest, AListFillsItsRowFromTheLearntSkillsAndSendsNothing) {
     };
     for (const Case& k : cases) {
         WorldScreen::keySkills = {};
-        WorldScreen::screenSkills[0] = hero->skillList.elementAt(6);
+        WorldScreen::screenSkills[0] = hero->skills.elementAt(6);
         WorldScreen::setKeySkills(k.ids);
         WorldScreen::setOnScreenSkills(k.ids);
         EXPECT_EQ(row(WorldScreen::keySkills), k.slots) << k.what;
@@ -102,7 +102,7 @@ TEST_F(WorldHotkeysTest, TheCurrentSkillIsChosenAndTold) {
         {"unlearnt, nothing before", true, std::vector<int8_t>{99}, -1, -1, {}},
     };
     for (const Case& k : cases) {
-        hero->skillList.removeAllElements();
+        hero->skills.removeAllElements();
         session->sent.clear();
         hero->mySkill = nullptr;
         if (k.learnt) {
@@ -120,7 +120,7 @@ TEST_F(WorldHotkeysTest, SortOrdersBySignedTemplateId) {
     for (int8_t id : {5, -3, 127, 2, -3}) learn(id);
     WorldScreen::sortSkills();
     Bytes ids;
-    for (const auto& s : hero->skillList) ids.push_back(s->template_->id);
+    for (const auto& s : hero->skills) ids.push_back(s->template_->id);
     EXPECT_EQ(ids, (Bytes{-3, -3, 2, 5, 127}));
 }
 

@@ -247,7 +247,7 @@ TEST_F(WorldPerformTest, CharMenuEntriesFollowTaskClanAndStatus) {
     const std::shared_ptr<IconRecord> supportNoPoints = skill(21, 2, 0);
     const std::shared_ptr<IconRecord> attack = skill(22, 1, 1);
     for (const auto& s : {support, supportNoPoints, attack}) {
-        hero->skillList.addElement(s);
+        hero->skills.addElement(s);
         hero->charClass->skillTemplates.push_back(s->template_);
     }
     hero->charClass->skillTemplates.push_back(skill(23, 2, 1)->template_);   // not learnt

@@ -293,7 +293,7 @@ public:
     bool discipleMenuFlag = true;     // the option menu offers the disciple entry
 
     // --- fields the hero handlers fill ---
-    Vector<std::shared_ptr<IconRecord>> skillList;      // every learnt skill
+    Vector<std::shared_ptr<IconRecord>> skills;          // every learnt skill
     Vector<std::shared_ptr<IconRecord>> usableSkills;   // the learnt skills the player can select
     int32_t lastSkillId = 0;      // template id of the last skill the server reported
     int32_t gold = 0, gems = 0, lockedGems = 0;
@@ -315,7 +315,6 @@ public:
     bool leavingByTransport = false;   // a departing transport animation owns the character
     bool hasAura = false;           // effect 114 every 25 ticks
     bool flagIMJ = false;
-    bool busyFlag = false;
     int32_t reserve = 0;
     int32_t counterA = 0, counterB = 0;
     int32_t vitality = 0, maxVitality = 0;
@@ -389,7 +388,6 @@ public:
 
     // --- the map road ---
     int32_t prevX = 0, prevY = 0;      // position before the last map placement
-    bool skipUpdate = false;
     // --- tasks ---
     // Merges equal stackable items of boxItems and packs them towards the front; a failure
     // stops the sort and keeps what was done.

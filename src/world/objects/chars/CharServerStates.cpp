@@ -181,7 +181,7 @@ void Char::setTimedText(const std::string& text, int16_t a, int16_t b, int16_t s
 }
 
 std::shared_ptr<IconRecord> Char::findIconRecord(const IconTemplate& t) const {
-    for (const std::shared_ptr<IconRecord>& r : skillList) {
+    for (const std::shared_ptr<IconRecord>& r : skills) {
         if (r && r->template_ && r->template_->id == t.id) return r;
     }
     return nullptr;
