@@ -16,3 +16,9 @@ void GamePanel::init() {}
 void GamePanel::openType9() { HandlerSeam::note("GamePanel.openType9", {this}); }
 void GamePanel::openMain() { HandlerSeam::note("GamePanel.openMain", {this}); }
 void GamePanel::openType10(const std::shared_ptr<Char>& c) { HandlerSeam::note("GamePanel.openType10", {this, c}); }
+
+// --- status ---
+std::string GamePanel::shopQuestion;
+void GamePanel::openType18() { HandlerSeam::note("GamePanel.openType18", {this}); }
+void GamePanel::layoutItemTab() { HandlerSeam::note("GamePanel.layoutItemTab", {this}); }
+void GamePanel::layoutType17List() { HandlerSeam::note("GamePanel.layoutType17List", {this}); }

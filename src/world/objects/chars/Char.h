@@ -568,4 +568,9 @@ public:
     static void clearMyChar() { myChar = nullptr; }
     void emptyHook() {}
     void emptyHook2() {}
+
+    // --- status ---
+    int32_t serverValue = 0;   // a value the server keeps on the own hero
+    // The own hero's shop items, one list per shop tab; empty slots hold none.
+    std::vector<std::vector<std::shared_ptr<ItemInstance>>> shopItems;
 };
