@@ -10,6 +10,8 @@
 
 #include "engine/Clock.h"
 #include "map_handler_fixture.h"
+#include "net/Session_ME.h"
+#include "support/FakeGameServer.h"
 #include "panel/EffectObjectB.h"
 #include "ui/ChatBubble.h"
 #include "ui/TextPopup.h"
@@ -266,6 +268,34 @@ TEST_F(CharStatusTest, HerosFusionOfType4SendsItsRequest) {
     ASSERT_EQ(EffectTable::effects.size(), 1);
     EXPECT_EQ(EffectTable::effects.elementAt(0)->id, 34);
     EXPECT_EQ(EffectTable::effects.elementAt(0)->y, hero->y + 12);
+}
+
+TEST_F(CharStatusTest, HerosFusionRequestGoesOutOnTheWire) {
+    const std::shared_ptr<Session_ME> session = Session_ME::getInstance();
+    session->setHandler(GameMessageHandler::getInstance());
+    RequestSender::getInstance()->useSessions(session, aux);
+    tsupport::FakeGameServer server;
+    server.accept()
+        .expectKeyRequest()
+        .sendKey({0x21, 0x43, 0x65})
+        .send(125, Payload().byte(4).intv(kHero).bytes())
+        .skip({-66})   // effect data the fusion's effect may ask for
+        .expect(125, [](ByteReader& r) { return r.available() == 1 && r.readByte() == 4; }, "fusion type 4");
+    server.start();
+    session->connect("127.0.0.1", server.port());
+    EXPECT_TRUE(tsupport::FakeGameServer::waitUntil([&] {
+        session->update();
+        return server.waitDone(1);
+    }));
+    for (const auto& failure : server.failures()) ADD_FAILURE() << failure;
+    std::vector<tsupport::FakeGameServer::ClientFrame> fusion;
+    for (const auto& frame : server.frames())
+        if (frame.command == 125) fusion.push_back(frame);
+    ASSERT_EQ(fusion.size(), 1u);
+    EXPECT_EQ(fusion[0].payload, (Bytes{4}));
+    EXPECT_EQ(fusion[0].wire.size(), 4u);   // command, 16-bit length, the type
+    session->close();
+    RequestSender::getInstance()->useSessions(main, aux);
 }
 
 TEST_F(CharStatusTest, FusionOfOthersAndOtherTypesSendsNothing) {
