@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,84 @@ protected:
     std::shared_ptr<Char> other, third;
 };
 
+// --- the edge cases the status commands are known by -----------------------------------------
+
+TEST_F(CharStatusTest, EdgeCasesOfTheStatusCommands) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        int8_t command;
+        Bytes payload;
+        std::function<void()> check;
+    };
+    const auto attach = [](int8_t layer) {
+        return Payload().byte(0).intv(kOther).shortv(21).byte(layer).byte(3).shortv(2).byte(1).bytes();
+    };
+    const std::vector<Case> cases{
+        {"a follower of frame count 0 keeps the default strip and reads no frame list", [] {}, 31,
+         Payload().intv(kOther).byte(1).shortv(77).byte(0).byte(3).byte(1).bytes(),
+         [this] {
+             ASSERT_TRUE(other->follower);
+             EXPECT_EQ(other->follower->frameCount, -1);
+             EXPECT_EQ(other->follower->frames, (std::vector<int32_t>{0, 1, 2, 1}));
+         }},
+        {"an effect id already attached is replaced, not added twice", [&] { dispatch(-128, attach(1)); }, -128,
+         attach(2),
+         [this] {
+             ASSERT_EQ(other->effects.size(), 1);
+             EXPECT_EQ(other->effects.elementAt(0)->layer, 2);
+         }},
+        {"action 2 clears every status first, then the skill part ends",
+         [this] {
+             other->heldBySkill = 32;
+             other->holding = other->hasAura33 = other->skillState40 = other->skillState41 = other->burstOnce = true;
+             other->heldChar = third;
+             other->heldMob = std::make_shared<Monster>();
+         },
+         -124, Payload().byte(2).byte(0).intv(kOther).byte(39).intv(kOther).bytes(),
+         [this] {
+             EXPECT_EQ(other->heldBySkill, 0);
+             EXPECT_FALSE(other->holding || other->hasAura33 || other->skillState40 || other->skillState41);
+             EXPECT_FALSE(other->heldChar || other->heldMob);
+             EXPECT_FALSE(other->burstOnce);
+         }},
+        {"skill 42 on another player changes nothing", [] {}, -124,
+         Payload().byte(1).byte(0).byte(42).intv(kOther).bytes(),
+         [this] {
+             EXPECT_FALSE(other->actionsLocked);
+             EXPECT_FALSE(hero->actionsLocked);
+         }},
+        {"a listed timed icon restarts instead of adding a second",
+         [] {
+             engine::Clock::useManual(1'000'000);
+             Char::timedIcons.addElement(std::make_shared<TimedIcon>(int16_t{300}, 10));
+             engine::Clock::advance(4000);
+         },
+         -106, Payload().shortv(300).shortv(125).bytes(),
+         [] {
+             ASSERT_EQ(Char::timedIcons.size(), 1);
+             const std::shared_ptr<TimedIcon> icon = Char::timedIcons.elementAt(0);
+             EXPECT_EQ(icon->minutes, 2);
+             EXPECT_EQ(icon->seconds, 5);
+             EXPECT_EQ(icon->lastTick, 1'004'000);
+         }},
+        {"a flag without a known image asks for it once per message", [] {}, -103,
+         Payload().byte(1).intv(kOther).byte(5).bytes(),
+         [this] {
+             EXPECT_EQ(other->cflag, 5);
+             EXPECT_EQ(sentOf(-103), std::vector<Bytes>{(Bytes{2, 5})});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.before();
+        dispatch(c.command, c.payload);
+        c.check();
+    }
+}
+
 // --- 31 FOLLOWER_UPDATE ----------------------------------------------------------------------
 
 TEST_F(CharStatusTest, FollowerAttachesWithTheFramesItCarriesOrTheDefaultStrip) {
@@ -120,8 +199,6 @@ TEST_F(CharStatusTest, FollowerAttachesWithTheFramesItCarriesOrTheDefaultStrip) 
     const std::vector<Case> cases{
         {"frames given", full.bytes(), 3, {0, 2, 1}, 20},
         {"no frame block", head.bytes(), -1, strip, 0},
-        {"frame count 0, no list read", Payload().intv(kOther).byte(1).shortv(77).byte(0).byte(9).bytes(), -1, strip,
-         0},
         {"negative frame count", Payload().intv(kOther).byte(1).shortv(77).byte(-2).bytes(), -1, strip, 0},
         {"negative frame list", Payload().intv(kOther).byte(1).shortv(77).byte(3).byte(-1).bytes(), -1, strip, 0},
         {"list longer than the payload", Payload().intv(kOther).byte(1).shortv(77).byte(3).byte(100).byte(1).bytes(),
@@ -344,7 +421,6 @@ TEST_F(CharStatusTest, SkillStatusesStartAndEndOnCharacters) {
         {"41 off", 0, 41, kOther, &Char::skillState41, true, false},
         {"42 on the hero", 1, 42, kHero, &Char::actionsLocked, false, true},
         {"42 off the hero", 0, 42, kHero, &Char::actionsLocked, true, false},
-        {"42 on another player", 1, 42, kOther, &Char::actionsLocked, false, false},
         {"42 off another player", 0, 42, kOther, &Char::actionsLocked, true, true},
         {"unknown skill", 1, 77, kOther, &Char::hasAura33, false, false},
     };
@@ -359,23 +435,7 @@ TEST_F(CharStatusTest, SkillStatusesStartAndEndOnCharacters) {
     EXPECT_FALSE(other->hasAura33);
 }
 
-TEST_F(CharStatusTest, ActionTwoClearsEveryStatusFirstAndThenEnds) {
-    other->heldBySkill = 32;
-    other->holding = true;
-    other->hasAura33 = true;
-    other->skillState40 = true;
-    other->skillState41 = true;
-    other->burstOnce = true;
-    other->heldChar = third;
-    dispatch(-124, Payload().byte(2).byte(0).intv(kOther).byte(39).intv(kOther).bytes());
-    EXPECT_EQ(other->heldBySkill, 0);
-    EXPECT_FALSE(other->holding);
-    EXPECT_FALSE(other->hasAura33);
-    EXPECT_FALSE(other->skillState40);
-    EXPECT_FALSE(other->skillState41);
-    EXPECT_FALSE(other->heldChar);
-    EXPECT_FALSE(other->burstOnce);   // the skill part as an end
-
+TEST_F(CharStatusTest, ClearingAnUnknownCharacterStillReadsTheSkillPart) {
     third->hasAura33 = true;
     dispatch(-124, Payload().byte(2).byte(0).intv(kStranger).byte(33).intv(kThird).bytes());
     EXPECT_FALSE(third->hasAura33);
@@ -479,21 +539,17 @@ TEST_F(CharStatusTest, HerosServerValueAndTimedNotice) {
     EXPECT_EQ(hero->countdownCheckMs, 5'000'000);
 }
 
-TEST_F(CharStatusTest, TimedIconRestartsAKnownIconInsteadOfAddingOne) {
+TEST_F(CharStatusTest, TimedIconOfANewIdIsAppended) {
     engine::Clock::useManual(1'000'000);
     dispatch(-106, Payload().shortv(300).shortv(125).bytes());
-    ASSERT_EQ(Char::timedIcons.size(), 1);
+    dispatch(-106, Payload().shortv(301).shortv(10).bytes());
+    ASSERT_EQ(Char::timedIcons.size(), 2);
     const std::shared_ptr<TimedIcon> icon = Char::timedIcons.elementAt(0);
+    EXPECT_EQ(icon->iconId, 300);
     EXPECT_EQ(icon->minutes, 2);
     EXPECT_EQ(icon->seconds, 5);
-    engine::Clock::advance(4000);
-    dispatch(-106, Payload().shortv(300).shortv(61).bytes());
-    ASSERT_EQ(Char::timedIcons.size(), 1);
-    EXPECT_EQ(icon->minutes, 1);
-    EXPECT_EQ(icon->seconds, 1);
-    EXPECT_EQ(icon->lastTick, 1'004'000);
-    dispatch(-106, Payload().shortv(301).shortv(10).bytes());
-    EXPECT_EQ(Char::timedIcons.size(), 2);
+    EXPECT_EQ(icon->lastTick, 1'000'000);
+    EXPECT_EQ(Char::timedIcons.elementAt(1)->iconId, 301);
 }
 
 // --- -122 NPC_TIMER ---------------------------------------------------------------------------------------------
@@ -536,16 +592,13 @@ TEST_F(CharStatusTest, NpcTimerKeepsTheIconsAndTheIndexItIsGiven) {
 
 // --- -103 CHAR_FLAG sub-commands 1 and 2 -----------------------------------------------------------------------
 
-TEST_F(CharStatusTest, FlagWithoutAKnownImageAsksOncePerMessage) {
-    dispatch(-103, Payload().byte(1).intv(kOther).byte(5).bytes());
-    EXPECT_EQ(other->cflag, 5);
-    EXPECT_EQ(sentOf(-103), std::vector<Bytes>{(Bytes{2, 5})});
-
+TEST_F(CharStatusTest, FlagOfAListedImageTakesIt) {
     WorldScreen::flagTable.addElement(std::make_shared<ByteIntPair>(int8_t{3}, 4003));
     dispatch(-103, Payload().byte(1).intv(kOther).byte(5).bytes());   // listed, but not this flag
-    EXPECT_EQ(sentOf(-103).size(), 2u);
+    EXPECT_EQ(sentOf(-103), std::vector<Bytes>{(Bytes{2, 5})});
+    EXPECT_EQ(other->cflag, 5);
     dispatch(-103, Payload().byte(1).intv(kHero).byte(3).bytes());
-    EXPECT_EQ(sentOf(-103).size(), 2u);
+    EXPECT_EQ(sentOf(-103).size(), 1u);
     EXPECT_EQ(hero->cflag, 3);
     EXPECT_EQ(hero->cflagIcon, 4003);
 }

@@ -5,6 +5,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,83 @@ protected:
     }
 };
 
+// --- the edge cases the item commands are known by -------------------------------------------
+
+TEST_F(ItemPanelTest, EdgeCasesOfTheItemCommands) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        int8_t command;
+        Bytes payload;
+        std::function<void()> check;
+    };
+    std::shared_ptr<ItemInstance> slot;
+    const auto bagSlot = [&] {
+        slot = item(3, std::vector<int32_t>{1});
+        hero->bagItems = {slot};
+    };
+    const auto shop = [this] {
+        panel->shopPageCount = {0, 0};
+        panel->shopPage = {0, 0};
+        hero->shopItems.assign(2, {item(9)});
+    };
+    const auto update = [](int16_t templateId) {
+        return Payload().byte(1).byte(0).shortv(templateId).intv(42).utf("new").utf("new").byte(0).bytes();
+    };
+    const std::vector<Case> cases{
+        {"an item update of option count 0 keeps the item's options", bagSlot, 100, update(kArmour),
+         [&] {
+             EXPECT_EQ(slot->quantity, 42);
+             EXPECT_EQ(optionsOf(*slot), (std::vector<std::pair<int32_t, int32_t>>{{1, 5}}));
+         }},
+        {"an item update of template -1 leaves the item untouched", bagSlot, 100, update(-1),
+         [&] {
+             EXPECT_FALSE(slot->template_);
+             EXPECT_EQ(slot->quantity, 3);
+             EXPECT_EQ(slot->info, "old info");
+         }},
+        {"a consignment page of no slots leaves the tab empty and still re-measures", shop, -100,
+         Payload().byte(1).byte(3).byte(1).byte(0).bytes(),
+         [this] {
+             EXPECT_TRUE(hero->shopItems[1].empty());
+             EXPECT_EQ(hero->shopItems[0].size(), 1u);
+             EXPECT_EQ(count("GamePanel.layoutItemTab"), 1);
+         }},
+        {"a consigned item of option count -1 has no options and its first status", shop, -100,
+         Payload().byte(0).byte(1).byte(1).byte(1).shortv(kArmour).shortv(3).intv(1).intv(2).byte(1).byte(1).byte(0)
+             .byte(-1).byte(0).bytes(),
+         [this] {
+             ASSERT_TRUE(hero->shopItems[0][0]);
+             EXPECT_FALSE(hero->shopItems[0][0]->options);
+             EXPECT_EQ(hero->shopItems[0][0]->statusCode, 0);
+         }},
+        {"skill ids the hero has not learnt leave their slots empty",
+         [this] { hero->skillList.addElement(skill(100, 5, 0)); }, -113,
+         Payload().byte(9).byte(8).byte(7).byte(6).byte(4).bytes(),
+         [this] {
+             EXPECT_EQ(WorldScreen::keySkills, (std::array<std::shared_ptr<IconRecord>, 5>{}));
+             EXPECT_EQ(WorldScreen::screenSkills, (std::array<std::shared_ptr<IconRecord>, 5>{}));
+             EXPECT_FALSE(hero->mySkill);
+             EXPECT_TRUE(main->sent.empty());
+         }},
+        {"a card list of no cards opens the screen with none", [] {}, 127, Payload().byte(0).shortv(0).bytes(),
+         [this] {
+             EXPECT_EQ(count("RadarScreen.open"), 1);
+             EXPECT_EQ(count("RadarScreen.switchToMe"), 1);
+             EXPECT_EQ(RadarScreen::allEntries.size(), 0);
+             EXPECT_EQ(RadarScreen::totalCount, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        main->sent.clear();
+        c.before();
+        dispatch(c.command, c.payload);
+        c.check();
+    }
+}
+
 // --- 100 ITEM_UPDATE ----------------------------------------------------------------------------------
 
 TEST_F(ItemPanelTest, ItemUpdateRefreshesAnExistingSlotOnly) {
@@ -104,14 +182,12 @@ TEST_F(ItemPanelTest, ItemUpdateRefreshesAnExistingSlotOnly) {
     const std::vector<Case> cases{
         {"two new options", update(1, 1, kArmour).byte(2).byte(1).shortv(9).byte(2).shortv(65535).bytes(), true,
          "new content", {1, 2}},
-        {"option count 0 keeps the options", update(1, 1, kArmour).byte(0).bytes(), true, "new content", {0}},
         {"negative option count ends it", update(1, 1, kArmour).byte(-1).byte(1).shortv(9).bytes(), true,
          "new content", {0}},
         {"option count beyond the payload", update(1, 1, kArmour).byte(9).byte(1).shortv(9).bytes(), true,
          "new content", {0}},
         {"one field short", update(1, 1, kArmour).cut(update(1, 1, kArmour).bytes().size() - 3), true,
          "old content", {0}},
-        {"template -1", update(1, 1, -1).byte(0).bytes(), false, "old content", {0}},
         {"unknown template", update(1, 1, 77).byte(0).bytes(), false, "old content", {0}},
         {"another list", update(2, 1, kArmour).byte(0).bytes(), false, "old content", {0}},
         {"slot past the end", update(1, 3, kArmour).byte(0).bytes(), false, "old content", {0}},
@@ -234,7 +310,6 @@ TEST_F(ConsignPageTest, EdgesOfAPage) {
     oneShort.byte(1).byte(4).byte(2).byte(1);
     consigned(oneShort, true);
     const std::vector<Case> cases{
-        {"no slots", Payload().byte(1).byte(4).byte(2).byte(0).bytes(), 0, true, 4},
         {"tab past the end", Payload().byte(3).byte(4).byte(2).byte(0).bytes(), 1, false, 0},
         {"negative tab", Payload().byte(-1).byte(4).byte(2).byte(0).bytes(), 1, false, 0},
         {"more slots than bytes", Payload().byte(1).byte(4).byte(2).byte(200).shortv(-1).bytes(), 1, false, 4},
@@ -334,16 +409,12 @@ TEST_F(ItemPanelTest, SkillSlotsTakeTheLearntSkillsOfTheirIds) {
     EXPECT_EQ(main->sent[0].payload, (Bytes{0, 5}));
 
     main->sent.clear();
+    WorldScreen::keySkills = {};
     hero->mySkill = nullptr;
-    dispatch(-113, Payload().byte(9).byte(8).byte(7).byte(6).byte(4).bytes());
-    EXPECT_EQ(WorldScreen::keySkills, (std::array<std::shared_ptr<IconRecord>, 5>{}));
-    EXPECT_EQ(WorldScreen::screenSkills, (std::array<std::shared_ptr<IconRecord>, 5>{}));
-    EXPECT_FALSE(hero->mySkill);
-    EXPECT_TRUE(main->sent.empty());
-
     dispatch(-113, Payload().byte(5).byte(3).byte(3).byte(3).bytes());   // one short
     EXPECT_EQ(WorldScreen::keySkills, (std::array<std::shared_ptr<IconRecord>, 5>{}));
     EXPECT_FALSE(hero->mySkill);
+    EXPECT_TRUE(main->sent.empty());
 }
 
 // --- 127 RADAR --------------------------------------------------------------------------------------------
@@ -431,7 +502,6 @@ TEST_F(RadarTest, FullListEdges) {
     negativeOptions.byte(0).shortv(1).shortv(40).shortv(1040).byte(2).byte(3).byte(5).byte(0).shortv(7)
         .utf("Card").utf("info").byte(1).byte(0).byte(-1);
     const std::vector<Case> cases{
-        {"no cards", Payload().byte(0).shortv(0).bytes(), true, 0},
         {"negative count", Payload().byte(0).shortv(-1).bytes(), false, 0},
         {"count beyond the payload", Payload().byte(0).shortv(3000).bytes(), false, 0},
         {"one field short", shortCard.cut(shortCard.bytes().size() - 1), false, 0},
