@@ -18,6 +18,10 @@
 int32_t SysUtil::distributor = 4;
 int8_t SysUtil::serverFlag = 0;
 std::optional<std::string> SysUtil::deviceText;
+int8_t SysUtil::adEnabled = 0;
+int8_t SysUtil::adInterval = 5;
+std::string SysUtil::adPublicId;
+std::string SysUtil::adExtra;
 
 int64_t SysUtil::currentTimeMillis() { return engine::Clock::millis(); }
 

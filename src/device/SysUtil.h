@@ -47,4 +47,10 @@ public:
     static void onHook2() {}
     static void onHook3() {}
     static void onHook4() {}
+    // --- sys ---
+    // Advert settings and identifiers from the server; stored only, nothing shows adverts.
+    static int8_t adEnabled;
+    static int8_t adInterval;
+    static std::string adPublicId;
+    static std::string adExtra;
 };

@@ -19,6 +19,7 @@ std::optional<std::vector<int8_t>> SmallImageCache::sizeChecks;
 int16_t SmallImageCache::slotCount = 0;
 std::shared_ptr<Image> SmallImageCache::placeholder;
 std::shared_ptr<SmallImageCache> SmallImageCache::instance;
+Vector<std::string> SmallImageCache::requestList;
 
 namespace {
 

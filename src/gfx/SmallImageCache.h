@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "device/Vector.h"
+
 class CharEffectPainter;
 class GraphicsContext;
 class Image;
@@ -32,6 +34,8 @@ public:
     static int16_t slotCount;                                     // ids the server announced
     static std::shared_ptr<Image> placeholder;                    // 1 x 1, transparent
     static std::shared_ptr<SmallImageCache> instance;
+    // Small-image ids (decimal) still to be loaded for emblem frames, each once.
+    static Vector<std::string> requestList;
 
     // Loads regions from record "LM_image".
     SmallImageCache();

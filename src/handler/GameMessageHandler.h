@@ -13,6 +13,7 @@
 #include "net/MessageListener.h"
 
 class Char;
+class Image;
 class IconRecord;
 class ByteReader;
 class NetMessage;
@@ -130,6 +131,11 @@ public:
     // Reads a whole player character's record into target; false (keeping what it set) when
     // the record ends early or names a class or effect template outside its table.
     static bool readPlayerRecord(Char& target, NetMessage& message);
+
+    // --- images ---
+    // The picture of a byte block; none for a missing block, bytes that are no picture or one
+    // past the texture size limit (no placeholder: callers store only what decoded).
+    static std::shared_ptr<Image> imageFromBytes(const std::optional<std::vector<int8_t>>& block);
 
 private:
     static std::shared_ptr<GameMessageHandler> instance;

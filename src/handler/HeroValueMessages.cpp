@@ -7,6 +7,7 @@
 #include "handler/MapHandlerSupport.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
+#include "panel/EffectObjectB.h"
 #include "ui/BubbleManager.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
@@ -66,8 +67,8 @@ void powerAdd(NetMessage& message) {
                             me->y - me->height, 0, -4, 2);
     const std::shared_ptr<CharFollower>& f = me->follower;
     if (amount >= 1 && f && f->iconId == kPowerFollowerItem) {
-        maphandler::createEffect(kGainEffect, f->x, f->y, 1);
-        maphandler::createEffect(kGainEffect, me->x, me->y, 1);
+        EffectObjectB::createEffect(kGainEffect, f->x, f->y, 1);
+        EffectObjectB::createEffect(kGainEffect, me->x, me->y, 1);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the map handlers share: the lookups the server's ids and indexes go through, and the
-// calls of classes not built yet (effect objects, transports, the effect table, character flags),
-// which report themselves through HandlerSeam.
+// calls of classes not built yet (transports, the effect table, character flags), which report
+// themselves through HandlerSeam.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -30,12 +30,6 @@ inline Monster& requireMonster(int32_t index) {
     std::shared_ptr<Monster> m = monsterAt(index);
     if (!m) throw std::out_of_range("no monster at index " + std::to_string(index));
     return *m;
-}
-
-// EffectObjectB.createEffect
-inline void createEffect(int32_t id, int32_t x, int32_t y, int32_t type) {
-    HandlerSeam::note("EffectObjectB.createEffect", {id, x, y, type});
-    if (WorldScreenSeam::createEffect) WorldScreenSeam::createEffect(id, x, y, type);
 }
 
 }  // namespace maphandler

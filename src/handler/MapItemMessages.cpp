@@ -6,6 +6,7 @@
 #include <string>
 
 #include "handler/MapHandlerSupport.h"
+#include "panel/EffectObjectB.h"
 #include "world/objects/items/MapItem.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
@@ -148,8 +149,8 @@ void mePickItem(NetMessage& message) {
     playPickSound();
     const std::shared_ptr<CharFollower>& f = me->follower;
     if (amount >= 1 && f && f->iconId == kPickFollowerItem) {
-        maphandler::createEffect(kGainEffect, f->x, f->y, 1);
-        maphandler::createEffect(kGainEffect, me->x, me->y, 1);
+        EffectObjectB::createEffect(kGainEffect, f->x, f->y, 1);
+        EffectObjectB::createEffect(kGainEffect, me->x, me->y, 1);
     }
 }
 

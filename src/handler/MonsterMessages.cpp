@@ -8,6 +8,7 @@
 
 #include "device/GameMath.h"
 #include "handler/MapHandlerSupport.h"
+#include "panel/EffectObjectB.h"
 #include "world/objects/items/MapItem.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
@@ -107,7 +108,7 @@ void mobRemoveDrop(NetMessage& message) {
     std::shared_ptr<Monster> m = monsterAt(r.readUnsignedByte());
     if (!m || m->status == Monster::STATUS_GONE) return;
     m->status = Monster::STATUS_GONE;
-    maphandler::createEffect(kMonsterEffect, m->x, m->y, 1);
+    EffectObjectB::createEffect(kMonsterEffect, m->x, m->y, 1);
     placeDrop(*m, dropItem(*m, r));
 }
 
@@ -125,7 +126,7 @@ void mobLive(NetMessage& message) {
     toSpawnPoint(m);
     m.hp = r.readInt();
     m.maxHp = m.hp;
-    maphandler::createEffect(kMonsterEffect, m.x, m.y, 1);
+    EffectObjectB::createEffect(kMonsterEffect, m.x, m.y, 1);
 }
 
 // -11
@@ -189,7 +190,7 @@ void mobFreeze(NetMessage& message) {
     const bool value = r.readBoolean();
     if (!m) return;
     m->frozen = value;
-    if (!value) maphandler::createEffect(kThawEffect, m->x, m->y - 9, 1);
+    if (!value) EffectObjectB::createEffect(kThawEffect, m->x, m->y - 9, 1);
 }
 
 // -112

@@ -10,6 +10,7 @@
 #include "handler/MapHandlerSupport.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
+#include "panel/EffectObjectB.h"
 #include "world/WorldScreen.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/NpcTemplate.h"
@@ -88,7 +89,7 @@ void playerRemove(NetMessage& message) {
     for (int32_t i = 0; i < WorldScreen::charList.size(); ++i) {
         const std::shared_ptr<Char> c = WorldScreen::charList.elementAt(i);
         if (!c || c->charId != charId) continue;
-        if (!c->hasSpecialEffect && !c->leavingByTransport) maphandler::createEffect(kPlayerEffect, c->x, c->y, 1);
+        if (!c->hasSpecialEffect && !c->leavingByTransport) EffectObjectB::createEffect(kPlayerEffect, c->x, c->y, 1);
         if (!c->leavingByTransport) WorldScreen::charList.removeElementAt(i);
         return;
     }

@@ -26,8 +26,8 @@ public:
     EffectObjectB() = default;
 
     // Effect number n is WorldScreen::effectDefs entry n - 1; a number outside the table, or an
-    // entry not read, creates nothing. A character or monster not held by a shared pointer is
-    // followed from where it stands now.
+    // entry not read, creates nothing. A character or monster not held by a shared pointer is not
+    // followed: the effect stays where it stood (and such a character counts as gone).
     static void createEffect(int32_t number, Char& target, int32_t plays);
     static void createEffect(int32_t number, Monster& target, int32_t plays);
     static void createEffect(int32_t number, int32_t x, int32_t y, int32_t plays);

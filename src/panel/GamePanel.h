@@ -167,6 +167,10 @@ public:
     virtual void scrollBy(int32_t /*amount*/) {}
     virtual void goBack() {}                   // back, or close with the slide
 
+    // --- skill ---
+    // Row metrics of the action list about the focused character (charMenuCommands).
+    void layoutCharMenuList();
+
     // --- status ---
     static std::string shopQuestion;   // the shop's question over its list
     // Stand-ins until the openers and list layouts land: they report their calls (HandlerSeam).

@@ -17,6 +17,9 @@ void GamePanel::openType9() { HandlerSeam::note("GamePanel.openType9", {this}); 
 void GamePanel::openMain() { HandlerSeam::note("GamePanel.openMain", {this}); }
 void GamePanel::openType10(const std::shared_ptr<Char>& c) { HandlerSeam::note("GamePanel.openType10", {this, c}); }
 
+// --- skill ---
+void GamePanel::layoutCharMenuList() { HandlerSeam::note("GamePanel.layoutCharMenuList", {this}); }
+
 // --- status ---
 std::string GamePanel::shopQuestion;
 void GamePanel::openType18() { HandlerSeam::note("GamePanel.openType18", {this}); }

@@ -35,6 +35,8 @@ std::shared_ptr<Image> LoginScreen::logoImage;
 std::string LoginScreen::serverName;
 bool LoginScreen::isLoggingIn = false;
 int32_t LoginScreen::waitSeconds = 0;
+int64_t LoginScreen::reloginTick = 0;
+int64_t LoginScreen::reloginStart = 0;
 bool LoginScreen::waitingForData = false;
 bool LoginScreen::pendingPartA = false;
 bool LoginScreen::pendingPartB = false;
@@ -392,9 +394,21 @@ void LoginScreen::update() {
         SysUtil::freeMemory();
         RequestSender::getInstance()->requestCommandNeg38();
     }
+    reloginStep();
     WorldScreen::camX += 1;
     if (WorldScreen::camX > 3 * GameCanvas::width + 100) WorldScreen::camX = 100;
     if (!ChatPopup::current) setSoftKeys();
+}
+
+void LoginScreen::reloginStep() {
+    if (waitSeconds <= 0) return;
+    const int64_t now = SysUtil::currentTimeMillis();
+    if (now - reloginTick <= 999) return;
+    reloginTick = now;
+    waitSeconds -= 1;
+    if (waitSeconds > 0) return;
+    GameCanvas::session(true).close();
+    loadSavedAccount();
 }
 
 void LoginScreen::updateKey() {

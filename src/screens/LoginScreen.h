@@ -49,8 +49,8 @@ public:
     // Set while the message handler logs in from the resource exchange; the screen takes no
     // input and the canvas paints its loading cover meanwhile.
     static bool isLoggingIn;
-    // Seconds shown after "Please wait" on the loading cover when at least 1; nothing here
-    // counts it, so the cover shows none.
+    // Seconds shown after "Please wait" on the loading cover when at least 1; the server sets
+    // it before a relogin and update() counts it down (see reloginStep).
     static int32_t waitSeconds;
     // A login was accepted and the client waits for the four data parts (data, map, skill,
     // item); the handler clears each part's flag when it has arrived.
@@ -110,6 +110,14 @@ public:
     };
     static RegistrationCheck checkRegistration(const std::string& account, const std::string& password,
                                                int32_t language);
+
+    // --- sys ---
+    // When the relogin wait last counted down and when the server started it (ms).
+    static int64_t reloginTick;
+    static int64_t reloginStart;
+    // One second off the wait once more than 999 ms passed since the last count; the last
+    // second closes the main session and logs in with the stored account.
+    void reloginStep();
 
 private:
     class Relay;

@@ -43,6 +43,8 @@ int8_t ServerListScreen::defaultServer = -1;
 int32_t ServerListScreen::selectedServer = 0;
 std::optional<std::array<bool, 2>> ServerListScreen::fallbackTried;
 int32_t ServerListScreen::connectionState = -1;
+bool ServerListScreen::autoReconnect = false;
+int32_t ServerListScreen::reconnectTicks = 0;
 bool ServerListScreen::retryOnFail = false;
 bool ServerListScreen::dataReady = false;
 bool ServerListScreen::downloadDone = false;
@@ -439,6 +441,37 @@ void ServerListScreen::update() {
         menuButtons[i]->isFocused = static_cast<int32_t>(i) == selectedButton;
     WorldScreen::camX += 1;
     if (!dataReady && (downloadDone || downloadPercent == 100)) downloadCommand = nullptr;
+    reconnectStep();
+}
+
+void ServerListScreen::reconnectStep() {
+    if (!autoReconnect) return;
+    reconnectTicks += 1;
+    if (reconnectTicks == kReconnectTick) {
+        try {
+            selectServer();
+        } catch (const std::out_of_range&) {
+            // The table changed under the switch: the player picks a server from the menu.
+            autoReconnect = false;
+            reconnectTicks = 0;
+            return;
+        }
+    }
+    if (reconnectTicks < kReloginTick) return;
+    autoReconnect = false;
+    reconnectTicks = 0;
+    if (!GameCanvas::loginScreen) GameCanvas::loginScreen = std::make_shared<LoginScreen>();
+    GameCanvas::loginScreen->loadSavedAccount();
+    RequestSender::getInstance()->requestCommandNeg38();
+}
+
+bool ServerListScreen::isTableEntry(const std::string& host, int32_t port) {
+    if (port < INT16_MIN || port > UINT16_MAX) return false;
+    const auto wirePort = static_cast<int16_t>(port);
+    const size_t n = std::min(serverHosts.size(), serverPorts.size());
+    for (size_t i = 0; i < n; ++i)
+        if (serverHosts[i] == host && serverPorts[i] == wirePort) return true;
+    return false;
 }
 
 void ServerListScreen::updateKey() {

@@ -135,6 +135,18 @@ public:
     void paint(GraphicsContext& g) override;
     void perform(int32_t actionId, const std::any& param) override;
 
+    // --- sys ---
+    // Set by a server-ordered switch: the screen counts its ticks, connects to the selected
+    // server at kReconnectTick and logs in with the stored account at kReloginTick.
+    static bool autoReconnect;
+    static int32_t reconnectTicks;
+    static constexpr int32_t kReconnectTick = 50;
+    static constexpr int32_t kReloginTick = 100;
+    void reconnectStep();
+    // Whether host and port are those of one entry of the server table (the port as the
+    // table's 16-bit value).
+    static bool isTableEntry(const std::string& host, int32_t port);
+
 private:
     class Relay;
     std::shared_ptr<Relay> relay_;

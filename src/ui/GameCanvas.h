@@ -234,7 +234,7 @@ public:
     void perform(int32_t actionId, const std::any& param) override;
     // Drops the game state, closes both sessions and makes the screen current. A failure ends
     // the reset where it happened.
-    void resetToLoginScreen(const std::shared_ptr<GameScreen>& screen);
+    static void resetToLoginScreen(const std::shared_ptr<GameScreen>& screen);
     // One connection event taken from the listener; fromMain tells which session raised it.
     void handleConnected(bool fromMain);
     void handleDisconnected(bool fromMain);

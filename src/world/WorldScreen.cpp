@@ -40,6 +40,7 @@ bool WorldScreen::controlsEnabled = false;
 int32_t WorldScreen::hudState = 0;
 bool WorldScreen::fighting = false;
 bool WorldScreen::autoPlayOn = false;
+bool WorldScreen::autoFightAllowed = false;
 bool WorldScreen::autoPlayBlocked = false;
 bool WorldScreen::autoHitOn = false;
 int64_t WorldScreen::autoHitInterval = 500;

@@ -476,4 +476,20 @@ public:
     void pickUpFocusedItem();
     void autoHitStep();
     void autoUseBean();
+    // --- boss ---
+    // A display switch the server sets for the scripted fights; the paint reads it.
+    inline static int32_t hudMaskMode = 0;
+    // --- sys ---
+    int32_t eventKind = 0;              // the last world event the server announced
+    static bool autoFightAllowed;       // the server's permit for auto-fight
+    // --- skill ---
+    // The hero is held by another player's skill.
+    inline static bool skillStun = false;
+    // A player's attack on the hero pauses auto-fight until the server permits it again.
+    inline static bool autoFightPaused = false;
+    // The parameter of an action-list command: the character it is about and its own value.
+    struct CharAction {
+        std::shared_ptr<Char> character;
+        int16_t value = 0;
+    };
 };

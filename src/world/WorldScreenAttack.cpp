@@ -6,6 +6,7 @@
 #include "device/GameMath.h"
 #include "device/SysUtil.h"
 #include "net/RequestSender.h"
+#include "panel/EffectObjectB.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
@@ -16,7 +17,6 @@
 #include "world/TileMap.h"
 #include "panel/GamePanel.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/ScreenRect.h"
@@ -401,10 +401,8 @@ void WorldScreen::autoUseBean() {
         if (infoBubbles) infoBubbles->showChat(UiText::outOfMorilBean, 0);
         return;
     }
-    if (WorldScreenSeam::createEffect) {
-        WorldScreenSeam::createEffect(11, hero->x, hero->y, 5);
-        WorldScreenSeam::createEffect(104, hero->x, hero->y, 4);
-    }
+    EffectObjectB::createEffect(11, *hero, 5);
+    EffectObjectB::createEffect(104, *hero, 4);
     lastBeanTime = now;
 }
 

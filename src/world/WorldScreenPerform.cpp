@@ -175,7 +175,13 @@ void WorldScreen::perform(int32_t actionId, const std::any& p) {
         case 11115:
             if (!focus) break;
             TopNotice::showNotice();
-            sender().requestCommandNeg30(focus->charId, static_cast<int16_t>(focus->actionValue));
+            // An action-list command carries its own entry's value: the character's actionValue
+            // holds only the list's last one.
+            if (const auto* action = std::any_cast<CharAction>(&p); action && action->character) {
+                sender().requestCommandNeg30(action->character->charId, action->value);
+            } else {
+                sender().requestCommandNeg30(focus->charId, static_cast<int16_t>(focus->actionValue));
+            }
             break;
         case 11120:
             assignSkillSlot(screenSkills, p);

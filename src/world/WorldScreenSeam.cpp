@@ -6,5 +6,4 @@ std::function<bool()> WorldScreenSeam::hasWeatherKind0or12;
 std::function<void()> WorldScreenSeam::playWeatherLoop;
 std::function<bool()> WorldScreenSeam::panelTimerRunning;
 std::function<void()> WorldScreenSeam::updatePanelTimer;
-std::function<void(int32_t, int32_t, int32_t, int32_t)> WorldScreenSeam::createEffect;
 std::function<void(bool)> WorldScreenSeam::setPaintStarItems;

@@ -2,10 +2,10 @@
 #include <cstdlib>
 
 #include "net/RequestSender.h"
+#include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/MapObject.h"
@@ -122,9 +122,7 @@ void WorldScreen::showTargetMark(const std::shared_ptr<MapObject>& target) {
                isChar) {
         effect = 136;
     }
-    if (effect != 0 && WorldScreenSeam::createEffect) {
-        WorldScreenSeam::createEffect(effect, target->getX(), target->getY(), n);
-    }
+    if (effect != 0) EffectObjectB::createEffect(effect, target->getX(), target->getY(), n);
 }
 
 void WorldScreen::attackTapped(const std::shared_ptr<MapObject>& target) {

@@ -7,6 +7,7 @@
 #include "gfx/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "net/RequestSender.h"
+#include "panel/EffectObjectB.h"
 #include "screens/LoginScreen.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
@@ -222,8 +223,8 @@ void WorldScreen::updateTapMark() {
     const std::shared_ptr<Char> hero = Char::getMyChar();
     const bool focusedNpc = target && hero->npcFocus &&
                             target.get() == static_cast<MapObject*>(hero->npcFocus.get());
-    if ((!target || (focusedNpc && TileMap::mapId == 51)) && WorldScreenSeam::createEffect)
-        WorldScreenSeam::createEffect(134, tapX, tapY + GameCanvas::objectOffsetY / 2, 3);
+    if (!target || (focusedNpc && TileMap::mapId == 51))
+        EffectObjectB::createEffect(134, tapX, tapY + GameCanvas::objectOffsetY / 2, 3);
 }
 
 void WorldScreen::updateLetterEffect() {

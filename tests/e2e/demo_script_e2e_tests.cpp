@@ -1,5 +1,6 @@
 // scripts/demo without a window: the built client and stand-in server, an input script that
-// taps Play, and the screenshot probed for the world frame's colours.
+// taps Play and fights the walker, the screenshot probed for the world frame's colours and the
+// server's log for the fight.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,12 +23,13 @@ int countNear(const engine::Texture& t, uint32_t rgb) {
     return n;
 }
 
-TEST(DemoScriptTest, HeadlessRunEndsOnThePaintedWorld) {
+TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     tsupport::TempDir dir("demo-run");
     const std::string shot = dir.file("world.png");
-    const std::string command = std::string("TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR + "' '" + TESSERA_SOURCE_DIR +
-                                "/scripts/demo' --headless --steps 600 --screenshot '" + shot + "' > '" +
-                                dir.file("out.txt") + "' 2>&1";
+    // The verbose form prints the server's log, which holds every frame and answer.
+    const std::string command = std::string("TESSERA_DEMO_VERBOSE=1 TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR +
+                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 600 --screenshot '" +
+                                shot + "' > '" + dir.file("out.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream log(dir.file("out.txt"));
     const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
@@ -46,12 +48,22 @@ TEST(DemoScriptTest, HeadlessRunEndsOnThePaintedWorld) {
         uint32_t rgb;
     } colours[] = {{"sky", 0x235653}, {"band", 0x3E7FA0}, {"below the band", 0x4D9677}, {"ground", 0x8A5A2B}};
     for (const auto& c : colours) EXPECT_GT(countNear(frame, c.rgb), 1000) << c.what << "\n" << output;
-    // The two demo monsters' bodies, placed near the hero by the map info.
+    // The flyer, placed near the hero by the map info and never attacked. The walker may be gone
+    // or back by the last frame: its return is timed by the server's clock.
+    EXPECT_GT(countNear(frame, 0xC8A03C), 100) << "the flyer\n" << output;
+
+    // The hero attacked the walker (monster 0) until the server took its last 30 hit points
+    // (120 at the start) and sent its death.
     const struct {
         const char* what;
-        uint32_t rgb;
-    } monsters[] = {{"the walker", 0x46AA3C}, {"the flyer", 0xC8A03C}};
-    for (const auto& m : monsters) EXPECT_GT(countNear(frame, m.rgb), 100) << m.what << "\n" << output;
+        const char* line;
+    } fight[] = {
+        {"an attack on the walker", "frame 54 [1] 00\n"},
+        {"the first hit", "answer -9 [11] 00 00 00 00 5A 00 00 00 1E 00 FF\n"},
+        {"the third hit", "answer -9 [11] 00 00 00 00 1E 00 00 00 1E 00 FF\n"},
+        {"the death", "answer -12 [7] 00 00 00 00 1E 00 00\n"},
+    };
+    for (const auto& f : fight) EXPECT_NE(output.find(f.line), std::string::npos) << f.what << "\n" << output;
 }
 
 }  // namespace

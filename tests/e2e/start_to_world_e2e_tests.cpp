@@ -35,7 +35,10 @@
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/NpcTemplate.h"
+#include "world/objects/ServerRecordA.h"
+#include "world/objects/StaticTableHolder.h"
 #include "world/objects/TaskInfo.h"
+#include "world/objects/WorldRecordA.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/items/ItemInstance.h"
@@ -96,6 +99,15 @@ protected:
         for (const auto& [name, text] : seededTexts()) RecordStore::saveString(name, text);
 
         std::ofstream(settingsFile) << "server_info = \"Stand-in:127.0.0.1:" << server.port() << ":1,1,0\"\n";
+    }
+    void TearDown() override {
+        // The road's skill and its level point at each other: let go of both before the tables go.
+        for (const auto& charClass : WorldScreen::charClasses)
+            if (charClass)
+                for (const auto& skill : charClass->skillTemplates)
+                    if (skill) skill->levels.clear();
+        WorldScreen::charClasses.clear();
+        StaticTableHolder::skills.clear();
     }
     static engine::Rgba8 rgb(uint32_t c) {
         return {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255};
@@ -215,6 +227,16 @@ TEST_P(StartToWorldEndToEndTest, FromTheLogoThroughTheMenuToAPaintedWorld) {
     EXPECT_EQ(RecordStore::loadString("pass").value_or(""), "Secret1");
     EXPECT_EQ(RecordStore::loadByte("check"), 1);
     EXPECT_EQ(RecordStore::loadString("userAo0").value_or(""), "");
+    // The hero's one skill is the road's attack, current and usable, with its paint.
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    ASSERT_TRUE(hero->mySkill && hero->mySkill->template_);
+    EXPECT_EQ(hero->mySkill->template_->id, kAttackTemplate);
+    EXPECT_EQ(hero->mySkill->template_->type, 1);
+    EXPECT_EQ(hero->mySkill->rangeX, kAttackRangeX);
+    EXPECT_EQ(hero->usableSkills.size(), 1);
+    ASSERT_EQ(WorldScreen::skillPaints.size(), 1u);
+    ASSERT_TRUE(WorldScreen::skillPaints[0]);
+    EXPECT_EQ(WorldScreen::skillPaints[0]->framesA.size(), static_cast<size_t>(kAttackFrames));
 
     h.step(3);
     const std::string shot = std::string(creation ? "e2e_world_created" : "e2e_world") + ".png";

@@ -14,6 +14,7 @@
 #include "net/NetMessage.h"
 #include "net/SessionReader.h"
 #include "net/StreamKey.h"
+#include "ui/GameCanvas.h"
 
 namespace {
 
@@ -21,6 +22,17 @@ namespace {
 // the fuzzer's own, never the user's data folder. The main thread's name makes the store's
 // calls direct instead of posted.
 std::string scratchDir;
+
+// The canvas's sessions as handlers reach them (a login order opens the main session): they
+// never dial out of the fuzzer.
+class InertSession : public GameCanvas::SessionPort {
+public:
+    bool isConnected() override { return false; }
+    void connect(const std::string&, int32_t) override {}
+    void close() override {}
+    void processMessages() override {}
+    void clearSendQueue() override {}
+};
 
 void useScratchFolders() {
     static const bool done = [] {
@@ -34,6 +46,7 @@ void useScratchFolders() {
         engine::files::setDataFolder(dir + "/data");
         engine::files::setConfigFolder(dir + "/config");
         engine::setCurrentThreadName("Main");
+        GameCanvas::useSessions(std::make_shared<InertSession>(), std::make_shared<InertSession>());
         return true;
     }();
     (void)done;

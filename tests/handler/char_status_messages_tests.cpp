@@ -19,7 +19,6 @@
 #include "world/objects/ByteIntPair.h"
 #include "world/objects/chars/CharFollower.h"
 #include "world/objects/chars/Npc.h"
-#include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
 #include "world/objects/items/TimedIcon.h"
@@ -45,9 +44,6 @@ protected:
         MapHandlerTest::SetUp();
         GameCanvas::panel = backPanel;
         GameCanvas::panel2 = nullptr;
-        WorldScreen::effectDefs.clear();
-        for (int32_t n = 0; n < 200; ++n) WorldScreen::effectDefs.push_back(std::make_shared<EffectDef>());
-        EffectObject::effects.removeAllElements();
         EffectTable::effects.removeAllElements();
         Char::timedIcons.removeAllElements();
         WorldScreen::flagTable.removeAllElements();
@@ -64,26 +60,12 @@ protected:
 
     void TearDown() override {
         GameCanvas::panel2 = nullptr;
-        WorldScreen::effectDefs.clear();
-        EffectObject::effects.removeAllElements();
         EffectTable::effects.removeAllElements();
         Char::timedIcons.removeAllElements();
         WorldScreen::flagTable.removeAllElements();
         Npc::templates.clear();
         engine::Clock::useReal();
         MapHandlerTest::TearDown();
-    }
-
-    // The effect numbers of the table effects made so far, in order.
-    static std::vector<int32_t> tableEffects() {
-        std::vector<int32_t> out;
-        for (const std::shared_ptr<EffectObject>& e : EffectObject::effects) {
-            const auto b = std::dynamic_pointer_cast<EffectObjectB>(e);
-            if (!b) continue;
-            for (size_t i = 0; i < WorldScreen::effectDefs.size(); ++i)
-                if (WorldScreen::effectDefs[i] == b->def) out.push_back(static_cast<int32_t>(i) + 1);
-        }
-        return out;
     }
 
     static std::shared_ptr<Npc> addNpc(int32_t templateId) {
@@ -222,14 +204,14 @@ TEST_F(CharStatusTest, FollowerDetachPlaysItsVanishAndForgetsIt) {
     hero->follower->y = 50;
     dispatch(31, Payload().intv(kHero).byte(0).bytes());
     EXPECT_FALSE(hero->follower);
-    ASSERT_EQ(effects.size(), 1u);
-    EXPECT_EQ(effects[0].id, 60);
-    EXPECT_EQ(effects[0].x, 40);
+    ASSERT_EQ(effects().size(), 1u);
+    EXPECT_EQ(effects()[0].id, 60);
+    EXPECT_EQ(effects()[0].x, 40);
 
-    effects.clear();
+    EffectObject::effects.removeAllElements();
     dispatch(31, Payload().intv(kHero).byte(2).bytes());   // none to detach
     EXPECT_FALSE(hero->follower);
-    EXPECT_TRUE(effects.empty());
+    EXPECT_TRUE(effects().empty());
 
     dispatch(31, Payload().intv(kStranger).byte(1).shortv(5).bytes());
     EXPECT_FALSE(other->follower);
@@ -303,7 +285,7 @@ TEST_F(CharStatusTest, InstantMovePlaysItsEffectAndIsCarriedOutLater) {
         EXPECT_EQ(ch->blinkX, -5);
         EXPECT_EQ(ch->blinkY, 700);
         EXPECT_EQ(ch->blinkKind, c.type);
-        EXPECT_EQ(tableEffects(), std::vector<int32_t>{c.effect}) << int(c.type);
+        EXPECT_EQ(tsupport::tableEffectNumbers(), std::vector<int32_t>{c.effect}) << int(c.type);
         EXPECT_EQ(backPanel->backs, c.backs);
         EXPECT_EQ(second->backs, c.backs);
     }

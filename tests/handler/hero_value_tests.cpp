@@ -58,7 +58,7 @@ TEST_F(HeroValueTest, PowerGains) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorldScreen::flyTextAge.fill(-1);
-        effects.clear();
+        tsupport::clearTableEffects();
         calls.clear();
         hero->exp = 10;
         hero->potentialPoints = 20;
@@ -74,7 +74,7 @@ TEST_F(HeroValueTest, PowerGains) {
         EXPECT_EQ(hero->potentialPoints, c.potential);
         EXPECT_EQ(hero->levelPercent, c.power * 10000);
         EXPECT_EQ(flyTexts(), c.texts);
-        EXPECT_EQ(effects.size(), c.effects);
+        EXPECT_EQ(effects().size(), c.effects);
     }
 }
 

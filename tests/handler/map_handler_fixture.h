@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "hero_fixture.h"
+#include "support/TableEffects.h"
 #include "world/TileMap.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/TimedTextRecord.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/TimedEffectRecord.h"
@@ -25,8 +25,11 @@ struct FlyText {
     bool operator==(const FlyText&) const = default;
 };
 
+// A table effect: its number, point and plays, and what it follows (none for a point).
 struct Effect {
     int32_t id, x, y;
+    int32_t plays = 1;
+    const void* follows = nullptr;
     bool operator==(const Effect&) const = default;
 };
 
@@ -79,9 +82,8 @@ protected:
         Char::inputLocked = false;
         Char::focusLocked = false;
         Char::inputLocked = false;
-        WorldScreenSeam::createEffect = [this](int32_t id, int32_t x, int32_t y, int32_t) {
-            effects.push_back({id, x, y});
-        };
+        tsupport::fillEffectDefs();
+        EffectObject::effects.removeAllElements();
         hero->charId = 1;
         hero->x = 200;
         hero->y = 300;
@@ -89,7 +91,8 @@ protected:
     }
 
     void TearDown() override {
-        WorldScreenSeam::createEffect = nullptr;
+        EffectObject::effects.removeAllElements();
+        WorldScreen::effectDefs.clear();
         TimedEffectRecord::templates.clear();
         WorldScreen::monsterList.removeAllElements();
         WorldScreen::npcList.removeAllElements();
@@ -129,7 +132,15 @@ protected:
         return out;
     }
 
-    std::vector<Effect> effects;
+    // The table effects in EffectObject::effects, in list order.
+    static std::vector<Effect> effects() {
+        std::vector<Effect> out;
+        for (const tsupport::TableEffect& e : tsupport::tableEffects()) {
+            const void* follows = e.onMonster ? static_cast<const void*>(e.onMonster) : e.onChar;
+            out.push_back({e.number, e.x, e.y, e.plays, follows});
+        }
+        return out;
+    }
 };
 
 }  // namespace herotest

@@ -143,7 +143,7 @@ TEST_F(MapItemMessagesTest, OwnPickUp) {
         WorldScreen::flyTextAge.fill(-1);
         WorldScreen::itemList.removeAllElements();
         bubbles->chats.clear();
-        effects.clear();
+        tsupport::clearTableEffects();
         hero->gold = hero->gems = hero->lockedGems = 0;
         hero->itemFocus = std::make_shared<MapItem>(int16_t{1}, int16_t{-1}, 0, 0, 0, 0);   // any other item
         hero->follower = nullptr;
@@ -165,7 +165,7 @@ TEST_F(MapItemMessagesTest, OwnPickUp) {
         EXPECT_EQ(hero->gold, c.gold);
         EXPECT_EQ(hero->gems, c.gems);
         EXPECT_EQ(hero->lockedGems, c.lockedGems);
-        EXPECT_EQ(effects.size(), c.effects);
+        EXPECT_EQ(effects().size(), c.effects);
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(MonsterMessagesTest, IndexesWithoutAMonsterDoNothing) {
     EXPECT_EQ(mob->hp, 0);
     EXPECT_FALSE(mob->hasMark);
     EXPECT_TRUE(flyTexts().empty());
-    EXPECT_TRUE(effects.empty());
+    EXPECT_TRUE(effects().empty());
     EXPECT_TRUE(calls.empty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(MonsterMessagesTest, DropsAndDeathOfAGoneMonsterReadNothing) {
     dispatch(74, Payload().byte(0).bytes());
     EXPECT_EQ(WorldScreen::itemList.size(), 0);
     EXPECT_EQ(mob->status, Monster::STATUS_GONE);
-    EXPECT_TRUE(effects.empty());
+    EXPECT_TRUE(effects().empty());
 }
 
 TEST_F(MonsterMessagesTest, RemoveDropKeepsFocusFarAway) {
@@ -131,7 +131,7 @@ TEST_F(MonsterMessagesTest, RemoveDropKeepsFocusFarAway) {
     hero->charFocus = focus;
     dispatch(74, Payload().byte(0).shortv(11).shortv(500).shortv(224).shortv(80).bytes());
     EXPECT_EQ(mob->status, Monster::STATUS_GONE);
-    EXPECT_EQ(effects, (std::vector<Effect>{{60, 50, 80}}));
+    EXPECT_EQ(effects(), (std::vector<Effect>{{60, 50, 80}}));
     EXPECT_EQ(WorldScreen::itemList.size(), 1);
     EXPECT_EQ(hero->charFocus, focus);
 }
@@ -148,10 +148,10 @@ TEST_F(MonsterMessagesTest, Respawn) {
     EXPECT_EQ(mob->x, 10);
     EXPECT_EQ(mob->hp, 900);
     EXPECT_EQ(mob->maxHp, 900);
-    EXPECT_EQ(effects, (std::vector<Effect>{{60, 10, 20}}));
+    EXPECT_EQ(effects(), (std::vector<Effect>{{60, 10, 20}}));
     // index equal to the size: nothing read
     dispatch(-13, Payload().byte(1).bytes());
-    EXPECT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects().size(), 1u);
 }
 
 TEST_F(MonsterMessagesTest, Attacks) {
@@ -203,10 +203,10 @@ TEST_F(MonsterMessagesTest, FlagsAuraAndMarks) {
         dispatch(c.code, Payload().byte(0).byte(1).bytes());
         EXPECT_TRUE((*mob).*c.flag);
     }
-    EXPECT_TRUE(effects.empty());
+    EXPECT_TRUE(effects().empty());
     dispatch(86, Payload().byte(0).byte(0).bytes());
     EXPECT_FALSE(mob->frozen);
-    EXPECT_EQ(effects, (std::vector<Effect>{{77, 50, 71}}));
+    EXPECT_EQ(effects(), (std::vector<Effect>{{77, 50, 71}}));
 
     dispatch(-75, Payload().byte(0).byte(0).bytes());
     EXPECT_EQ(mob->levelBoss, 0);

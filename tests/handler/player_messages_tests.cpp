@@ -202,7 +202,7 @@ TEST_F(PlayerMessagesTest, PlayerRemove) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorldScreen::charList.removeAllElements();
-        effects.clear();
+        tsupport::clearTableEffects();
         auto ch = addPlayer(42, 70, 80);
         auto twin = addPlayer(42);
         ch->hasSpecialEffect = c.invisible;
@@ -210,7 +210,7 @@ TEST_F(PlayerMessagesTest, PlayerRemove) {
         dispatch(-6, Payload().intv(42).bytes());
         EXPECT_EQ(WorldScreen::charList.contains(ch), !c.removed);
         EXPECT_TRUE(WorldScreen::charList.contains(twin));
-        EXPECT_EQ(effects, (c.effect ? std::vector<Effect>{{60, 70, 80}} : std::vector<Effect>{}));
+        EXPECT_EQ(effects(), (c.effect ? std::vector<Effect>{{60, 70, 80}} : std::vector<Effect>{}));
     }
 }
 

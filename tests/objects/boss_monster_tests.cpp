@@ -97,7 +97,7 @@ TEST_F(BossMonsterTest, EachAttackHitsOnceAtItsIndexThenStands) {
     addDart(24);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member + " kind " + std::to_string(c.kind));
-        pointEffects.clear();
+        tsupport::clearTableEffects();
         EffectObject::effects.removeAllElements();
         WorldScreen::screenShake = 0;
         Boss b = makeBoss(c.member, c.kind);
@@ -125,11 +125,12 @@ TEST_F(BossMonsterTest, EachAttackHitsOnceAtItsIndexThenStands) {
         EXPECT_EQ(hitTick, c.hitAt);
         EXPECT_EQ(standTick, c.length);
         EXPECT_EQ(b.m->status, Monster::STATUS_STAND);
+        const std::vector<Started> started = pointEffects();
         const size_t hitEffects = static_cast<size_t>(
-            std::count_if(pointEffects.begin(), pointEffects.end(), [](const Started& s) { return s.id == 102; }));
+            std::count_if(started.begin(), started.end(), [](const Started& s) { return s.id == 102; }));
         EXPECT_EQ(hitEffects, c.hitEffect ? 1u : 0u);
         if (c.hitEffect) {
-            EXPECT_EQ(pointEffects.back(), (Started{102, 100, 180}));
+            EXPECT_EQ(started.back(), (Started{102, 100, 180}));
         }
         EXPECT_EQ(WorldScreen::screenShake, c.member == "effect" && c.kind == 2 ? 10 : 0);
     }
@@ -209,8 +210,8 @@ TEST_F(BossMonsterTest, RoarHoldsEntryNineAndCallsEveryFourthTick) {
               (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 9}));
     EXPECT_EQ(indexes.back(), 9);
     EXPECT_EQ(e.frame, e.attackFrames0[9]);
-    ASSERT_EQ(pointEffects.size(), 10u);
-    EXPECT_EQ(pointEffects[0], (Started{70, 320 - 15, 160}));
+    ASSERT_EQ(pointEffects().size(), 10u);
+    EXPECT_EQ(pointEffects()[0], (Started{70, 320 - 15, 160}));
 }
 
 TEST_F(BossMonsterTest, FlyOffLandsAtTheLandingPointShakesAndCracks) {
@@ -346,16 +347,19 @@ TEST_F(BossMonsterTest, DyingSmokeEveryFifthTickAroundTheBody) {
         {[] { return std::make_shared<EffectMonster>(0, 300, 200, 70, 1, 1, 2); }, 30, 0, 20},
     };
     for (const Case& c : cases) {
-        pointEffects.clear();
+        tsupport::clearTableEffects();
         auto m = c.make();
         m->status = Monster::STATUS_DYING;
         for (int32_t tick = 1; tick <= 50; ++tick) {
             GameCanvas::gameTick = tick;
             m->update();
         }
-        ASSERT_EQ(pointEffects.size(), 10u);
-        for (const Started& s : pointEffects) {
-            EXPECT_EQ(s.id, 167);
+        const std::vector<tsupport::TableEffect> smoke = tsupport::tableEffects();
+        ASSERT_EQ(smoke.size(), 10u);
+        for (const tsupport::TableEffect& s : smoke) {
+            EXPECT_EQ(s.number, 167);
+            EXPECT_EQ(s.plays, 1);
+            EXPECT_EQ(s.onMonster, nullptr);   // left where it rose
             EXPECT_GE(s.x, 320 - c.dx);
             EXPECT_LT(s.x, 320 + c.dx);
             EXPECT_GE(s.y, 200 + c.yLow);

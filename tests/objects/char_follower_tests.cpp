@@ -12,20 +12,7 @@
 namespace charstatustest {
 namespace {
 
-class CharFollowerTest : public CharStatusFixture {
-protected:
-    void SetUp() override {
-        CharStatusFixture::SetUp();
-        WorldScreenSeam::createEffect = [this](int32_t id, int32_t x, int32_t y, int32_t type) {
-            made.push_back({id, x, y, type});
-        };
-    }
-    void TearDown() override {
-        WorldScreenSeam::createEffect = nullptr;
-        CharStatusFixture::TearDown();
-    }
-    std::vector<std::vector<int32_t>> made;
-};
+using CharFollowerTest = CharStatusFixture;
 
 TEST_F(CharFollowerTest, FortyPixelsAwayMovesTenSevenSixAndEndsOnTheTarget) {
     struct Case {
@@ -62,12 +49,16 @@ TEST_F(CharFollowerTest, TheDefaultStripCyclesFramesEveryThirdTickAndBobsOnePixe
         if (t % 3 == 0) frames.push_back(f.frame);
         if (t < 10) {
             f.vanish();
-            bob.push_back(made.back()[2] - 3);
+            bob.push_back(tsupport::tableEffects().back().y - 3);
         }
     }
     EXPECT_EQ(frames, (std::vector<int32_t>{0, 1, 2, 1, 0, 1, 2, 1}));
     EXPECT_EQ(bob, (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
-    EXPECT_EQ(made.front()[0], 60);
+    for (const tsupport::TableEffect& e : tsupport::tableEffects()) {
+        EXPECT_EQ(e.number, 60);
+        EXPECT_EQ(e.plays, 1);
+        EXPECT_FALSE(e.followsChar);   // left where the follower was
+    }
 }
 
 TEST_F(CharFollowerTest, SetFramesNeedsACountAndFrames) {

@@ -65,7 +65,7 @@ TEST_F(CharHpTest, AHitLowersHitPointsAndShowsItsText) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         WorldScreen::flyTextAge.fill(-1);
-        effectsOn.clear();
+        tsupport::clearTableEffects();
         auto fresh = std::make_shared<Char>();
         Char& c = k.me ? *hero : *fresh;
         c.hp = 100;
@@ -79,9 +79,9 @@ TEST_F(CharHpTest, AHitLowersHitPointsAndShowsItsText) {
         EXPECT_EQ(c.hurtTicks, k.hurt);
         EXPECT_EQ(c.pendingCrit, k.crit);
         EXPECT_EQ(c.pendingShowText, k.showText);
-        ASSERT_EQ(effectsOn.size(), 1u);
-        EXPECT_EQ(effectsOn[0].id, 80);
-        EXPECT_EQ(effectsOn[0].target, &c);
+        ASSERT_EQ(effectsOn().size(), 1u);
+        EXPECT_EQ(effectsOn()[0].id, 80);
+        EXPECT_EQ(effectsOn()[0].target, &c);
         EXPECT_NE(c.status, Char::STATUS_DYING);
         EXPECT_TRUE(WorldScreen::getInstance()->hpFlash);
     }
@@ -155,9 +155,9 @@ TEST_F(CharHpTest, ReviveRestoresEverythingAndShowsTheHud) {
     EXPECT_EQ(other->status, Char::STATUS_STAND);
     EXPECT_EQ(other->destX, 0);
     EXPECT_TRUE(WorldScreen::controlsEnabled);
-    ASSERT_EQ(effectsOn.size(), 1u);
-    EXPECT_EQ(effectsOn[0].id, 109);
-    EXPECT_EQ(effectsOn[0].kind, 2);
+    ASSERT_EQ(effectsOn().size(), 1u);
+    EXPECT_EQ(effectsOn()[0].id, 109);
+    EXPECT_EQ(effectsOn()[0].kind, 2);
 }
 
 TEST_F(CharHpTest, LevelAndProgressFromTheExperienceTable) {

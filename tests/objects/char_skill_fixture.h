@@ -35,9 +35,6 @@ protected:
         WorldScreen::arrowTemplates.clear();
         WorldScreen::dartTemplates = {std::make_shared<FrameTable>()};
         EffectTable::effects.removeAllElements();
-        WorldScreenSeam::createEffect = [this](int32_t id, int32_t x, int32_t y, int32_t type) {
-            created.push_back({id, x, y, type});
-        };
         clearMarkers();
         GameMath::rng = RandomGen(5);
         hero->x = 100;
@@ -46,7 +43,6 @@ protected:
         hero->mp = hero->maxMp = 100;
     }
     void TearDown() override {
-        WorldScreenSeam::createEffect = nullptr;
         WorldScreen::skillPaints.clear();
         WorldScreen::effectDefs.clear();
         WorldScreen::arrowTemplates.clear();
@@ -127,13 +123,19 @@ protected:
     }
 
     struct Created {
-        int32_t id, x, y, type;
+        int32_t id, x, y, type;   // type: its plays
     };
     struct Marker {
         int32_t x, y, dir;
         bool operator==(const Marker&) const = default;
     };
-    std::vector<Created> created;
+    // The table effects made at a point, in list order.
+    static std::vector<Created> created() {
+        std::vector<Created> out;
+        for (const tsupport::TableEffect& e : tsupport::tableEffects())
+            if (!e.followsChar && !e.onMonster) out.push_back({e.number, e.x, e.y, e.plays});
+        return out;
+    }
     // The world screen's marker slots in use, slot 0 first.
     static std::vector<Marker> markers() {
         std::vector<Marker> out;

@@ -159,6 +159,7 @@ TEST_F(CharSkillTest, Remappings) {
 
     // 130 jumps onto the focus (the monster last) and plays 69
     EffectTable::effects.removeAllElements();
+    effectDef(60, 1);
     hero->charFocus = other;
     other->x = 40;
     other->y = 60;
@@ -171,10 +172,10 @@ TEST_F(CharSkillTest, Remappings) {
     EXPECT_EQ(hero->y, 90);
     EXPECT_EQ(hero->moveTarget, nullptr);
     EXPECT_TRUE(hero->dashedToTarget);
-    ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0].id, 60);
-    EXPECT_EQ(created[0].x, 150);
-    EXPECT_EQ(created[0].type, 1);
+    ASSERT_EQ(created().size(), 1u);
+    EXPECT_EQ(created()[0].id, 60);
+    EXPECT_EQ(created()[0].x, 150);
+    EXPECT_EQ(created()[0].type, 1);
 
     // 108 plays 68 with effect 23 at the point it was used
     hero->charFocus = nullptr;

@@ -13,6 +13,7 @@
 #include "net/RequestSender.h"
 #include "handler/GameMessageHandler.h"
 #include "support/SessionStandIns.h"
+#include "support/TableEffects.h"
 #include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"
@@ -58,14 +59,14 @@ protected:
         Char::inputLocked = false;
         GameMessageHandler::holdMessages = false;
         RequestSender::getInstance()->useSessions(main, aux);
-        CharSeam::createEffectOn = [this](int32_t id, Char& c, int32_t kind) {
-            effectsOn.push_back({id, &c, kind});
-        };
+        tsupport::fillEffectDefs();
+        EffectObject::effects.removeAllElements();
         hero = Char::getMyChar();
         other = std::make_shared<Char>();
     }
     void TearDown() override {
-        CharSeam::createEffectOn = nullptr;
+        EffectObject::effects.removeAllElements();
+        WorldScreen::effectDefs.clear();
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
         TileMap::waypoints.removeAllElements();
         PopupBox::boxes.removeAllElements();
@@ -118,10 +119,16 @@ protected:
 
     struct EffectOn {
         int32_t id;
-        Char* target;
-        int32_t kind;
+        const Char* target;
+        int32_t kind;   // its plays
     };
-    std::vector<EffectOn> effectsOn;
+    // The table effects made on characters, in list order.
+    static std::vector<EffectOn> effectsOn() {
+        std::vector<EffectOn> out;
+        for (const tsupport::TableEffect& e : tsupport::tableEffects())
+            if (e.followsChar) out.push_back({e.number, e.onChar, e.plays});
+        return out;
+    }
     std::shared_ptr<RecordingSession> main = std::make_shared<RecordingSession>();
     std::shared_ptr<RecordingSession> aux = std::make_shared<RecordingSession>();
     std::shared_ptr<Char> hero, other;

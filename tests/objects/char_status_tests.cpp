@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "char_status_fixture.h"
+#include "gfx/GraphicsContext.h"
 #include "engine/Clock.h"
 #include "sound/SoundManager.h"
 #include "world/WorldScreen.h"
@@ -527,6 +528,34 @@ TEST_F(CharStatusTest, AFlightStopsAtAWallBeforeMoving) {
     }
 }
 
+TEST_F(CharStatusTest, AHoveringFlightTrailsEffect111BehindItMirroredFacingLeft) {
+    const struct {
+        int32_t dir, dx, transform;
+    } cases[] = {{1, -17, GraphicsContext::TRANSFORM_NONE}, {-1, 27, GraphicsContext::TRANSFORM_MIRROR}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.dir);
+        tsupport::clearTableEffects();
+        TileMap::tileTypes.assign(120, TileMap::T_EMPTY);
+        other->x = 100;
+        other->y = 60;
+        other->dir = k.dir;
+        other->vx = k.dir * 2;
+        other->vy = 0;
+        other->stillTicks = 20;
+        other->status = Char::STATUS_FLY;
+        GameCanvas::gameTick = 3;
+        other->runStatusHandler();
+        ASSERT_EQ(other->hoverTicks, 10);
+        tsupport::TableEffect trail;
+        trail.number = 111;
+        trail.x = other->x + k.dx;
+        trail.y = other->y + other->bobOffset + 13;
+        trail.plays = 1;
+        trail.transform = k.transform;
+        EXPECT_EQ(tsupport::tableEffects(), (std::vector<tsupport::TableEffect>{trail}));
+    }
+}
+
 TEST_F(CharStatusTest, WaitingWithoutGroundFallsAndIdleTargetsAreDropped) {
     other->x = 60;
     other->y = 50;
@@ -580,8 +609,8 @@ TEST_F(CharStatusTest, HurtFlashesTheBarsAndHoldsTheBar) {
     EXPECT_EQ(other->hpBarHoldTicks, 0);
     EXPECT_TRUE(WorldScreen::getInstance()->hpFlash);
     EXPECT_TRUE(WorldScreen::getInstance()->mpFlash);
-    ASSERT_EQ(effectsOn.size(), 1u);
-    EXPECT_EQ(effectsOn[0].id, 8);
+    ASSERT_EQ(effectsOn().size(), 1u);
+    EXPECT_EQ(effectsOn()[0].id, 8);
 }
 
 TEST_F(CharStatusTest, SafeMaps) {

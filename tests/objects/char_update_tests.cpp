@@ -38,9 +38,6 @@ protected:
         GameCanvas::lowGraphics = false;
         GameCanvas::pulse780 = GameCanvas::pulse7800 = false;
         GameCanvas::panel = nullptr;
-        CharSeam::createEffectOn = [this](int32_t id, Char& c, int32_t kind) {
-            effectsOn.push_back({id, &c, kind});
-        };
     }
     void TearDown() override {
         EffectTable::effects.removeAllElements();
@@ -140,7 +137,7 @@ TEST_F(CharUpdateTest, StandingStillGivesTwoPuffsThenTheRaceAuraUpToLevel13) {
         SCOPED_TRACE(c.level * 10 + c.race);
         Char::myChar = nullptr;
         hero = Char::getMyChar();
-        effectsOn.clear();
+        tsupport::clearTableEffects();
         EffectTable::effects.removeAllElements();
         hero->level = c.level;
         hero->race = c.race;
@@ -152,16 +149,16 @@ TEST_F(CharUpdateTest, StandingStillGivesTwoPuffsThenTheRaceAuraUpToLevel13) {
         std::vector<int32_t> firstAura;
         for (int32_t t = 0; t < 120; ++t) {
             const size_t before = EffectTable::effects.size();
-            const size_t auraBefore = effectsOn.size();
+            const size_t auraBefore = effectsOn().size();
             tick(*hero);
             for (size_t i = before; i < static_cast<size_t>(EffectTable::effects.size()); ++i) {
                 if (EffectTable::effects.elementAt(static_cast<int32_t>(i))->id == 19) puffAt.push_back(hero->stillTicks);
             }
-            if (firstAura.empty() && effectsOn.size() > auraBefore) firstAura.push_back(hero->stillTicks);
+            if (firstAura.empty() && effectsOn().size() > auraBefore) firstAura.push_back(hero->stillTicks);
         }
         EXPECT_EQ(puffAt, c.puffs ? (std::vector<int32_t>{40, 50}) : std::vector<int32_t>{});
         std::set<int32_t> ids;
-        for (const EffectOn& e : effectsOn) {
+        for (const EffectOn& e : effectsOn()) {
             ids.insert(e.id);
             EXPECT_EQ(e.target, hero.get());
         }
@@ -188,7 +185,7 @@ TEST_F(CharUpdateTest, TheAuraStopsWhileAMarkOrStateHoldsIt) {
         for (int32_t t = 0; t < 30; ++t) c.updateAura();
         EXPECT_EQ(c.stillTicks, 60);
     }
-    EXPECT_TRUE(effectsOn.empty());
+    EXPECT_TRUE(effectsOn().empty());
 }
 
 TEST_F(CharUpdateTest, TheHeroRunsToAPoint200PxAwaySnapsHalfwayAndReportsTheArrivalOnce) {
@@ -444,8 +441,8 @@ TEST_F(CharUpdateTest, ADelayedRepositionPlaysEffect60TwiceAndRunsTheSkill38Step
     CharSeam::skill38Step = nullptr;
     EXPECT_TRUE(hero->pullPath.empty());
     EXPECT_EQ(hero->x, 150);
-    ASSERT_EQ(effectsOn.size(), 2u);
-    EXPECT_EQ(effectsOn[0].id, 60);
+    ASSERT_EQ(effectsOn().size(), 2u);
+    EXPECT_EQ(effectsOn()[0].id, 60);
     EXPECT_EQ(steps, std::vector<Char*>{hero.get()});
     EXPECT_EQ(moves().size(), 1u);
 
@@ -664,10 +661,6 @@ TEST_F(CharUpdateTest, AnotherCharacterClosesHalfTheWayToAFarTarget) {
 }
 
 TEST_F(CharUpdateTest, ChargingAndMeditationHoldTheTickUntilTheyRunOut) {
-    std::vector<std::vector<int32_t>> atPoint;
-    WorldScreenSeam::createEffect = [&](int32_t id, int32_t x, int32_t y, int32_t type) {
-        atPoint.push_back({id, x, y, type});
-    };
     hero->x = hero->sentX = 60;
     hero->y = hero->sentY = 100;
     hero->charging = true;
@@ -687,11 +680,16 @@ TEST_F(CharUpdateTest, ChargingAndMeditationHoldTheTickUntilTheyRunOut) {
     EXPECT_EQ(ticks, 20);   // two steps of 1000 ms take chargeTicks below 0
     EXPECT_FALSE(hero->lockMove || WorldScreen::chargeFlagA || WorldScreen::chargeFlagB);
     EXPECT_EQ(hero->holdMs, 0);
-    EXPECT_EQ(atPoint.size(), 4u);   // every 5 ticks
-    EXPECT_EQ(atPoint.front(), (std::vector<int32_t>{113, 60, 100, 1}));
+    const std::vector<tsupport::TableEffect> atPoint = tsupport::tableEffects();
+    ASSERT_EQ(atPoint.size(), 4u);   // every 5 ticks, at the feet
+    tsupport::TableEffect first;
+    first.number = 113;
+    first.x = 60;
+    first.y = 100;
+    first.plays = 1;
+    EXPECT_EQ(atPoint.front(), first);
     EXPECT_GT(hero->stillTicks, 0);   // hovering in the air
     EXPECT_TRUE(moves().empty());
-    WorldScreenSeam::createEffect = nullptr;
 
     Char m;
     m.charId = -1;

@@ -116,13 +116,17 @@ TEST_F(DartTest, HitModesByManaDamageAndTarget) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.mpDamage << " " << c.charId << " " << inSpan);
             WorldScreen::camX = inSpan ? 0 : 500;
-            charEffects.clear();
+            tsupport::clearTableEffects();
             auto target = targetAt(100, 100, c.charId);
             auto d = throwAt(target, 100, 90, 30, c.mpDamage);
             sound()->playCount = 0;   // after the launch
             d->update();
             std::vector<int32_t> ids;
-            for (const Started& s : charEffects) ids.push_back(s.id);
+            for (const tsupport::TableEffect& e : tsupport::tableEffects()) {
+                EXPECT_EQ(e.onChar, target.get());
+                EXPECT_EQ(e.plays, 1);
+                ids.push_back(e.number);
+            }
             EXPECT_EQ(ids, c.effects);
             EXPECT_EQ(target->hp, c.hp);
             EXPECT_EQ(sound()->playCount, inSpan ? c.sounds : 0);

@@ -15,7 +15,7 @@
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
+#include "support/TableEffects.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemTemplateTable.h"
 #include "world/objects/items/MapItem.h"
@@ -39,7 +39,8 @@ protected:
         ItemTemplateTable::templates.clear();
         GameCanvas::lowGraphics = false;
         WorldScreen::itemList.removeAllElements();
-        WorldScreenSeam::createEffect = nullptr;
+        EffectObject::effects.removeAllElements();
+        WorldScreen::effectDefs.clear();
         Char::myChar = nullptr;
     }
     static MapItem lying(int16_t templateId, int16_t radius) {
@@ -211,16 +212,21 @@ TEST_F(MapItemTest, TheAuraRunsAndMakesEffect114EveryTenPoints) {
     for (const bool low : {false, true}) {
         SCOPED_TRACE(low ? "low graphics" : "full graphics");
         GameCanvas::lowGraphics = low;
+        tsupport::fillEffectDefs();
+        EffectObject::effects.removeAllElements();
         std::vector<std::pair<int, int>> effects;   // (aura index, effect id)
         MapItem item = lying(kAura, 64);
-        WorldScreenSeam::createEffect = [&](int32_t id, int32_t x, int32_t y, int32_t type) {
-            EXPECT_EQ(std::make_tuple(x, y, type), std::make_tuple(295, 170, 1));
-            effects.emplace_back(item.auraIndex, id);
-        };
         std::vector<int> frames;
         for (int tick = 1; tick <= 121; ++tick) {
+            const size_t before = tsupport::tableEffects().size();
             item.update();
             frames.push_back(item.auraFrame);
+            const std::vector<tsupport::TableEffect> made = tsupport::tableEffects();
+            for (size_t i = before; i < made.size(); ++i) {
+                EXPECT_EQ(std::make_tuple(made[i].x, made[i].y, made[i].plays), std::make_tuple(295, 170, 1));
+                EXPECT_FALSE(made[i].followsChar || made[i].onMonster);   // at the point, not on anything
+                effects.emplace_back(item.auraIndex, made[i].number);
+            }
         }
         EXPECT_EQ(item.auraIndex, 1);   // 120 points, then round again
         EXPECT_EQ(frames[38], 39);

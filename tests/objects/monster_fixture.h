@@ -1,6 +1,7 @@
 #pragma once
 // Monsters on a small flag grid: templates made in code, the hero and the camera placed by hand,
-// and the effect, icon and sound calls the monster and its darts make, recorded.
+// the icon and sound calls the monster and its darts make recorded, and the table effects they
+// start read back from the effect list.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,14 +12,13 @@
 #include "gfx/Image.h"
 #include "objects_fixture.h"
 #include "sound/SoundManager.h"
+#include "support/TableEffects.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/WorldSeam.h"
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/effects/EffectObject.h"
 #include "world/objects/effects/EffectTable.h"
 
@@ -67,18 +67,14 @@ protected:
         hero->hp = hero->maxHp = 100;
         hero->mp = hero->maxMp = 100;
         sound()->playCount = 0;
-        WorldScreenSeam::createEffect = [this](int32_t id, int32_t x, int32_t y, int32_t) {
-            pointEffects.push_back({id, x, y});
-        };
-        CharSeam::createEffectOn = [this](int32_t id, Char& c, int32_t) { charEffects.push_back({id, c.x, c.y}); };
+        tsupport::fillEffectDefs();
         WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t transform, int32_t) {
             icons.push_back({id, x, y, transform});
         };
     }
 
     void TearDown() override {
-        WorldScreenSeam::createEffect = nullptr;
-        CharSeam::createEffectOn = nullptr;
+        WorldScreen::effectDefs.clear();
         WorldSeam::drawIcon = nullptr;
         EffectObject::effects.removeAllElements();
         EffectTable::effects.removeAllElements();
@@ -153,8 +149,21 @@ protected:
         return out;
     }
 
+    // Table effects started at a point, and on a character (where it stood), in list order.
+    static std::vector<Started> pointEffects() {
+        std::vector<Started> out;
+        for (const tsupport::TableEffect& e : tsupport::tableEffects())
+            if (!e.onChar && !e.onMonster) out.push_back({e.number, e.x, e.y});
+        return out;
+    }
+    static std::vector<Started> charEffects() {
+        std::vector<Started> out;
+        for (const tsupport::TableEffect& e : tsupport::tableEffects())
+            if (e.onChar) out.push_back({e.number, e.x, e.y});
+        return out;
+    }
+
     std::shared_ptr<Char> hero;
-    std::vector<Started> pointEffects, charEffects;
     std::vector<Icon> icons;
 };
 

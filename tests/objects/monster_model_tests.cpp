@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/Image.h"
 #include "objects_fixture.h"
 #include "world/objects/monsters/BigMonster.h"
 #include "world/objects/monsters/EffectMonster.h"
@@ -143,6 +144,7 @@ TEST_F(ObjectsTest, TenTemplatesHoldingDataAreAllDroppedByTheNextMonster) {
     build(11);   // nine holding: nothing dropped, template 11 loads too
     for (int32_t id = 0; id < 9; ++id) EXPECT_TRUE(templateData(id)) << id;
     ASSERT_TRUE(templateData(11));
+    templateData(11)->image = Image::createBlank(1, 1);   // its answer came: it counts now
 
     const std::shared_ptr<Monster> onMap = build(0);   // ten holding now, its own template among them
     for (int32_t id = 0; id < 12; ++id) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "monster_fixture.h"
+#include "gfx/GraphicsContext.h"
 
 namespace montest {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(MonsterUpdateTest, SkillEffectsFreezeAndReleaseTheMonster) {
     };
     for (const Case& c : {Case{32, false, false}, Case{0, true, false}, Case{0, false, true}}) {
         SCOPED_TRACE(c.holdEffectId);
-        pointEffects.clear();
+        tsupport::clearTableEffects();
         EffectTable::effects.removeAllElements();
         GameCanvas::gameTick = 0;
         addTemplate(0, 1, 2, 40);
@@ -202,7 +203,7 @@ TEST_F(MonsterUpdateTest, SkillEffectsFreezeAndReleaseTheMonster) {
                       (std::vector<int32_t>{32, 100, 124, 3, 5, 1}));
         }
         if (c.e40) {
-            EXPECT_EQ(pointEffects, (std::vector<Started>{{113, 100, 100}, {113, 100, 100}}));
+            EXPECT_EQ(pointEffects(), (std::vector<Started>{{113, 100, 100}, {113, 100, 100}}));
         }
         if (c.e41) {
             ASSERT_EQ(EffectTable::effects.size(), 1);   // tick 0
@@ -249,6 +250,36 @@ TEST_F(MonsterUpdateTest, WithoutDataOnlySkillEffectsAndChannelDarts) {
             EXPECT_EQ(d[0]->target->y, 100 - caster->height);
             EXPECT_EQ(d[0]->mpDamage, -100);
         }
+    }
+}
+
+TEST_F(MonsterUpdateTest, BossAuraFollowsItsMonster) {
+    const struct {
+        int8_t auraType;
+        int32_t effect, period;
+    } cases[] = {{0, 114, 25}, {1, 132, 4}, {2, 131, 7}};
+    addTemplate(0, 0);
+    GraphicsContext g;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        tsupport::clearTableEffects();
+        auto m = spawn(0, 100, 100, Monster::STATUS_STAND);
+        m->levelBoss = 1;
+        m->auraType = c.auraType;
+        GameCanvas::gameTick = 1;
+        run(*m, c.period);   // the last tick is the first of the period
+        const auto started = tsupport::tableEffectObjects();
+        ASSERT_EQ(started.size(), 1u);
+        const tsupport::TableEffect e = tsupport::readBack(*started[0]);
+        EXPECT_EQ(e.number, c.effect);
+        EXPECT_EQ(e.onMonster, m.get());
+        EXPECT_EQ(e.plays, 1);
+        m->x = 140;
+        m->y = 90;
+        WorldScreen::effectPaintCount = 0;
+        started[0]->paint(g);
+        EXPECT_EQ(std::make_pair(started[0]->x, started[0]->y), std::make_pair(140, 90));
+        WorldScreen::monsterList.removeAllElements();
     }
 }
 

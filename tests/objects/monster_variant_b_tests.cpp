@@ -109,7 +109,7 @@ TEST_F(MonsterVariantBTest, AttackHitsOnceAtItsRowFifteenIndexWithItsEffect) {
     serve(rows());
     for (int32_t kind : {1, 4, 10}) {
         SCOPED_TRACE(kind);
-        pointEffects.clear();
+        tsupport::clearTableEffects();
         auto m = make();
         auto victim = std::make_shared<Char>();
         victim->x = 30;
@@ -131,7 +131,18 @@ TEST_F(MonsterVariantBTest, AttackHitsOnceAtItsRowFifteenIndexWithItsEffect) {
         EXPECT_EQ(hitTick, kind + 1);
         EXPECT_EQ(standTick, kind + 3);
         EXPECT_EQ(victim->hp, 94);
-        EXPECT_EQ(pointEffects, (std::vector<Started>{{50 + kind, 30, 40}}));
+        // the hit's own 80 on the target, then row 16's effect at the target's point, each played once
+        tsupport::TableEffect hurt, hit;
+        hurt.number = 80;
+        hurt.followsChar = true;
+        hurt.onChar = victim.get();
+        hit.number = 50 + kind;
+        for (tsupport::TableEffect* e : {&hurt, &hit}) {
+            e->x = 30;
+            e->y = 40;
+            e->plays = 1;
+        }
+        EXPECT_EQ(tsupport::tableEffects(), (std::vector<tsupport::TableEffect>{hurt, hit}));
         EXPECT_EQ(m->x, 100);   // it neither moves nor turns
         EXPECT_EQ(m->dir, -1);
     }

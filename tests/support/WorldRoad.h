@@ -26,24 +26,58 @@ inline const std::set<int8_t> kUnscripted{-7, -67, 66};
 inline Bytes dataVersion() { return b(0) + i32(5); }
 // -28 [4 ...]: every template part is new to a client holding versions 0.
 inline Bytes templateVersions() { return b(4) + b(1) + b(1) + b(1) + b(1) + b(0) + b(2) + i64(0) + i64(1000); }
+
+// The hero's one attack skill: a blow of template 1 with a single level, skill id 0 (the skill
+// paints are indexed by skill id, and the table holds one entry per known level).
+inline constexpr int8_t kAttackTemplate = 1;
+inline constexpr int16_t kAttackSkillId = 0;
+inline constexpr int16_t kAttackRangeX = 60, kAttackRangeY = 60;
+inline constexpr int kAttackFrames = 4;
+
+// The skill's paint in the data's skill table: no hit effect of its own, four frames of
+// standing blows and the same four in the air, none with an effect or a thrown dart.
+inline Bytes attackSkillPaint() {
+    Bytes frames = b(kAttackFrames);
+    for (int k = 0; k < kAttackFrames; ++k) {
+        frames = frames + b(9 + (k < 2 ? k : 2));
+        for (int field = 0; field < 12; ++field) frames = frames + s16(0);
+    }
+    return s16(kAttackSkillId) + s16(0) + b(0) + frames + frames;
+}
+
+// -87 [1 ...]: the six world-data tables (darts, arrows, effects, images, parts, skills); all
+// empty but the skill table, which paints the attack skill.
 inline Bytes updateData() {
     Bytes out = b(1);
-    for (int k = 0; k < 6; ++k) out = out + i32(2) + s16(0);
-    return out;
+    for (int k = 0; k < 5; ++k) out = out + i32(2) + s16(0);
+    const Bytes skills = s16(1) + attackSkillPaint();
+    return out + i32(static_cast<int32_t>(skills.size())) + skills;
 }
+
 // Monster template records follow their count; none on the test's road.
 inline Bytes mapTemplates(const std::vector<Bytes>& monsterTemplates = {}) {
     Bytes out = b(6) + b(1) + b(0) + b(0) + b(static_cast<int32_t>(monsterTemplates.size()));
     for (const Bytes& t : monsterTemplates) out = out + t;
     return out;
 }
-inline Bytes skillTemplates() { return b(7) + b(1) + b(0) + b(1) + utf("C") + b(0); }
+
+// The attack skill's template: kind 1 (an attack), at most level 1, a plain mana cost, and its
+// level 1 with no cost or cool-down that reaches kAttackRangeX x kAttackRangeY pixels.
+inline Bytes attackSkillTemplate() {
+    const Bytes level = s16(kAttackSkillId) + b(1) + i64(0) + s16(0) + i32(0) + s16(kAttackRangeX) +
+                        s16(kAttackRangeY) + b(1) + s16(0) + s16(0) + utf("");
+    return b(kAttackTemplate) + utf("Blow") + b(1) + b(0) + b(1) + s16(0) + utf("") + utf("A plain blow.") + b(1) +
+           level;
+}
+// -28 [7 ...]: no skill options, one class "C" whose one skill is the attack.
+inline Bytes skillTemplates() { return b(7) + b(1) + b(0) + b(1) + utf("C") + b(1) + attackSkillTemplate(); }
 inline Bytes itemTemplates() { return b(8) + b(1) + b(2) + s16(0) + s16(0); }
 
+// -30 [0 ...]: the hero of class 0, who knows the attack skill.
 inline Bytes heroLoad(const std::string& name = "Hero") {
     return b(0) + i32(1001) + b(0) + b(0) + s16(64) + utf(name) + b(0) + b(0) + i64(0) + s16(0) + s16(0) + b(0) +
-           b(0) + i32(0) + i32(0) + i32(0) + b(0) + b(0) + b(0) + s16(0) + s16(0) + s16(0) + s16(0) + b(0) + i32(0) +
-           b(0);
+           b(1) + s16(kAttackSkillId) + i32(0) + i32(0) + i32(0) + b(0) + b(0) + b(0) + s16(0) + s16(0) +
+           s16(0) + s16(0) + b(0) + i32(0) + b(0);
 }
 // One tile set of one kind: flag 2 on tile 1 (the ground).
 inline Bytes tileTypes() { return b(1) + b(1) + i32(2) + b(1) + b(1); }

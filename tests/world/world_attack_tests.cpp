@@ -8,7 +8,7 @@
 #include "ui/TopNotice.h"
 #include "handler/HandlerSeam.h"
 #include "panel/GamePanel.h"
-#include "world/WorldScreenSeam.h"
+#include "support/TableEffects.h"
 #include "ui/BubbleManager.h"
 #include "ui/Command.h"
 #include "world/objects/IconRecord.h"
@@ -43,10 +43,8 @@ protected:
         TileMap::tileSize = 24;
         TileMap::tileTypes.assign(100 * 50, 0);
         TileMap::tiles.assign(100 * 50, 0);
-        effects.clear();
-        WorldScreenSeam::createEffect = [this](int32_t id, int32_t x, int32_t y, int32_t n) {
-            effects.emplace_back(id, x, y, n);
-        };
+        tsupport::fillEffectDefs();
+        EffectObject::effects.removeAllElements();
         hero->x = 500;
         hero->y = 480;
         hero->sentX = hero->x;
@@ -58,7 +56,8 @@ protected:
         hero->task->taskId = 5;
     }
     void TearDown() override {
-        WorldScreenSeam::createEffect = nullptr;
+        EffectObject::effects.removeAllElements();
+        WorldScreen::effectDefs.clear();
         engine::Clock::useReal();
         WorldTest::TearDown();
     }
@@ -101,7 +100,13 @@ protected:
         for (const auto& s : session->sent) out.push_back(s.first);
         return out;
     }
-    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> effects;
+    // The table effects made at a point: number, x, y and plays, in list order.
+    static std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> effects() {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> out;
+        for (const tsupport::TableEffect& e : tsupport::tableEffects())
+            if (!e.followsChar && !e.onMonster) out.emplace_back(e.number, e.x, e.y, e.plays);
+        return out;
+    }
 };
 
 TEST_F(WorldAttackTest, FindTargetAtPicksByListOrderAndDistance) {
@@ -156,26 +161,26 @@ TEST_F(WorldAttackTest, TargetMarkOncePerDelayWithRepeatsByDistance) {
     struct Case { int32_t dx; int32_t n; };
     const Case cases[] = {{80, 1}, {81, 2}, {200, 2}, {201, 3}, {400, 3}, {401, 4}};
     for (const Case& c : cases) {
-        effects.clear();
+        tsupport::clearTableEffects();
         world->targetMarkDelay = 0;
         auto m = std::make_shared<Monster>();
         m->x = hero->x + c.dx;
         hero->mobFocus = m;
         world->showTargetMark(m);
         world->showTargetMark(m);   // same tick: the delay holds it
-        ASSERT_EQ(effects.size(), 1u);
-        EXPECT_EQ(effects[0], std::make_tuple(135, m->x, m->y, c.n));
+        ASSERT_EQ(effects().size(), 1u);
+        EXPECT_EQ(effects()[0], std::make_tuple(135, m->x, m->y, c.n));
     }
     // an NPC in focus gets the other mark; an object in no focus slot none
     auto n = npc(hero->x, hero->y);
     hero->npcFocus = n;
-    effects.clear();
+    tsupport::clearTableEffects();
     world->targetMarkDelay = 0;
     world->showTargetMark(n);
     world->targetMarkDelay = 0;
     world->showTargetMark(std::make_shared<Monster>());
-    ASSERT_EQ(effects.size(), 1u);
-    EXPECT_EQ(std::get<0>(effects[0]), 136);
+    ASSERT_EQ(effects().size(), 1u);
+    EXPECT_EQ(std::get<0>(effects()[0]), 136);
 }
 
 TEST_F(WorldAttackTest, CanTargetRules) {
@@ -362,10 +367,15 @@ TEST_F(WorldAttackTest, BeanAtMostOncePerTenSeconds) {
     world->autoUseBean();
     EXPECT_TRUE(session->sent.empty());   // no bean: nothing sent, the time kept
     EXPECT_EQ(world->lastBeanTime, engine::Clock::millis() - 10000);
+    EXPECT_TRUE(tsupport::tableEffects().empty());
     hero->bagItems = {bean};
     world->autoUseBean();
     ASSERT_EQ(session->sent.size(), 1u);
     EXPECT_EQ(session->sent[0], (Sent{-43, {0, 1, -1, 0x02, 0x53}}));
+    // eaten: effects 11 and 104 on the hero
+    std::vector<std::tuple<int32_t, const Char*, int32_t>> onHero;
+    for (const tsupport::TableEffect& e : tsupport::tableEffects()) onHero.emplace_back(e.number, e.onChar, e.plays);
+    EXPECT_EQ(onHero, (std::vector<std::tuple<int32_t, const Char*, int32_t>>{{11, hero.get(), 5}, {104, hero.get(), 4}}));
     engine::Clock::advance(9999);
     world->autoUseBean();
     EXPECT_EQ(session->sent.size(), 1u);

@@ -7,13 +7,13 @@
 #include "device/GameMath.h"
 #include "gfx/FrameTable.h"
 #include "gfx/GraphicsContext.h"
+#include "panel/EffectObjectB.h"
 #include "sound/SoundManager.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/WorldSeam.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/CharSeam.h"
 
 RandomGen CharEffect::random;
 
@@ -86,13 +86,13 @@ void CharEffect::applyHit(Char& t, int32_t damage, int32_t mpDamage, int32_t x) 
     // a negative id is a stand-in for a monster target: no loss, no hit animation
     if (t.charId >= 0) {
         if (mpDamage == kHitOnly) {
-            if (CharSeam::createEffectOn) CharSeam::createEffectOn(80, t, 1);
+            EffectObjectB::createEffect(80, t, 1);
         } else if (mpDamage != kNoLoss) {
             t.setHp(damage, mpDamage, false, true);
         }
     }
     if (mpDamage != kHitOnly) {
-        if (CharSeam::createEffectOn) CharSeam::createEffectOn(81, t, 1);
+        EffectObjectB::createEffect(81, t, 1);
         if (inCameraSpan(x)) SoundManager::getInstance()->playSoundF();
     }
 }

@@ -568,6 +568,13 @@ public:
     static void clearMyChar() { myChar = nullptr; }
     void emptyHook() {}
     void emptyHook2() {}
+    // --- skill ---
+    bool skillStun = false;          // held by another player's skill for skillStunSeconds
+    int32_t skillStunSeconds = 0;
+    bool skillPhaseFlag = false;     // the server announced a skill phase; nothing reads it yet
+    // Mode 1 starts the hold (castHold), mode 0 the rise (castRise), each for 50 s; a mode that
+    // is already on, and any other mode, changes nothing.
+    void enterSkillMode(int32_t mode);
 
     // --- status ---
     int32_t serverValue = 0;   // a value the server keeps on the own hero

@@ -2,8 +2,8 @@
 
 #include "device/GameMath.h"
 #include "gfx/SmallImageCache.h"
+#include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
-#include "world/WorldScreenSeam.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void CharFollower::setFrames(int32_t count, const std::vector<int32_t>& newFrame
 int32_t CharFollower::bob() const { return GameCanvas::gameTick % 10 > 5 ? 1 : 0; }
 
 void CharFollower::vanish() {
-    if (WorldScreenSeam::createEffect) WorldScreenSeam::createEffect(60, x, y + 3 + bob(), 1);
+    EffectObjectB::createEffect(60, x, y + 3 + bob(), 1);
 }
 
 void CharFollower::update() {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "device/NoOpHooks.h"
+#include "panel/EffectObjectB.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/CharSeam.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void Char::setHp(int32_t damage, int32_t mpLoss, bool crit, bool showText) {
         }
     }
     if (damage > 0) hurtTicks = 6;
-    if (CharSeam::createEffectOn) CharSeam::createEffectOn(80, *this, 1);
+    EffectObjectB::createEffect(80, *this, 1);
     if (!pendingDeath) return;
     pendingDeath = false;
     inputLocked = false;
@@ -59,7 +59,7 @@ void Char::revive() {
     destX = 0;
     destY = 0;
     status = STATUS_STAND;
-    if (CharSeam::createEffectOn) CharSeam::createEffectOn(109, *this, 2);
+    EffectObjectB::createEffect(109, *this, 2);
     WorldScreen::getInstance()->center = nullptr;
     WorldScreen::controlsEnabled = true;
 }

@@ -1,4 +1,3 @@
 #include "world/objects/chars/CharSeam.h"
 
-std::function<void(int32_t, Char&, int32_t)> CharSeam::createEffectOn;
 std::function<void(Char&)> CharSeam::skill38Step;

@@ -9,12 +9,12 @@
 #include "gfx/DirectedEffect.h"
 #include "gfx/EffectParams.h"
 #include "net/RequestSender.h"
+#include "panel/EffectObjectB.h"
 #include "sound/AudioPlayer.h"
 #include "ui/FlyingEffect.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/WorldRecordA.h"
@@ -184,7 +184,7 @@ void Char::useSkill(const std::shared_ptr<WorldRecordA>& animIn, int32_t inAir) 
             y = mobFocus->y;
         }
         moveTarget = nullptr;
-        if (WorldScreenSeam::createEffect) WorldScreenSeam::createEffect(60, x, y, 1);
+        EffectObjectB::createEffect(60, x, y, 1);
         dashedToTarget = true;
     }
     if (anim->id >= 107 && anim->id <= 113) {
@@ -484,4 +484,18 @@ void Char::updateHitCursors() {
     };
     advance(overlayEffectA, overlayEffectAFrame);
     advance(overlayEffectB, overlayEffectBFrame);
+}
+
+void Char::enterSkillMode(int32_t mode) {
+    constexpr int32_t kModeHoldMs = 50000;
+    if (mode == 1) {
+        if (castHold) return;
+        holdMs = kModeHoldMs;
+        stateStartMs = stateCheckMs = SysUtil::currentTimeMillis();
+        castHold = true;
+    } else if (mode == 0) {
+        if (castRise) return;
+        castRise = true;
+        holdMs = kModeHoldMs;
+    }
 }

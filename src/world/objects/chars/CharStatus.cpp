@@ -7,8 +7,10 @@
 
 #include "device/RandomGen.h"
 #include "device/SysUtil.h"
+#include "gfx/GraphicsContext.h"
 #include "net/RequestSender.h"
 #include "world/objects/effects/EffectTable.h"
+#include "panel/EffectObjectB.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"
 #include "ui/ChatPopup.h"
@@ -17,13 +19,11 @@
 #include "ui/TopNotice.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/WorldSeam.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/ScreenRect.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/effects/EffectTemplate.h"
 #include "world/objects/items/MapWaypoint.h"
 
@@ -53,10 +53,6 @@ void stepEffect(Char& c, int32_t kind) {
 
 void worldEffect(int32_t id, int32_t x, int32_t y) {
     EffectTable::addEffect(std::make_shared<EffectTemplate>(id, x, y, 3, 1, 1));
-}
-
-void panelEffectAt(int32_t id, int32_t x, int32_t y) {
-    if (WorldScreenSeam::createEffect) WorldScreenSeam::createEffect(id, x, y, 1);
 }
 
 RandomGen& castRandom() {
@@ -462,8 +458,8 @@ void Char::updateFly() {
         if (stillTicks > 20) {
             hoverTicks = 10;
             if (every(3)) {
-                if (dir == 1) panelEffectAt(111, x - 17, y + bobOffset + 13);
-                else panelEffectAt(111, x + 27, y + bobOffset + 13);
+                if (dir == 1) EffectObjectB::createEffect(111, x - 17, y + bobOffset + 13, 1);
+                else EffectObjectB::createEffect(111, x + 27, y + bobOffset + 13, 1, GraphicsContext::TRANSFORM_MIRROR);
             }
         }
     } else if (y != oldY) {
@@ -586,7 +582,7 @@ void Char::startHurt() {
     world->mpFlash = true;
     world->mpFlashTicks = 0;
     hurtTicks = 6;
-    if (CharSeam::createEffectOn) CharSeam::createEffectOn(8, *this, 1);
+    EffectObjectB::createEffect(8, *this, 1);
     hpBarHold = true;
     hpBarHoldTicks = 0;
 }

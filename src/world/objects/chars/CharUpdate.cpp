@@ -11,6 +11,7 @@
 #include "device/SysUtil.h"
 #include "gfx/DirectedEffect.h"
 #include "net/RequestSender.h"
+#include "panel/EffectObjectB.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"
 #include "gfx/BitmapFont.h"
@@ -22,7 +23,6 @@
 #include "ui/UiText.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/ScreenRect.h"
@@ -57,10 +57,10 @@ void tableEffect(int32_t id, int32_t x, int32_t y, int32_t a, int32_t b, int32_t
 void tableEffect(int32_t id, int32_t x, int32_t y) { tableEffect(id, x, y, 3, 1, 1); }
 
 void panelEffectAt(int32_t id, int32_t x, int32_t y) {
-    if (WorldScreenSeam::createEffect) WorldScreenSeam::createEffect(id, x, y, 1);
+    EffectObjectB::createEffect(id, x, y, 1);
 }
 void panelEffectOn(int32_t id, Char& c) {
-    if (CharSeam::createEffectOn) CharSeam::createEffectOn(id, c, 1);
+    EffectObjectB::createEffect(id, c, 1);
 }
 
 void landingDust(const Char& c) {

@@ -5,10 +5,10 @@
 #include "device/GameMath.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/SmallImageCache.h"
+#include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"
@@ -137,8 +137,7 @@ void MapItem::update() {
 void MapItem::advanceAura() {
     auraFrame = auraFrame >= 39 ? 0 : auraFrame + 1;
     if (++auraIndex >= auraPointCount) auraIndex = 0;
-    if (auraIndex % 10 == 0 && !GameCanvas::lowGraphics && WorldScreenSeam::createEffect)
-        WorldScreenSeam::createEffect(114, x - 5, y - 30, 1);
+    if (auraIndex % 10 == 0 && !GameCanvas::lowGraphics) EffectObjectB::createEffect(114, x - 5, y - 30, 1);
 }
 
 void MapItem::paint(GraphicsContext& g) {

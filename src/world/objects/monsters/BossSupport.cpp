@@ -5,9 +5,9 @@
 #include "device/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
 #include "net/RequestSender.h"
+#include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
 #include "world/ShadowClip.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectDataRecord.h"
@@ -58,7 +58,7 @@ void loadEffectData(std::shared_ptr<EffectDataReader>& data, int32_t id, Monster
 std::shared_ptr<Char> firstTarget(const Targets& targets) { return targets.empty() ? nullptr : targets[0]; }
 
 void pointEffect(int32_t id, int32_t x, int32_t y) {
-    if (WorldScreenSeam::createEffect) WorldScreenSeam::createEffect(id, x, y, 1);
+    EffectObjectB::createEffect(id, x, y, 1);
 }
 
 void hitAll(const Targets& targets, const Damages& damages) {

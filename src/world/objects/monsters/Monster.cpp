@@ -136,6 +136,7 @@ void Monster::getData() {
         data->loadResource(path + "/data");
         data->image = GameCanvas::loadImage(path + "/img.png");
     } else {
+        data->requested = true;
         RequestSender::getInstance()->requestCommand11(templateId);
     }
     // the list is read as a set; a template whose data was dropped and loaded again must not
@@ -145,13 +146,18 @@ void Monster::getData() {
 }
 
 void Monster::trimTemplateData() {
+    // A reader still waiting for the server's answer must stay, or the answer finds none and its
+    // monsters are never drawn; so it neither counts nor goes.
+    const auto held = [](const std::shared_ptr<EffectDataRecord>& t) {
+        return t && t->effectData && !t->effectData->waiting();
+    };
     int32_t holding = 0;
     for (const std::shared_ptr<EffectDataRecord>& t : templates) {
-        if (t && t->effectData) ++holding;
+        if (held(t)) ++holding;
     }
     if (holding < 10) return;
     for (const std::shared_ptr<EffectDataRecord>& t : templates) {
-        if (t) t->effectData = nullptr;
+        if (held(t)) t->effectData = nullptr;
     }
 }
 

@@ -54,7 +54,8 @@ public:
     static std::shared_ptr<EffectDataRecord> templateAt(int32_t id);
     // Makes sure the template's effect data is there: packaged "/Mob/<id>" data, else asks the server.
     void getData();
-    // With 10 or more templates holding their data, every template drops it.
+    // With 10 or more templates holding their data, every template drops it; readers waiting
+    // for the server's answer are neither counted nor dropped.
     static void trimTemplateData();
     std::shared_ptr<EffectDataRecord> getTemplate() const { return templateAt(templateId); }
     static bool indexOfName(const std::string& text);
@@ -159,6 +160,10 @@ public:
     // Written by the server's flag commands; nothing reads them.
     bool stateFlag1 = false;
     bool stateFlag3 = false;
+    // --- skill ---
+    bool skillStun = false;          // held by a player's skill for secondsLeft
+    int32_t secondsLeft = 0;
+    int64_t startTime = 0, lastTime = 0;
 
 protected:
     // The map loader's form of the variants: index, home position, template and hit points,

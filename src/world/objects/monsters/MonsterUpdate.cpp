@@ -1,10 +1,10 @@
 // A monster's per-tick step: the effects on it, its ground point and its patrol.
 #include <cstdlib>
 
+#include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDataRecord.h"
@@ -20,10 +20,6 @@ int64_t dist(int32_t a, int32_t b) { return std::llabs(static_cast<int64_t>(a) -
 
 // The tick is divisible by n; nothing is divisible by 0.
 bool every(int64_t n) { return n != 0 && GameCanvas::gameTick % n == 0; }
-
-void createEffect(int32_t id, int32_t x, int32_t y) {
-    if (WorldScreenSeam::createEffect) WorldScreenSeam::createEffect(id, x, y, 1);
-}
 
 // A caster in its rising cast at body frame 32.
 bool isChanneling(const Char& c) { return c.castRise && c.frame == 32 && c.race == 0; }
@@ -53,7 +49,7 @@ void Monster::playFrames(const std::vector<int32_t>& table) {
 }
 
 void Monster::update() {
-    if (effect40 && every(5)) createEffect(113, x, y);
+    if (effect40 && every(5)) EffectObjectB::createEffect(113, x, y, 1);
     if (effect41 && every(10)) EffectTable::addEffect(std::make_shared<EffectTemplate>(41, x, y, 3, 1, 1));
     if (!GameCanvas::lowGraphics && status >= 2 && every(static_cast<int64_t>(mobId) * 2 + 15)) {
         const bool boss = isBoss || levelBoss > 0;
@@ -117,13 +113,13 @@ void Monster::update() {
 void Monster::updateBossAura() {
     switch (auraType) {
         case 0:
-            if (every(25)) createEffect(114, x, y);
+            if (every(25)) EffectObjectB::createEffect(114, *this, 1);
             break;
         case 1:
-            if (every(4)) createEffect(132, x, y);
+            if (every(4)) EffectObjectB::createEffect(132, *this, 1);
             break;
         case 2:
-            if (every(7)) createEffect(131, x, y);
+            if (every(7)) EffectObjectB::createEffect(131, *this, 1);
             break;
         default: break;
     }
