@@ -170,6 +170,14 @@ public:
     // --- skill ---
     // Row metrics of the action list about the focused character (charMenuCommands).
     void layoutCharMenuList();
+
+    // --- status ---
+    static std::string shopQuestion;   // the shop's question over its list
+    // Stand-ins until the openers and list layouts land: they report their calls (HandlerSeam).
+    void openType18();          // the item list of type18Rows
+    void layoutItemTab();       // the shop list of the current tab
+    void layoutType17List();    // the paged list of the own consignments
+
 private:
     // Sets the class-wide values that come from the texts; runs once, before the first panel.
     static void initClass();

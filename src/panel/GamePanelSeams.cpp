@@ -19,3 +19,9 @@ void GamePanel::openType10(const std::shared_ptr<Char>& c) { HandlerSeam::note("
 
 // --- skill ---
 void GamePanel::layoutCharMenuList() { HandlerSeam::note("GamePanel.layoutCharMenuList", {this}); }
+
+// --- status ---
+std::string GamePanel::shopQuestion;
+void GamePanel::openType18() { HandlerSeam::note("GamePanel.openType18", {this}); }
+void GamePanel::layoutItemTab() { HandlerSeam::note("GamePanel.layoutItemTab", {this}); }
+void GamePanel::layoutType17List() { HandlerSeam::note("GamePanel.layoutType17List", {this}); }

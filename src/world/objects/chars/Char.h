@@ -573,4 +573,9 @@ public:
     // Mode 1 starts the hold (castHold), mode 0 the rise (castRise), each for 50 s; a mode that
     // is already on, and any other mode, changes nothing.
     void enterSkillMode(int32_t mode);
+
+    // --- status ---
+    int32_t serverValue = 0;   // a value the server keeps on the own hero
+    // The own hero's shop items, one list per shop tab; empty slots hold none.
+    std::vector<std::vector<std::shared_ptr<ItemInstance>>> shopItems;
 };
