@@ -140,7 +140,7 @@ TEST_F(ItemPanelTest, EdgeCasesOfTheItemCommands) {
              EXPECT_EQ(hero->shopItems[0][0]->statusCode, 0);
          }},
         {"skill ids the hero has not learnt leave their slots empty",
-         [this] { hero->skillList.addElement(skill(100, 5, 0)); }, -113,
+         [this] { hero->skills.addElement(skill(100, 5, 0)); }, -113,
          Payload().byte(9).byte(8).byte(7).byte(6).byte(4).bytes(),
          [this] {
              EXPECT_EQ(WorldScreen::keySkills, (std::array<std::shared_ptr<IconRecord>, 5>{}));
@@ -396,7 +396,7 @@ TEST_F(ItemPanelTest, SkillSlotsTakeTheLearntSkillsOfTheirIds) {
     const std::shared_ptr<IconRecord> kick = skill(100, 5, 0);
     const std::shared_ptr<IconRecord> punch = skill(101, 3, 0);
     for (const auto& s : {kick, punch}) {
-        hero->skillList.addElement(s);
+        hero->skills.addElement(s);
         hero->usableSkills.addElement(s);
     }
     dispatch(-113, Payload().byte(5).byte(9).byte(3).byte(-1).byte(5).bytes());
