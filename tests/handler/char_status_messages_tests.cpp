@@ -74,14 +74,6 @@ protected:
         return n;
     }
 
-    // The payloads of the requests of one command; effect data asked for along the way is left out.
-    std::vector<Bytes> sentOf(int command) const {
-        std::vector<Bytes> out;
-        for (const Sent& m : main->sent)
-            if (m.command == command) out.push_back(m.payload);
-        return out;
-    }
-
     std::shared_ptr<BackPanel> backPanel = std::make_shared<BackPanel>();
     std::shared_ptr<Char> other, third;
 };

@@ -166,6 +166,14 @@ protected:
         return out;
     }
 
+    // The payloads of the requests of one command, in order.
+    std::vector<Bytes> sentOf(int command) const {
+        std::vector<Bytes> out;
+        for (const Sent& m : main->sent)
+            if (m.command == command) out.push_back(m.payload);
+        return out;
+    }
+
     std::shared_ptr<RecordingSession> main = std::make_shared<RecordingSession>();
     std::shared_ptr<RecordingSession> aux = std::make_shared<RecordingSession>();
     std::shared_ptr<NotingBubbles> bubbles = std::make_shared<NotingBubbles>();
