@@ -43,6 +43,16 @@ constexpr int32_t kLowGraphicsMapB = 103;
 
 bool storesPictures() { return GraphicsContext::zoomLevel >= 2; }
 
+// n short values that must all be present; checked before anything is allocated.
+std::vector<int16_t> readShorts(ByteReader& r, int32_t n, const char* what) {
+    if (n < 0 || static_cast<int64_t>(n) * 2 > r.available())
+        throw std::length_error(std::string(what) + ": " + std::to_string(n) + " values announced, " +
+                                std::to_string(r.available()) + " bytes left");
+    std::vector<int16_t> out(static_cast<size_t>(n));
+    for (int16_t& v : out) v = r.readShort();
+    return out;
+}
+
 // n bytes that must all be present; checked before anything is allocated.
 Bytes readCounted(ByteReader& r, int32_t n, const char* what) {
     if (n < 0 || n > r.available())
@@ -139,8 +149,7 @@ void onBagIcons(NetMessage& message) {
     if (n <= 0) return;
     const std::shared_ptr<EffectFrameSet> set = EffectFrameSet::getTemplate(id);
     if (!set) return;
-    std::vector<int16_t> ids(static_cast<size_t>(n));
-    for (int16_t& v : ids) v = r.readShort();
+    const std::vector<int16_t> ids = readShorts(r, n, "emblem icons");
     set->frames = ids;
     for (int16_t v : ids) {
         if (v < 1) continue;
@@ -154,8 +163,7 @@ void onBagFrames(NetMessage& message) {
     const int32_t id = r.readUnsignedByte();
     const int32_t n = r.readByte();
     if (n <= 0) return;
-    std::vector<int16_t> frames(static_cast<size_t>(n));
-    for (int16_t& v : frames) v = r.readShort();
+    std::vector<int16_t> frames = readShorts(r, n, "emblem frames");
     auto set = std::make_shared<EffectFrameSet>();
     set->id = id;
     set->frames = std::move(frames);

@@ -29,6 +29,7 @@ namespace {
 
 constexpr int32_t kWorldEffectEvent = 100;
 constexpr int32_t kHarvestEvent = 101;
+constexpr int32_t kShortestImageSourceBytes = 3;   // an empty name's length, the version
 
 bool isServerIndex(int32_t index) {
     if (index < 0) return false;
@@ -160,11 +161,13 @@ void worldEvent(NetMessage& message) {
 // -116
 void autoFightPermit(NetMessage& message) { WorldScreen::autoFightAllowed = message.reader().readByte() == 1; }
 
-// -111: a negative count ends it before the stored list is compared or replaced.
+// -111: a negative count, or more entries than the message can hold, ends it before the
+// stored list is compared or replaced.
 void imageSources(NetMessage& message) {
     ByteReader& r = message.reader();
     const int16_t count = r.readShort();
-    if (count < 0) throw std::length_error("IMAGE SOURCES COUNT " + std::to_string(count));
+    if (count < 0 || static_cast<int32_t>(count) * kShortestImageSourceBytes > r.available())
+        throw std::length_error("IMAGE SOURCES COUNT " + std::to_string(count));
     ImageSource::serverList = Vector<std::shared_ptr<ImageSource>>();
     for (int32_t i = 0; i < count; ++i) {
         std::string name = r.readUTF();

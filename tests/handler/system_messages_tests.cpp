@@ -168,6 +168,18 @@ TEST_F(SystemMessagesTest, EdgeCases) {
              EXPECT_EQ(RecordStore::loadData("ImageSource"), std::optional<Bytes>(imageSourceRecord({{"a", 1}})));
              EXPECT_TRUE(aux->sent.empty() && main->sent.empty());
          }},
+        {"image sources counting more entries than the message holds leave list and record", -111,
+         Payload().shortv(5).utf("b").byte(2).bytes(),
+         [] {
+             RecordStore::saveData("ImageSource", imageSourceRecord({{"a", 1}}));
+             ImageSource::serverList = Vector<std::shared_ptr<ImageSource>>();
+             ImageSource::serverList.addElement(std::make_shared<ImageSource>("a", 1));
+         },
+         [] {
+             ASSERT_EQ(ImageSource::serverList.size(), 1);
+             EXPECT_EQ(ImageSource::serverList.elementAt(0)->name, "a");
+             EXPECT_EQ(RecordStore::loadData("ImageSource"), std::optional<Bytes>(imageSourceRecord({{"a", 1}})));
+         }},
         {"spin text of kind 2 changes nothing", -126, Payload().byte(2).utf("x").bytes(), {},
          [this] { EXPECT_TRUE(calls.empty()); }},
         {"server data of length 0 stores an empty record", -110, Payload().byte(0).intv(12).shortv(0).bytes(), {},
