@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,15 @@ private:
     ByteWriter w_;
 };
 
+// One row of a table of edge cases: what is set first, the message, and what it must leave.
+struct MessageCase {
+    const char* what;
+    std::function<void()> before;
+    int8_t command;
+    Bytes payload;
+    std::function<void()> check;
+};
+
 class HeroHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -151,6 +161,17 @@ protected:
         auto t = std::make_shared<ItemTemplate>(id, type, 0, "item", "", 0, 0, 0, partId, false);
         ItemTemplateTable::add(t);
         return t;
+    }
+
+    // Each row from the state fresh() leaves.
+    static void runCases(const std::vector<MessageCase>& cases, const std::function<void()>& fresh) {
+        for (const MessageCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            fresh();
+            c.before();
+            dispatch(c.command, c.payload);
+            c.check();
+        }
     }
 
     int count(const std::string& op) const {
