@@ -19,6 +19,7 @@
 #include "gfx/ImageCache.h"
 #include "gfx/ImageExport.h"
 #include "gfx/SmallImageCache.h"
+#include "handler/CountedRead.h"
 #include "handler/GameMessageHandler.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
@@ -45,10 +46,7 @@ bool storesPictures() { return GraphicsContext::zoomLevel >= 2; }
 
 // n short values that must all be present; checked before anything is allocated.
 std::vector<int16_t> readShorts(ByteReader& r, int32_t n, const char* what) {
-    if (n < 0 || static_cast<int64_t>(n) * 2 > r.available())
-        throw std::length_error(std::string(what) + ": " + std::to_string(n) + " values announced, " +
-                                std::to_string(r.available()) + " bytes left");
-    std::vector<int16_t> out(static_cast<size_t>(n));
+    std::vector<int16_t> out(static_cast<size_t>(counted::checkedCount(r, n, 2, what)));
     for (int16_t& v : out) v = r.readShort();
     return out;
 }

@@ -10,6 +10,7 @@
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/ImageSource.h"
+#include "handler/CountedRead.h"
 #include "handler/HandlerSeam.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
@@ -165,9 +166,7 @@ void autoFightPermit(NetMessage& message) { WorldScreen::autoFightAllowed = mess
 // stored list is compared or replaced.
 void imageSources(NetMessage& message) {
     ByteReader& r = message.reader();
-    const int16_t count = r.readShort();
-    if (count < 0 || static_cast<int32_t>(count) * kShortestImageSourceBytes > r.available())
-        throw std::length_error("IMAGE SOURCES COUNT " + std::to_string(count));
+    const int32_t count = counted::checkedCount(r, r.readShort(), kShortestImageSourceBytes, "image source");
     ImageSource::serverList = Vector<std::shared_ptr<ImageSource>>();
     for (int32_t i = 0; i < count; ++i) {
         std::string name = r.readUTF();
