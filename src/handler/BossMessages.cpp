@@ -2,9 +2,9 @@
 // monsters with server frame tables and the effect characters.
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "handler/CountedRead.h"
 #include "handler/MapHandlerSupport.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
@@ -32,9 +32,7 @@ struct TargetList {
 // entry) and its damage. The count comes from the server: negative, or more entries than the
 // message holds, ends the command before anything is made.
 TargetList readTargets(ByteReader& r) {
-    const int32_t n = r.readByte();
-    if (n < 0) throw std::length_error("negative target count " + std::to_string(n));
-    if (n > r.available() / kTargetEntryBytes) throw std::out_of_range("target list past the message end");
+    const int32_t n = counted::checkedCount(r, r.readByte(), kTargetEntryBytes, "target");
     TargetList list;
     list.targets.resize(static_cast<size_t>(n));
     list.damages.resize(static_cast<size_t>(n));

@@ -11,6 +11,7 @@
 #include "device/SysUtil.h"
 #include "handler/ItemPanelMessages.h"
 #include "handler/MapHandlerSupport.h"
+#include "handler/CountedRead.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
 #include "panel/EffectObjectB.h"
@@ -30,13 +31,7 @@ constexpr int32_t kHoldSkill = 32;
 constexpr int32_t kMoveEffect = 60;
 constexpr int32_t kMoveEffectKind1 = 173;
 
-// A count that sizes a list: a negative one, or more entries than bytes are left, ends the
-// command before anything is allocated.
-int32_t checkedCount(ByteReader& r, int32_t n, int32_t bytesEach, const char* what) {
-    if (n < 0 || static_cast<int64_t>(n) * bytesEach > r.available())
-        throw std::length_error(std::string(what) + " count " + std::to_string(n));
-    return n;
-}
+using counted::checkedCount;
 
 // 31 FOLLOWER_UPDATE
 void followerUpdate(NetMessage& message) {

@@ -19,6 +19,7 @@
 #include "gfx/ImageCache.h"
 #include "gfx/ImageExport.h"
 #include "gfx/SmallImageCache.h"
+#include "handler/CountedRead.h"
 #include "handler/GameMessageHandler.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
@@ -42,6 +43,13 @@ constexpr int32_t kLowGraphicsMapA = 51;
 constexpr int32_t kLowGraphicsMapB = 103;
 
 bool storesPictures() { return GraphicsContext::zoomLevel >= 2; }
+
+// n short values that must all be present; checked before anything is allocated.
+std::vector<int16_t> readShorts(ByteReader& r, int32_t n, const char* what) {
+    std::vector<int16_t> out(static_cast<size_t>(counted::checkedCount(r, n, 2, what)));
+    for (int16_t& v : out) v = r.readShort();
+    return out;
+}
 
 // n bytes that must all be present; checked before anything is allocated.
 Bytes readCounted(ByteReader& r, int32_t n, const char* what) {
@@ -139,8 +147,7 @@ void onBagIcons(NetMessage& message) {
     if (n <= 0) return;
     const std::shared_ptr<EffectFrameSet> set = EffectFrameSet::getTemplate(id);
     if (!set) return;
-    std::vector<int16_t> ids(static_cast<size_t>(n));
-    for (int16_t& v : ids) v = r.readShort();
+    const std::vector<int16_t> ids = readShorts(r, n, "emblem icons");
     set->frames = ids;
     for (int16_t v : ids) {
         if (v < 1) continue;
@@ -154,8 +161,7 @@ void onBagFrames(NetMessage& message) {
     const int32_t id = r.readUnsignedByte();
     const int32_t n = r.readByte();
     if (n <= 0) return;
-    std::vector<int16_t> frames(static_cast<size_t>(n));
-    for (int16_t& v : frames) v = r.readShort();
+    std::vector<int16_t> frames = readShorts(r, n, "emblem frames");
     auto set = std::make_shared<EffectFrameSet>();
     set->id = id;
     set->frames = std::move(frames);

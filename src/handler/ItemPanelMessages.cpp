@@ -10,6 +10,7 @@
 
 #include "device/ByteReader.h"
 #include "handler/ItemRecordReader.h"
+#include "handler/CountedRead.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
 #include "panel/GamePanel.h"
@@ -36,13 +37,7 @@ constexpr int32_t kSkillSlots = 5;
 // level, in-use flag and an option count.
 constexpr int32_t kShortestCardBytes = 17;
 
-// A count that sizes a list: a negative one, or more entries than bytes are left, ends the
-// command before anything is allocated.
-int32_t checkedCount(ByteReader& r, int32_t n, int32_t bytesEach, const char* what) {
-    if (n < 0 || static_cast<int64_t>(n) * bytesEach > r.available())
-        throw std::length_error(std::string(what) + " count " + std::to_string(n));
-    return n;
-}
+using counted::checkedCount;
 
 GamePanel& mainPanel() {
     if (!GameCanvas::panel) throw std::logic_error("no game panel");

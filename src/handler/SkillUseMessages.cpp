@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/SysUtil.h"
+#include "handler/CountedRead.h"
 #include "handler/MapHandlerSupport.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
@@ -52,15 +53,8 @@ bool startSkill(Char& c, int32_t number) {
 
 void face(Char& attacker, int32_t targetX) { attacker.dir = targetX < attacker.x ? -1 : 1; }
 
-// A count that sizes a list of entries of entrySize bytes: negative, or more than the bytes
-// left hold, ends the command before anything is made.
-int32_t readCount(ByteReader& r, int32_t entrySize) {
-    const int32_t n = r.readByte();
-    if (n < 0) throw std::out_of_range("negative count " + std::to_string(n));
-    if (static_cast<int64_t>(n) * entrySize > r.available())
-        throw std::out_of_range("count " + std::to_string(n) + " beyond the message");
-    return n;
-}
+// A count that sizes a list of entries of entrySize bytes.
+int32_t readCount(ByteReader& r, int32_t entrySize) { return counted::checkedCount(r, r.readByte(), entrySize, "entry"); }
 
 // Up to ten character ids until the message ends; an id cut short is not read.
 std::vector<std::shared_ptr<Char>> readOpenCharList(ByteReader& r) {

@@ -10,6 +10,7 @@
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/ImageSource.h"
+#include "handler/CountedRead.h"
 #include "handler/HandlerSeam.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int32_t kWorldEffectEvent = 100;
 constexpr int32_t kHarvestEvent = 101;
+constexpr int32_t kShortestImageSourceBytes = 3;   // an empty name's length, the version
 
 bool isServerIndex(int32_t index) {
     if (index < 0) return false;
@@ -160,11 +162,11 @@ void worldEvent(NetMessage& message) {
 // -116
 void autoFightPermit(NetMessage& message) { WorldScreen::autoFightAllowed = message.reader().readByte() == 1; }
 
-// -111: a negative count ends it before the stored list is compared or replaced.
+// -111: a negative count, or more entries than the message can hold, ends it before the
+// stored list is compared or replaced.
 void imageSources(NetMessage& message) {
     ByteReader& r = message.reader();
-    const int16_t count = r.readShort();
-    if (count < 0) throw std::length_error("IMAGE SOURCES COUNT " + std::to_string(count));
+    const int32_t count = counted::checkedCount(r, r.readShort(), kShortestImageSourceBytes, "image source");
     ImageSource::serverList = Vector<std::shared_ptr<ImageSource>>();
     for (int32_t i = 0; i < count; ++i) {
         std::string name = r.readUTF();

@@ -74,14 +74,6 @@ protected:
         return n;
     }
 
-    // The payloads of the requests of one command; effect data asked for along the way is left out.
-    std::vector<Bytes> sentOf(int command) const {
-        std::vector<Bytes> out;
-        for (const Sent& m : main->sent)
-            if (m.command == command) out.push_back(m.payload);
-        return out;
-    }
-
     std::shared_ptr<BackPanel> backPanel = std::make_shared<BackPanel>();
     std::shared_ptr<Char> other, third;
 };
@@ -89,17 +81,10 @@ protected:
 // --- the edge cases the status commands are known by -----------------------------------------
 
 TEST_F(CharStatusTest, EdgeCasesOfTheStatusCommands) {
-    struct Case {
-        const char* what;
-        std::function<void()> before;
-        int8_t command;
-        Bytes payload;
-        std::function<void()> check;
-    };
     const auto attach = [](int8_t layer) {
         return Payload().byte(0).intv(kOther).shortv(21).byte(layer).byte(3).shortv(2).byte(1).bytes();
     };
-    const std::vector<Case> cases{
+    const std::vector<MessageCase> cases{
         {"a follower of frame count 0 keeps the default strip and reads no frame list", [] {}, 31,
          Payload().intv(kOther).byte(1).shortv(77).byte(0).byte(3).byte(1).bytes(),
          [this] {
@@ -154,14 +139,10 @@ TEST_F(CharStatusTest, EdgeCasesOfTheStatusCommands) {
              EXPECT_EQ(sentOf(-103), std::vector<Bytes>{(Bytes{2, 5})});
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    runCases(cases, [this] {
         TearDown();
         SetUp();
-        c.before();
-        dispatch(c.command, c.payload);
-        c.check();
-    }
+    });
 }
 
 // --- 31 FOLLOWER_UPDATE ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,15 @@ public:
 
 private:
     ByteWriter w_;
+};
+
+// One row of a table of edge cases: what is set first, the message, and what it must leave.
+struct MessageCase {
+    const char* what;
+    std::function<void()> before;
+    int8_t command;
+    Bytes payload;
+    std::function<void()> check;
 };
 
 class HeroHandlerTest : public ::testing::Test {
@@ -153,6 +163,17 @@ protected:
         return t;
     }
 
+    // Each row from the state fresh() leaves.
+    static void runCases(const std::vector<MessageCase>& cases, const std::function<void()>& fresh) {
+        for (const MessageCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            fresh();
+            c.before();
+            dispatch(c.command, c.payload);
+            c.check();
+        }
+    }
+
     int count(const std::string& op) const {
         int n = 0;
         for (const auto& c : calls) n += c == op;
@@ -163,6 +184,14 @@ protected:
     std::vector<int> sentCommands() const {
         std::vector<int> out;
         for (const Sent& s : main->sent) out.push_back(s.command);
+        return out;
+    }
+
+    // The payloads of the requests of one command, in order.
+    std::vector<Bytes> sentOf(int command) const {
+        std::vector<Bytes> out;
+        for (const Sent& m : main->sent)
+            if (m.command == command) out.push_back(m.payload);
         return out;
     }
 

@@ -200,17 +200,7 @@ TEST_F(ImageRoadEndToEndTest, ANamedImageIsAskedForAndBecomesAnimationFrames) {
 TEST_F(ImageRoadEndToEndTest, ABackgroundItemIsAskedForDrawnAndItsBlendStored) {
     TileMap::tileSetId = 20;
     TileMap::mapId = 1;
-    GameCanvas::width = 400;
-    GameCanvas::height = 300;
-    WorldScreen::camX = 0;
-    WorldScreen::camY = 0;
-    Char::worldHidden = false;
-    auto item = std::make_shared<EffectData>();
-    item->imageId = 7;
-    item->layer = 1;
-    item->x = 20;
-    item->y = 30;
-    TileMap::effects.addElement(item);
+    const std::shared_ptr<EffectData> item = placeBackgroundItem(7, 1, 20, 30, 400, 300);
     const Bytes png = pngBytes(8, 6, kRed);
     ByteWriter answer;
     answer.writeShort(7);

@@ -12,6 +12,11 @@
 #include "device/ByteWriter.h"
 #include "handler/GameMessageHandler.h"
 #include "net/NetMessage.h"
+#include "ui/GameCanvas.h"
+#include "world/TileMap.h"
+#include "world/WorldScreen.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/effects/EffectData.h"
 #include "world/objects/EffectFrameSet.h"
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectDataRecord.h"
@@ -117,6 +122,24 @@ protected:
         reader->requested = true;
         Monster::templates.at(static_cast<size_t>(t))->effectData = reader;
         return reader;
+    }
+
+    // A background item of image imageId placed on the current map, in a view of width x height
+    // from the map's corner with the world shown.
+    static std::shared_ptr<EffectData> placeBackgroundItem(int16_t imageId, int32_t layer, int32_t x, int32_t y,
+                                                           int32_t width, int32_t height) {
+        GameCanvas::width = width;
+        GameCanvas::height = height;
+        WorldScreen::camX = 0;
+        WorldScreen::camY = 0;
+        Char::worldHidden = false;
+        auto item = std::make_shared<EffectData>();
+        item->imageId = imageId;
+        item->layer = layer;
+        item->x = x;
+        item->y = y;
+        TileMap::effects.addElement(item);
+        return item;
     }
 
     std::vector<int32_t> requestsOf(int command) const {

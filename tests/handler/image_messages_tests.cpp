@@ -405,17 +405,7 @@ TEST_F(ImageMessagesTest, ABackgroundImageWithANegativeCountReadsNothing) {
 
 TEST_F(ImageMessagesTest, TheDrawnBackgroundItemShowsTheSentImage) {
     GraphicsContext::zoomLevel = 1;
-    GameCanvas::width = 400;
-    GameCanvas::height = 400;
-    WorldScreen::camX = 0;
-    WorldScreen::camY = 0;
-    Char::worldHidden = false;
-    auto item = std::make_shared<EffectData>();
-    item->imageId = 7;
-    item->layer = 2;
-    item->x = 40;
-    item->y = 60;
-    TileMap::effects.addElement(item);
+    const std::shared_ptr<EffectData> item = placeBackgroundItem(7, 2, 40, 60, 400, 400);
     dispatch(-32, backgroundPayload(7, Block::good));
 
     item->paint(g);

@@ -92,13 +92,6 @@ protected:
 // --- the edge cases the item commands are known by -------------------------------------------
 
 TEST_F(ItemPanelTest, EdgeCasesOfTheItemCommands) {
-    struct Case {
-        const char* what;
-        std::function<void()> before;
-        int8_t command;
-        Bytes payload;
-        std::function<void()> check;
-    };
     std::shared_ptr<ItemInstance> slot;
     const auto bagSlot = [&] {
         slot = item(3, std::vector<int32_t>{1});
@@ -112,7 +105,7 @@ TEST_F(ItemPanelTest, EdgeCasesOfTheItemCommands) {
     const auto update = [](int16_t templateId) {
         return Payload().byte(1).byte(0).shortv(templateId).intv(42).utf("new").utf("new").byte(0).bytes();
     };
-    const std::vector<Case> cases{
+    const std::vector<MessageCase> cases{
         {"an item update of option count 0 keeps the item's options", bagSlot, 100, update(kArmour),
          [&] {
              EXPECT_EQ(slot->quantity, 42);
@@ -156,14 +149,10 @@ TEST_F(ItemPanelTest, EdgeCasesOfTheItemCommands) {
              EXPECT_EQ(RadarScreen::totalCount, 0);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    runCases(cases, [this] {
         calls.clear();
         main->sent.clear();
-        c.before();
-        dispatch(c.command, c.payload);
-        c.check();
-    }
+    });
 }
 
 // --- 100 ITEM_UPDATE ----------------------------------------------------------------------------------

@@ -104,6 +104,14 @@ protected:
         HeroHandlerTest::TearDown();
     }
 
+    // A fresh world for the next case of a table, with no requests or stand-in calls noted.
+    void restart() {
+        TearDown();
+        SetUp();
+        main->sent.clear();
+        calls.clear();
+    }
+
     static std::shared_ptr<Char> addPlayer(int32_t charId, int32_t x = 100, int32_t y = 100) {
         auto c = std::make_shared<Char>();
         c->charId = charId;

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "map_handler_fixture.h"
-#include "panel/EffectObjectB.h"
+#include "server_session_fixture.h"
 #include "ui/Command.h"
 #include "world/TileMap.h"
-#include "world/objects/effects/EffectDef.h"
 
 namespace herotest {
 namespace {
@@ -25,9 +24,6 @@ class OtherCharTest : public MapHandlerTest {
 protected:
     void SetUp() override {
         MapHandlerTest::SetUp();
-        WorldScreen::effectDefs.clear();
-        for (int32_t i = 0; i < 120; ++i) WorldScreen::effectDefs.push_back(std::make_shared<EffectDef>());
-        EffectObject::effects.removeAllElements();
         TileMap::mapId = 1;
         c = addPlayer(8, 60, 100);
         c->hp = 10;
@@ -36,29 +32,19 @@ protected:
     }
 
     void TearDown() override {
-        EffectObject::effects.removeAllElements();
-        WorldScreen::effectDefs.clear();
         TileMap::mapId = 0;
         MapHandlerTest::TearDown();
     }
 
     void reset() {
-        TearDown();
-        SetUp();
-        main->sent.clear();
-        calls.clear();
+        restart();
         panel->charMenuCommands.removeAllElements();
     }
 
     // The table effects made, as their effect numbers and passes.
     static std::vector<Shown> shown() {
         std::vector<Shown> out;
-        for (int32_t i = 0; i < EffectObject::effects.size(); ++i) {
-            const auto e = std::dynamic_pointer_cast<EffectObjectB>(EffectObject::effects.elementAt(i));
-            if (!e) continue;
-            for (size_t n = 0; n < WorldScreen::effectDefs.size(); ++n)
-                if (WorldScreen::effectDefs[n] == e->def) out.push_back({static_cast<int32_t>(n + 1), e->plays});
-        }
+        for (const tsupport::TableEffect& e : tsupport::tableEffects()) out.push_back({e.number, e.plays});
         return out;
     }
 
@@ -308,6 +294,34 @@ TEST_F(OtherCharTest, PickingAnActionSendsItsOwnValue) {
     hero->charFocus = nullptr;
     panel->charMenuCommands.elementAt(0)->perform();
     EXPECT_TRUE(main->sent.empty());
+}
+
+class OtherCharServerTest : public WithServerSession<OtherCharTest> {};
+
+// A list of two actions from the server; picking the first sends the first one's value.
+TEST_F(OtherCharServerTest, PickingTheFirstOfTwoActionsSendsItsValue) {
+    constexpr int8_t kMarker = 55;
+    hero->charFocus = c;
+    Bytes menu{63};
+    const Bytes entries =
+        Payload().byte(2).utf("Duel").utf("Ask for a duel").shortv(7).utf("Gift").utf("Give a gift").shortv(9).bytes();
+    menu.insert(menu.end(), entries.begin(), entries.end());
+    FakeGameServer server;
+    server.accept()
+        .expectKeyRequest()
+        .sendKey({0x11, 0x22})
+        .send(-30, menu)
+        .expect(-30, [](ByteReader& r) {
+            return r.readByte() == 64 && r.readInt() == 8 && r.readShort() == 7 && r.available() == 0;
+        }, "the first action's value for the focused character")
+        .expect(kMarker);
+    server.start();
+    session->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(pumpUntil([this] { return panel->charMenuCommands.size() == 2; }));
+    panel->charMenuCommands.elementAt(0)->perform();
+    session->sendMessage(std::make_shared<NetMessage>(kMarker));
+    expectClean(server);
+    EXPECT_EQ(c->actionValue, 9);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/Clock.h"
 #include "map_handler_fixture.h"
+#include "server_session_fixture.h"
 #include "world/objects/ScreenRect.h"
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/effects/EffectTable.h"
@@ -51,22 +52,7 @@ protected:
         MapHandlerTest::TearDown();
     }
 
-    // A fresh world for the next case of a table.
-    void reset() {
-        TearDown();
-        SetUp();
-        main->sent.clear();
-        calls.clear();
-    }
-
     static const std::shared_ptr<WorldRecordA>& paint(size_t n) { return WorldScreen::skillPaints[n]; }
-
-    std::vector<Sent> sentWith(int command) const {
-        std::vector<Sent> out;
-        for (const Sent& s : main->sent)
-            if (s.command == command) out.push_back(s);
-        return out;
-    }
 
     std::shared_ptr<Char> attacker, other;
     std::shared_ptr<Monster> left, right;
@@ -215,7 +201,7 @@ TEST_F(SkillUseTest, EdgeCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reset();
+        restart();
         attacker->charFocus = other;
         other->hp = 500;
         other->maxHp = 900;
@@ -260,7 +246,7 @@ TEST_F(SkillUseTest, BadTargetCountsEndTheCommand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reset();
+        restart();
         other->hp = 500;
         dispatch(c.command, c.payload);
         EXPECT_EQ(attacker->skillInUse, paint(5));
@@ -288,7 +274,7 @@ TEST_F(SkillUseTest, SkillNumbersOutsideTheTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reset();
+        restart();
         other->hp = 500;
         dispatch(c.command, c.payload);
         EXPECT_EQ(attacker->skillInUse, nullptr);
@@ -314,7 +300,7 @@ TEST_F(SkillUseTest, AnAttackOnTheHeroPausesAutoFightOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reset();
+        restart();
         WorldScreen::autoPlayOn = c.running;
         WorldScreen::autoFightAllowed = c.allowed;
         WorldScreen::autoFightPaused = c.paused;
@@ -322,14 +308,42 @@ TEST_F(SkillUseTest, AnAttackOnTheHeroPausesAutoFightOnce) {
         const Bytes attack = Payload().intv(7).byte(2).byte(2).intv(1).intv(1).byte(0).bytes();
         dispatch(-60, attack);
         dispatch(-60, attack);
-        const std::vector<Sent> sent = sentWith(21);
+        const std::vector<Bytes> sent = sentOf(21);
         ASSERT_EQ(sent.size(), c.requests);
         if (c.requests) {
-            EXPECT_EQ(sent.front().payload, Bytes{-1});
+            EXPECT_EQ(sent.front(), Bytes{-1});
             EXPECT_TRUE(WorldScreen::autoFightPaused);
         }
         EXPECT_EQ(attacker->charFocus, hero);
     }
+}
+
+class SkillUseServerTest : public WithServerSession<SkillUseTest> {};
+
+// Two attacks on the hero under a running auto-fight put one pause request on the wire.
+TEST_F(SkillUseServerTest, AttacksOnTheHeroUnderAutoFightSendThePauseOnce) {
+    constexpr int8_t kMarker = 55;
+    constexpr int8_t kEvent = 9;
+    WorldScreen::autoPlayOn = true;
+    WorldScreen::autoFightAllowed = true;
+    const Bytes attack = Payload().intv(7).byte(2).byte(2).intv(1).intv(1).byte(0).bytes();
+    FakeGameServer server;
+    // The world event after the attacks shows that both were handled.
+    server.accept()
+        .expectKeyRequest()
+        .sendKey({0x11, 0x22})
+        .send(-60, attack)
+        .send(-60, attack)
+        .send(-117, Payload().byte(kEvent).bytes())
+        .expect(21, [](ByteReader& r) { return r.available() == 1 && r.readByte() == -1; }, "no target")
+        .expect(kMarker);
+    server.start();
+    session->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(pumpUntil([this] { return world->eventKind == kEvent; }));
+    session->sendMessage(std::make_shared<NetMessage>(kMarker));
+    expectClean(server);
+    EXPECT_TRUE(WorldScreen::autoFightPaused);
+    EXPECT_EQ(attacker->charFocus, hero);
 }
 
 TEST_F(SkillUseTest, DeathBlowOnTheHeroHoldsItsInputUntilTheHitLands) {
@@ -448,7 +462,7 @@ TEST_F(SkillUseTest, SkillPhases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reset();
+        restart();
         c.prepare();
         dispatch(-45, Payload().byte(c.type).intv(c.userId).shortv(12).shortv(c.value).bytes());
         c.check();

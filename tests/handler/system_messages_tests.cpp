@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "gfx/ImageSource.h"
 #include "hero_fixture.h"
+#include "server_session_fixture.h"
 #include "net/Session_ME.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -166,6 +167,18 @@ TEST_F(SystemMessagesTest, EdgeCases) {
              EXPECT_EQ(ImageSource::serverList.size(), 1);
              EXPECT_EQ(RecordStore::loadData("ImageSource"), std::optional<Bytes>(imageSourceRecord({{"a", 1}})));
              EXPECT_TRUE(aux->sent.empty() && main->sent.empty());
+         }},
+        {"image sources counting more entries than the message holds leave list and record", -111,
+         Payload().shortv(5).utf("b").byte(2).bytes(),
+         [] {
+             RecordStore::saveData("ImageSource", imageSourceRecord({{"a", 1}}));
+             ImageSource::serverList = Vector<std::shared_ptr<ImageSource>>();
+             ImageSource::serverList.addElement(std::make_shared<ImageSource>("a", 1));
+         },
+         [] {
+             ASSERT_EQ(ImageSource::serverList.size(), 1);
+             EXPECT_EQ(ImageSource::serverList.elementAt(0)->name, "a");
+             EXPECT_EQ(RecordStore::loadData("ImageSource"), std::optional<Bytes>(imageSourceRecord({{"a", 1}})));
          }},
         {"spin text of kind 2 changes nothing", -126, Payload().byte(2).utf("x").bytes(), {},
          [this] { EXPECT_TRUE(calls.empty()); }},
@@ -379,39 +392,13 @@ TEST_F(SystemMessagesTest, ASwitchConnectsToTheChosenEntryOnTheFiftiethTickAndLo
 // A command no handler or request uses: sent last, it shows that nothing else went out before.
 constexpr int8_t kMarker = 55;
 
-class SystemMessagesServerTest : public SystemMessagesTest {
+class SystemMessagesServerTest : public WithServerSession<SystemMessagesTest> {
 protected:
     void SetUp() override {
-        SystemMessagesTest::SetUp();
-        // The real sessions: the canvas's and the request sender's view of them.
+        WithServerSession::SetUp();
+        // The canvas's view of the sessions: the real ones.
         GameCanvas::useSessions(nullptr, nullptr);
-        session->setHandler(GameMessageHandler::getInstance());
-        RequestSender::getInstance()->useSessions(session, aux);
     }
-    void TearDown() override {
-        session->close();
-        RequestSender::getInstance()->useSessions(main, aux);
-        SystemMessagesTest::TearDown();
-    }
-
-    bool pumpUntil(const std::function<bool()>& pred) {
-        return FakeGameServer::waitUntil([&] {
-            session->update();
-            return pred();
-        });
-    }
-    static std::vector<FakeGameServer::ClientFrame> requests(const FakeGameServer& server) {
-        std::vector<FakeGameServer::ClientFrame> out;
-        for (const auto& f : server.frames())
-            if (f.command != -27) out.push_back(f);
-        return out;
-    }
-    static void expectClean(FakeGameServer& server) {
-        ASSERT_TRUE(server.waitDone());
-        for (const auto& failure : server.failures()) ADD_FAILURE() << failure;
-    }
-
-    std::shared_ptr<Session_ME> session = Session_ME::getInstance();
 };
 
 TEST_F(SystemMessagesServerTest, EchoesAreAnsweredAtOnce) {
