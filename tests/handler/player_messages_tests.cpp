@@ -113,7 +113,9 @@ TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
         EXPECT_EQ(effect107Count(), c.effect107 ? 1 : 0);
         EXPECT_EQ(count("TransportAnimation.addAnimation"), c.transport ? 1 : 0);
         EXPECT_EQ(Char::inputLocked, c.transport);
-        if (c.transport) EXPECT_EQ(intArg("TransportAnimation.addAnimation", 6), c.vehicle);
+        if (c.transport) {
+            EXPECT_EQ(intArg("TransportAnimation.addAnimation", 6), c.vehicle);
+        }
     }
 }
 
