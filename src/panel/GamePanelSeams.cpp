@@ -16,6 +16,7 @@ void GamePanel::init() {}
 void GamePanel::openType9() { HandlerSeam::note("GamePanel.openType9", {this}); }
 void GamePanel::openMain() { HandlerSeam::note("GamePanel.openMain", {this}); }
 void GamePanel::openType10(const std::shared_ptr<Char>& c) { HandlerSeam::note("GamePanel.openType10", {this, c}); }
+void GamePanel::onClose() { HandlerSeam::note("GamePanel.onClose", {this}); }
 
 // --- skill ---
 void GamePanel::layoutCharMenuList() { HandlerSeam::note("GamePanel.layoutCharMenuList", {this}); }
