@@ -32,7 +32,5 @@ struct HudSeam {
     // --- other classes ----------------------------------------------------------------------------
     // SeedPlantNpc.count and SeedPlantNpc.maximum.
     static std::function<std::pair<int32_t, int32_t>(SeedPlantNpc&)> seedPlantCounters;
-    // The canvas's current screen is the two-field input screen.
-    static std::function<bool()> twoFieldInputShowing;
     static std::function<void(GamePanel&)> openZoneList;   // GamePanel.openZoneList
 };

@@ -13,11 +13,6 @@ class GraphicsContext;
 class TransportAnimation;
 
 struct WorldPaintSeam {
-    // --- Char ------------------------------------------------------------------------------------
-    // The position of the hero's Char.cmdMenu; none without a command.
-    static std::function<std::optional<std::pair<int32_t, int32_t>>(Char&)> heroCommandPoint;
-    static std::function<int32_t()> pressedId;                                    // GameScreen.pressedId
-
     // --- transport ------------------------------------------------------------------
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintHole;  // TransportAnimation.paintHole
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintTransport;   // TransportAnimation.paint
