@@ -4,17 +4,13 @@
 // none or 0.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 class Char;
 class GamePanel;
-class GraphicsContext;
-class Image;
 class SeedPlantNpc;
-class TimedIcon;
 
 struct HudSeam {
     // --- Char ------------------------------------------------------------------------------------

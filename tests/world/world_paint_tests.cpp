@@ -23,7 +23,6 @@
 #include "world/objects/CaptchaPanel.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/WorldRecordA.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/effects/EffectObject.h"
 #include "world/objects/effects/IntRecord13.h"
 #include "world/objects/effects/PartFrameList.h"
