@@ -8,14 +8,15 @@
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "handler/GameMessageHandler.h"
-#include "handler/HandlerSeam.h"
 #include "handler/ItemRecordReader.h"
 #include "handler/SubCommandFamily.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
+#include "screens/RadarScreen.h"
 #include "ui/BubbleManager.h"
 #include "ui/GameCanvas.h"
+#include "world/TransportAnimation.h"
 #include "world/WorldScreen.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/ServerRecordA.h"
@@ -78,8 +79,9 @@ void loadAll(NetMessage& message) {
     std::shared_ptr<WorldScreen> world = WorldScreen::getInstance();
 
     // 1
-    HandlerSeam::note("RadarScreen.entries");
-    HandlerSeam::note("TransportAnimation.list.removeAllElements");
+    RadarScreen::allEntries = RadarScreen::Cards{};
+    RadarScreen::filterOwned();
+    TransportAnimation::list.removeAllElements();
     WorldScreen::charList.removeAllElements();
     WorldScreen::itemList.removeAllElements();
     Char::timedIcons.removeAllElements();

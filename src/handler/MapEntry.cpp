@@ -7,7 +7,6 @@
 #include "device/GameMath.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "handler/HandlerSeam.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"
@@ -107,6 +106,6 @@ void GameMessageHandler::loadGameScreen(int32_t t) {
     TopNotice::clearNotice();
     TopNotice::setNotice(TileMap::mapName, UiText::zone + " " + std::to_string(TileMap::zoneId), 30);
     GameCanvas::isMapLoading = false;
-    HandlerSeam::note("HintArrow.show");
+    HintArrow::show();
     HintArrow::pointAtTarget();
 }

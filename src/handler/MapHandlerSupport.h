@@ -1,15 +1,11 @@
 #pragma once
-// What the map handlers share: the lookups the server's ids and indexes go through, and the
-// calls of classes not built yet (transports, the effect table, character flags), which report
-// themselves through HandlerSeam.
+// What the map handlers share: the lookups the server's ids and indexes go through.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "handler/HandlerSeam.h"
 #include "world/WorldScreen.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/monsters/Monster.h"
 

@@ -6,11 +6,11 @@
 
 #include "device/SysUtil.h"
 #include "handler/GameMessageHandler.h"
-#include "handler/HandlerSeam.h"
 #include "handler/MapHandlerSupport.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
 #include "panel/EffectObjectB.h"
+#include "world/TransportAnimation.h"
 #include "world/WorldScreen.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/NpcTemplate.h"
@@ -62,8 +62,9 @@ void playerAdd(NetMessage& message) {
             c->showEffect107();
         } else if (flyIn != 0 && c->y <= 10) {
             const int32_t vehicle = flyIn == 1 ? c->race : flyIn;
-            HandlerSeam::note("TransportAnimation.addAnimation",
-                              {c->x, c->y, c->head, c->dir, 1, false, vehicle, charId});
+            auto craft = std::make_shared<TransportAnimation>(c->x, c->y, c->head, c->dir, 1, false, vehicle);
+            craft->charId = charId;
+            TransportAnimation::addAnimation(craft);
             Char::inputLocked = true;
         }
         for (const std::shared_ptr<Monster>& m : WorldScreen::monsterList) {

@@ -7,9 +7,9 @@
 #include "device/ByteReader.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "handler/HandlerSeam.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
+#include "panel/GamePanel.h"
 #include "ui/GameCanvas.h"
 #include "ui/TopNotice.h"
 #include "world/TileMap.h"
@@ -44,7 +44,7 @@ void summonEvent(NetMessage& message) {
         world->summonX = x;
         world->summonY = y;
         if (charId == Char::getMyChar()->charId) {
-            HandlerSeam::note("GamePanel.onClose");
+            if (GameCanvas::panel) GameCanvas::panel->onClose();
             world->setLoadingState(true);
         } else if (TileMap::mapId == mapId && TileMap::zoneId == zoneId) {
             world->setLoadingState(false);

@@ -133,6 +133,8 @@ public:
     // The main type and the character menu on c; the same kind of stand-ins.
     void openMain();
     void openType10(const std::shared_ptr<Char>& c);
+    // The panel's close; the same kind of stand-in.
+    void onClose();
 
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0

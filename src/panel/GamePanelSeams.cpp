@@ -16,12 +16,13 @@ void GamePanel::init() {}
 void GamePanel::openType9() { HandlerSeam::note("GamePanel.openType9", {this}); }
 void GamePanel::openMain() { HandlerSeam::note("GamePanel.openMain", {this}); }
 void GamePanel::openType10(const std::shared_ptr<Char>& c) { HandlerSeam::note("GamePanel.openType10", {this, c}); }
+void GamePanel::onClose() { HandlerSeam::note("GamePanel.onClose", {this}); }
 
-// --- skill ---
+// The character menu's list layout.
 void GamePanel::layoutCharMenuList() { HandlerSeam::note("GamePanel.layoutCharMenuList", {this}); }
 
-// --- status ---
 std::string GamePanel::shopQuestion;
+// The type-18 opener, and the layouts of the item tab and the type-17 list.
 void GamePanel::openType18() { HandlerSeam::note("GamePanel.openType18", {this}); }
 void GamePanel::layoutItemTab() { HandlerSeam::note("GamePanel.layoutItemTab", {this}); }
 void GamePanel::layoutType17List() { HandlerSeam::note("GamePanel.layoutType17List", {this}); }

@@ -1,11 +1,9 @@
 #pragma once
-// Stand-ins for what the canvas's actions and its return to the login flow reach of classes not
-// built yet: the panel and effect state the reset drops. When those classes carry them, this
-// goes and the canvas calls the classes. Empty hook: nothing reset.
+// Stand-in for what the canvas's return to the login flow reaches of classes not built yet.
+// When those carry it, this goes and the canvas calls them. Empty hook: nothing reset.
 #include <functional>
 
 struct CanvasSeam {
-    // The reset's steps not built yet: the panel's scroll, selection, init, text entries and
-    // item list; the weather effects, the effect table's effects and the effect templates.
+    // The reset's steps not built yet: emptying the panel's item list and the weather effects.
     static std::function<void()> resetWorld;
 };

@@ -9,7 +9,6 @@
 #include "sound/SoundManager.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/monsters/Monster.h"

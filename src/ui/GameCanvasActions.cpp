@@ -41,6 +41,9 @@
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/objects/PanelTextEntry.h"
+#include "world/objects/effects/EffectTable.h"
+#include "world/objects/effects/EffectTemplate.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
@@ -553,7 +556,14 @@ void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
         GameMessageHandler::holdMessages = false;
         WorldScreen::initLayout(true, -1, -1);
         WorldScreen::camX = 100;
-        // The panel, weather and effect state that is not built yet.
+        if (panel) {
+            panel->scrollY = panel->scrollTargetY = 0;
+            panel->selectedRow = isTouch ? -1 : 0;
+            panel->init();
+        }
+        PanelTextEntry::messages.removeAllElements();
+        EffectTable::effects.removeAllElements();
+        EffectTemplate::usedIds.removeAllElements();
         if (CanvasSeam::resetWorld) CanvasSeam::resetWorld();
         if (WorldScreen::infoBubbles) WorldScreen::infoBubbles->clear();
         if (WorldScreen::chatBubbles) {

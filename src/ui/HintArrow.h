@@ -41,7 +41,7 @@ public:
     static bool pointAtMapItem();
     static bool isTaskStep(int32_t taskId, int32_t step);
 
-    // For PopupBox::setHintArrowVisible and the return to the login screen.
+    // For the popup boxes waiting to be revealed and the return to the login screen.
     static void setVisible(bool on) { visible = on; }
 
 private:

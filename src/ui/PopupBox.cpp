@@ -35,7 +35,6 @@ std::function<PopupBox::WorldView()> PopupBox::worldView = [] {
     v.cameraY = WorldScreen::camY;
     return v;
 };
-std::function<void(bool)> PopupBox::setHintArrowVisible = [](bool on) { HintArrow::setVisible(on); };
 
 void PopupBox::loadImages() {
     if (!cornerImage) cornerImage = GameCanvas::loadImage("/mainImage/myTexture2dbd3.png");
@@ -169,11 +168,11 @@ void PopupBox::update() {
     if (!followsTask) return;
     if (!v.hasTask) {
         if (!visible) {
-            setHintArrowVisible(false);
+            HintArrow::setVisible(false);
             ++revealTimer;
             if (revealTimer >= kRevealTicks) {
                 visible = true;
-                setHintArrowVisible(true);
+                HintArrow::setVisible(true);
             }
         }
     } else if (v.taskId != 0) {

@@ -32,8 +32,6 @@ public:
         int32_t backdropOffset = 0;         // the canvas's vertical backdrop offset
     };
     static std::function<WorldView()> worldView;
-    // Shows or hides the hint arrow while a box waits to be revealed.
-    static std::function<void(bool)> setHintArrowVisible;
 
     // --- class-wide ------------------------------------------------------------------------
     static Vector<std::shared_ptr<PopupBox>> boxes;

@@ -6,5 +6,4 @@ std::function<void(Char&)> HudSeam::endSelfFlash;
 std::function<int32_t(Char&)> HudSeam::mpPercent;
 std::function<std::optional<HudSeam::Gauge>(Char&)> HudSeam::gauge;
 std::function<std::pair<int32_t, int32_t>(SeedPlantNpc&)> HudSeam::seedPlantCounters;
-std::function<bool()> HudSeam::twoFieldInputShowing;
 std::function<void(GamePanel&)> HudSeam::openZoneList;

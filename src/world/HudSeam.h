@@ -4,17 +4,13 @@
 // none or 0.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 class Char;
 class GamePanel;
-class GraphicsContext;
-class Image;
 class SeedPlantNpc;
-class TimedIcon;
 
 struct HudSeam {
     // --- Char ------------------------------------------------------------------------------------
@@ -32,7 +28,5 @@ struct HudSeam {
     // --- other classes ----------------------------------------------------------------------------
     // SeedPlantNpc.count and SeedPlantNpc.maximum.
     static std::function<std::pair<int32_t, int32_t>(SeedPlantNpc&)> seedPlantCounters;
-    // The canvas's current screen is the two-field input screen.
-    static std::function<bool()> twoFieldInputShowing;
     static std::function<void(GamePanel&)> openZoneList;   // GamePanel.openZoneList
 };

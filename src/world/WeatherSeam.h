@@ -11,7 +11,8 @@ struct WeatherSeam {
     static std::function<void()> resetWaterLine;           // WeatherEffects.resetWaterLine
     static std::function<void(int32_t kind)> addWeather;   // a weather element of this kind
     static std::function<bool(int32_t kind)> hasKind;      // some weather element has this kind
-    static std::function<void(int32_t color, int32_t y)> addWaves;
+    static std::function<void(int32_t color, int32_t y)> addWaves;   // WeatherEffects' waves at a water line
+    // WeatherEffects' painters: the waves, the sky, the back, middle and front layers and the strip.
     static std::function<void(GraphicsContext&)> paintWaves, paintSkyEffects, paintBackLayer, paintMiddleLayer,
         paintFrontLayer, paintStrip;
 };

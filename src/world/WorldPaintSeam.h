@@ -1,25 +1,12 @@
 #pragma once
-// Painters and fields of the world frame whose classes are not built yet. Each hook stands for the
-// named operation or field; the frame calls it when set, so tests see every call. Empty hooks draw
-// nothing and read as false, none or -1.
-#include <cstdint>
+// The transport painters of the world frame, not built yet. Each hook stands for the named
+// operation; the frame calls it when set, so tests see every call. Empty hooks draw nothing.
 #include <functional>
-#include <memory>
-#include <optional>
-#include <utility>
 
-class Char;
 class GraphicsContext;
 class TransportAnimation;
 
 struct WorldPaintSeam {
-    // --- Char ------------------------------------------------------------------------------------
-    // The position of the hero's Char.cmdMenu; none without a command.
-    static std::function<std::optional<std::pair<int32_t, int32_t>>(Char&)> heroCommandPoint;
-    static std::function<int32_t()> pressedId;                                    // GameScreen.pressedId
-
-    // --- transport ------------------------------------------------------------------
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintHole;  // TransportAnimation.paintHole
     static std::function<void(GraphicsContext&, TransportAnimation&)> paintTransport;   // TransportAnimation.paint
-
 };

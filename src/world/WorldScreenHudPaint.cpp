@@ -16,6 +16,7 @@
 #include "gfx/SmallImageCache.h"
 #include "host/Main.h"
 #include "panel/GamePanel.h"
+#include "screens/TwoFieldInputScreen.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
@@ -27,7 +28,6 @@
 #include "world/HudSeam.h"
 #include "world/objects/CaptchaPanel.h"
 #include "world/TileMap.h"
-#include "world/WorldPaintSeam.h"
 #include "world/WorldScreen.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/items/TimedIcon.h"
@@ -385,7 +385,7 @@ void WorldScreen::paintSkillBar(GraphicsContext& g) {
     if (GameCanvas::currentDialog || ChatPopup::current || menuShowing() || panelShowing() || isOverlayShown())
         return;
     if (hero->task && hero->task->taskId == 0) return;
-    if (chatInputShowing() || (HudSeam::twoFieldInputShowing && HudSeam::twoFieldInputShowing())) return;
+    if (chatInputShowing() || (GameCanvas::currentScreen && GameCanvas::currentScreen == TwoFieldInputScreen::instance)) return;
 
     const int64_t e = SysUtil::currentTimeMillis() - lastBeanTime;
     const int32_t c = beanLevel(e);

@@ -10,6 +10,7 @@
 #include "world/objects/effects/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatBubble.h"
+#include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"
 #include "world/TileMap.h"
@@ -106,12 +107,10 @@ void WorldScreen::paint(GraphicsContext& g) {
     }
     paintMapEffects(g, 2);
 
-    if (GameCanvas::isTouch && Seam::heroCommandPoint) {
-        if (const auto at = Seam::heroCommandPoint(*hero)) {
-            const bool pressed = Seam::pressedId && Seam::pressedId() == 20;
-            g.drawImage(pressed ? imgChatButtonPressed : imgChatButton, camX + at->first, camY + at->second,
-                        DrawConstants::VCENTER_HCENTER);
-        }
+    if (GameCanvas::isTouch && hero->cmdMenu) {
+        const bool pressed = GameScreen::pressedSoftKey == 20;
+        g.drawImage(pressed ? imgChatButtonPressed : imgChatButton, camX + hero->cmdMenu->x, camY + hero->cmdMenu->y,
+                    DrawConstants::VCENTER_HCENTER);
     }
 
     weather(WeatherSeam::paintMiddleLayer, g);

@@ -1,13 +1,10 @@
 #pragma once
-// The icon drawing of the directed and flying effects: SmallImageCache::drawIcon unless a test
-// stands in to see the calls.
+// The icon drawing of the directed and flying effects and the monsters' marks:
+// SmallImageCache::drawIcon unless a test stands in to see the calls.
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-class Char;
 class GraphicsContext;
-class Image;
 
 struct WorldSeam {
     // Draws a small icon; SmallImageCache::drawIcon unless a test stands in.

@@ -20,7 +20,6 @@
 #include "support/HostFixture.h"
 #include "support/WireBytes.h"
 #include "ui/ActionListener.h"
-#include "ui/CanvasSeam.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"

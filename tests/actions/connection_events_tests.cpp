@@ -13,10 +13,15 @@
 #include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/SessionHooks.h"
+#include "panel/GamePanel.h"
 #include "screens/LogoScreen.h"
+#include "ui/CanvasSeam.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/TopNotice.h"
+#include "world/objects/PanelTextEntry.h"
+#include "world/objects/effects/EffectTable.h"
+#include "world/objects/effects/EffectTemplate.h"
 #include "world/objects/chars/Char.h"
 
 using namespace actionstest;
@@ -315,8 +320,23 @@ TEST_F(ActionsTest, ResetToLoginDropsTheOverlaysClosesBothSessionsAndShowsTheScr
     auto hero = Char::getMyChar();
     bool worldReset = false;
     CanvasSeam::resetWorld = [&] { worldReset = true; };
+    const std::shared_ptr<GamePanel> before = GameCanvas::panel;
+    GameCanvas::panel = std::make_shared<GamePanel>();
+    GameCanvas::panel->scrollY = GameCanvas::panel->scrollTargetY = 40;
+    GameCanvas::panel->selectedRow = 3;
+    PanelTextEntry::messages.addElement(std::make_shared<PanelTextEntry>());
+    EffectTable::effects.addElement(std::make_shared<EffectTemplate>());
+    EffectTemplate::usedIds.addElement("7");
 
     canvas().resetToLoginScreen(serverList);
+
+    EXPECT_EQ(GameCanvas::panel->scrollY, 0);
+    EXPECT_EQ(GameCanvas::panel->scrollTargetY, 0);
+    EXPECT_EQ(GameCanvas::panel->selectedRow, GameCanvas::isTouch ? -1 : 0);
+    EXPECT_EQ(PanelTextEntry::messages.size(), 0);
+    EXPECT_EQ(EffectTable::effects.size(), 0);
+    EXPECT_EQ(EffectTemplate::usedIds.size(), 0);
+    GameCanvas::panel = before;
 
     EXPECT_FALSE(TopNotice::isShown);
     EXPECT_FALSE(GameCanvas::menu->showing);

@@ -4,6 +4,7 @@
 
 #include "dialog_fixture.h"
 #include "ui/ChatPopup.h"
+#include "ui/HintArrow.h"
 #include "ui/PopupBox.h"
 #include "world/TileMap.h"
 
@@ -17,7 +18,7 @@ protected:
         sizeCanvas(240, 320);
         TileMap::tilesWide = 100;
         PopupBox::worldView = [this] { return world; };
-        PopupBox::setHintArrowVisible = [this](bool on) { hints.push_back(on); };
+        HintArrow::setVisible(true);
         PopupBox::stripImage = image(10, 80);
         PopupBox::stripImageHighlighted = image(10, 80);
         PopupBox::cornerImage = image(7, 6);
@@ -33,7 +34,6 @@ protected:
         return out;
     }
     PopupBox::WorldView world;
-    std::vector<bool> hints;
 };
 
 TEST_F(PopupTest, TiledFrameOf35By47OverlapsItsCornersWithWholeEdgeTiles) {
@@ -206,29 +206,33 @@ TEST_F(PopupTest, HiddenExitBoxShowsAfterFiftyTicksWithoutATaskAndHoldsTheHintAr
     PopupBox b("Exit Lang", 1000, 300);
     b.followsTask = true;
     b.visible = false;
-    for (int32_t t = 1; t < 50; ++t) b.update();
+    for (int32_t t = 1; t < 50; ++t) {
+        b.update();
+        EXPECT_FALSE(HintArrow::visible) << t;
+        HintArrow::setVisible(true);   // each waiting tick hides it again
+    }
     EXPECT_FALSE(b.visible);
-    EXPECT_EQ(hints, std::vector<bool>(49, false));
     b.update();
     EXPECT_TRUE(b.visible);
-    ASSERT_EQ(hints.size(), 51u);
-    EXPECT_EQ(hints[49], false);
-    EXPECT_EQ(hints[50], true);
-    b.update();
-    EXPECT_EQ(hints.size(), 51u);
+    EXPECT_TRUE(HintArrow::visible);
+    HintArrow::setVisible(false);
+    b.update();   // a shown box leaves it alone
+    EXPECT_FALSE(HintArrow::visible);
 
     // With another task the box counts the same but leaves the hint arrow alone.
     world.hasTask = true;
     world.taskId = 3;
-    hints.clear();
+    HintArrow::setVisible(true);
     PopupBox c("Exit Lang", 1000, 300);
     c.followsTask = true;
     c.visible = false;
     for (int32_t t = 1; t < 50; ++t) c.update();
     EXPECT_FALSE(c.visible);
+    EXPECT_TRUE(HintArrow::visible);
+    HintArrow::setVisible(false);
     c.update();
     EXPECT_TRUE(c.visible);
-    EXPECT_TRUE(hints.empty());
+    EXPECT_FALSE(HintArrow::visible);
 }
 
 TEST_F(PopupTest, FirstTaskShowsExitBoxesOnlyInStepOne) {

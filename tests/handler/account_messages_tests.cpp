@@ -80,7 +80,9 @@ TEST_F(AccountMessagesTest, AFailedRegistrationShowsTheServersTextAndChangesNoAc
         EXPECT_TRUE(login->isGuest);
         EXPECT_EQ(login->loads, 0);
         EXPECT_EQ(GameCanvas::currentDialog != nullptr, c.shown);
-        if (c.shown) EXPECT_EQ(GameCanvas::messageDialog->lines, std::vector<std::string>{"Name taken"});
+        if (c.shown) {
+            EXPECT_EQ(GameCanvas::messageDialog->lines, std::vector<std::string>{"Name taken"});
+        }
     }
     GameCanvas::messageDialog = nullptr;
     GameCanvas::currentDialog = nullptr;
@@ -276,6 +278,7 @@ TEST_F(AccountMessagesTest, ClientTypeWipesTheStoreButTheTypeAndZoom) {
     EXPECT_EQ(Main::typeClient, 6);
     EXPECT_EQ(RecordStore::loadByte("clienttype"), 6);
     EXPECT_EQ(RecordStore::loadByte("lastZoomlevel"), 3);
+    GraphicsContext::zoomLevel = 1;
     EXPECT_FALSE(RecordStore::loadData("speed").has_value());
     EXPECT_FALSE(RecordStore::loadData("acc").has_value());
     std::vector<std::string> files;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Texture.h"
+#include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "handler/hero_fixture.h"
 #include "ui/Command.h"
@@ -20,6 +21,7 @@ class CaptchaMessagesTest : public herotest::HeroHandlerTest {
 protected:
     void SetUp() override {
         HeroHandlerTest::SetUp();
+        GraphicsContext::zoomLevel = 1;   // the picture's size is read at scale 1
         CaptchaPanel::reset();
         WorldScreen::captchaPicture = nullptr;
         WorldScreen::captchaInput.clear();

@@ -12,10 +12,13 @@
 #include "gfx/GraphicsContext.h"
 #include "hero_fixture.h"
 #include "hero_load_fixture.h"
+#include "screens/RadarScreen.h"
 #include "world/TileMap.h"
+#include "world/TransportAnimation.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemOption.h"
 #include "world/objects/items/ItemOptionTemplate.h"
+#include "world/objects/items/MemberEntry.h"
 
 namespace herotest {
 namespace {
@@ -41,6 +44,11 @@ protected:
 TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     WorldScreen::charList.addElement(std::make_shared<Char>());
     WorldScreen::itemList.addElement(std::make_shared<MapItem>(int16_t{1}, int16_t{1}, 0, 0, 0, 0));
+    TransportAnimation::list.addElement(std::make_shared<TransportAnimation>(0, 0, 0, 1, 1, false, 0));
+    auto card = std::make_shared<MemberEntry>();
+    card->isUsed = 1;
+    RadarScreen::allEntries.addElement(card);
+    RadarScreen::filterOwned();
     WorldScreen::infoBubbles->iconTable = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
     hero->hp = 70;
     hero->mp = 80;
@@ -86,7 +94,9 @@ TEST_F(HeroLoadTest, AFullLoadFillsTheHeroAndAsksForTheRaceData) {
     EXPECT_GE(WorldScreen::timeOrigin, before - 60000);
     EXPECT_LE(WorldScreen::timeOrigin, after - 60000);
     EXPECT_EQ(WorldScreen::nameBadge, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"RadarScreen.entries", "TransportAnimation.list.removeAllElements"}));
+    EXPECT_EQ(RadarScreen::allEntries.size(), 0);
+    EXPECT_EQ(RadarScreen::equippedEntries.size(), 0);
+    EXPECT_EQ(TransportAnimation::list.size(), 0);
     // race 1's default parts
     EXPECT_EQ(hero->leg, 60);
     EXPECT_EQ(hero->body, 59);

@@ -9,6 +9,7 @@
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
 #include "handler/map_fixture.h"
+#include "ui/HintArrow.h"
 #include "ui/TopNotice.h"
 #include "world/objects/TimedTextRecord.h"
 #include "world/objects/effects/TimedEffectRecord.h"
@@ -144,6 +145,24 @@ TEST_F(MapEntryTest, TheSummonCreatureShowsOnItsMap) {
         // the summon shows as effect 17; both dim the world
         EXPECT_EQ(EffectTable::findEffect(17) != nullptr, c.shown) << c.mapId << "/" << c.zone;
         EXPECT_EQ(world->dimWorld, c.shown || c.timer) << c.mapId << "/" << c.zone;
+    }
+}
+
+TEST_F(MapEntryTest, TheHintArrowMarksTheFirstLivingMonster) {
+    MapInfo info;
+    info.monsters = {{}, {}, {}};
+    HintArrow::kind = 0;
+    mapInfo(info);
+    ASSERT_EQ(WorldScreen::monsterList.size(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        WorldScreen::monsterList.elementAt(i)->status = i == 0 ? 0 : 2;
+        WorldScreen::monsterList.elementAt(i)->isHintTarget = false;
+    }
+    GameMessageHandler::loadGameScreen(0);
+    EXPECT_EQ(HintArrow::kind, 1);
+    for (int32_t i = 0; i < 3; ++i) {
+        const auto& m = WorldScreen::monsterList.elementAt(i);
+        EXPECT_EQ(m->isHintTarget, i == 1) << i;
     }
 }
 

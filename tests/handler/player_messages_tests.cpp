@@ -9,6 +9,7 @@
 #include "map_handler_fixture.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/NpcTemplate.h"
+#include "world/TransportAnimation.h"
 #include "world/objects/chars/EffectCharacter.h"
 
 namespace herotest {
@@ -99,6 +100,7 @@ TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
         calls.clear();
         callArgs.clear();
         EffectTable::effects.removeAllElements();
+        TransportAnimation::list.removeAllElements();
         Char::inputLocked = false;
         RecordFields f;
         f.race = 1;
@@ -111,9 +113,17 @@ TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
         EXPECT_EQ(dynamic_cast<EffectCharacter*>(added.get()) != nullptr, c.effectCharacter);
         EXPECT_EQ(added->clanMarker, c.marker);
         EXPECT_EQ(effect107Count(), c.effect107 ? 1 : 0);
-        EXPECT_EQ(count("TransportAnimation.addAnimation"), c.transport ? 1 : 0);
+        ASSERT_EQ(TransportAnimation::list.size(), c.transport ? 1 : 0);
         EXPECT_EQ(Char::inputLocked, c.transport);
-        if (c.transport) EXPECT_EQ(intArg("TransportAnimation.addAnimation", 6), c.vehicle);
+        if (c.transport) {
+            const TransportAnimation& craft = *TransportAnimation::list.elementAt(0);
+            EXPECT_EQ(craft.kind, c.vehicle);
+            EXPECT_EQ(craft.charId, 42);
+            EXPECT_EQ(craft.arriving, 1);
+            EXPECT_FALSE(craft.isOwn);
+            EXPECT_EQ(craft.x, added->x);
+            EXPECT_EQ(craft.headPart, added->head);
+        }
     }
 }
 

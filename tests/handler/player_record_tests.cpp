@@ -134,7 +134,9 @@ TEST_F(PlayerRecordTest, EdgeCasesOfTheRecord) {
         EXPECT_EQ(ch.hasSpecialEffect, c.invisible);
         EXPECT_EQ(ch.risingFromBottom, c.rises);
         ASSERT_EQ(ch.timedEffects.size(), c.effects);
-        if (c.effects > 0) EXPECT_EQ(ch.timedEffects.elementAt(0)->seconds, c.firstSeconds);
+        if (c.effects > 0) {
+            EXPECT_EQ(ch.timedEffects.elementAt(0)->seconds, c.firstSeconds);
+        }
     }
 }
 

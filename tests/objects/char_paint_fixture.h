@@ -16,7 +16,6 @@
 #include "world/TileMap.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/EffectFrameSet.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/effects/PartFrameList.h"
 
 namespace objtest {

@@ -2,7 +2,14 @@
 // attached effects and the small lookups.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <string>
+#include <vector>
+
 #include "char_skill_fixture.h"
+#include "handler/HandlerSeam.h"
+#include "panel/GamePanel.h"
+#include "ui/GameCanvas.h"
 
 namespace charskilltest {
 namespace {
@@ -13,10 +20,15 @@ protected:
         CharSkillFixture::SetUp();
         Char::partValueKeys.clear();
         Char::partValues.clear();
-        GamePanelSeam::onClose = [this] { ++panelCloses; };
+        GameCanvas::panel = std::make_shared<GamePanel>();
+        HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {
+            if (op == "GamePanel.onClose" && std::any_cast<GamePanel*>(args.at(0)) == GameCanvas::panel.get())
+                ++panelCloses;
+        };
     }
     void TearDown() override {
-        GamePanelSeam::onClose = nullptr;
+        HandlerSeam::called = nullptr;
+        GameCanvas::panel = nullptr;
         Char::partValueKeys.clear();
         Char::partValues.clear();
         Char::staticChar = nullptr;

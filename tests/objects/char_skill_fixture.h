@@ -13,7 +13,6 @@
 #include "ui/FlyingEffect.h"
 #include "world/objects/IntTriple.h"
 #include "world/objects/ScreenRect.h"
-#include "world/objects/chars/CharWorldSeams.h"
 #include "world/objects/effects/EffectCursor.h"
 #include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/EffectTable.h"

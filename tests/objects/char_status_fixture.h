@@ -19,13 +19,10 @@
 #include "ui/PopupBox.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/WorldRecordA.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/effects/IntRecord13.h"
 #include "world/objects/monsters/Monster.h"
 

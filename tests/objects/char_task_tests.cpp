@@ -217,7 +217,9 @@ TEST_F(CharTaskTest, AStepShowsItsTextAndAStepBeyondShowsTheLast) {
         hero->race = 1;
         setTask(5, r.step, r.texts);
         Char::onTaskStep(r.showText);
-        if (!r.speech) EXPECT_EQ(bubbles->shown, r.bubbles);
+        if (!r.speech) {
+            EXPECT_EQ(bubbles->shown, r.bubbles);
+        }
         EXPECT_EQ(hero->task->stepIndex, r.stepAfter);
         if (!r.speech) {
             EXPECT_EQ(ChatPopup::current, nullptr);

@@ -14,6 +14,7 @@
 #include "world/objects/IconRecord.h"
 #include "world/objects/ScreenRect.h"
 #include "world/objects/chars/CharFollower.h"
+#include "world/objects/chars/CharSeam.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/TimedTextRecord.h"

@@ -148,7 +148,9 @@ TEST_F(ObjectsTest, TenTemplatesHoldingDataAreAllDroppedByTheNextMonster) {
 
     const std::shared_ptr<Monster> onMap = build(0);   // ten holding now, its own template among them
     for (int32_t id = 0; id < 12; ++id) {
-        if (id != 0) EXPECT_FALSE(templateData(id)) << id;
+        if (id != 0) {
+            EXPECT_FALSE(templateData(id)) << id;
+        }
     }
     // its own template loads again right after the drop
     EXPECT_TRUE(templateData(0));

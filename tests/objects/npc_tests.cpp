@@ -315,7 +315,9 @@ TEST_F(NpcTest, PlotIconJittersAndTheHarvestRuns) {
         EffectTable::effects.removeAllElements();
         n->paint(g);
         if (frame == 3 || frame == 15 || frame == 100 || frame == 110) effectsAt[frame] = effectIds();
-        if (frame == 99) EXPECT_FALSE(world->shockwaveOn);
+        if (frame == 99) {
+            EXPECT_FALSE(world->shockwaveOn);
+        }
         if (frame == 100) {
             EXPECT_TRUE(world->shockwaveOn);   // the harvest's shock wave
             world->shockwaveOn = false;

@@ -369,6 +369,7 @@ TEST_F(BackdropTest, NothingWhileAMapLoadsButTheBlackOfAFailedLoad) {
     GameCanvas::backdropLoaded = false;
     paint();
     const std::vector<Draw> d = draws();
+    Char::loadingMap = false;
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].colour, 0x000000);
 }

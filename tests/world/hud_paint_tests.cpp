@@ -12,6 +12,7 @@
 #include "gfx/Image.h"
 #include "host/Main.h"
 #include "panel/GamePanel.h"
+#include "screens/TwoFieldInputScreen.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
@@ -63,7 +64,7 @@ protected:
     }
     static void resetSeams() {
         HudSeam::selfFlash = nullptr;
-        HudSeam::twoFieldInputShowing = nullptr;
+        GameCanvas::currentScreen = nullptr;
         HudSeam::seedPlantCounters = nullptr;
     }
     std::vector<std::string> labels() const {
@@ -130,7 +131,7 @@ TEST_F(HudPaintTest, SkillBarStopConditions) {
         {"the popup list", [] { WorldScreen::popupListOpen = true; }, false},
         {"the chat box", [] { WorldScreen::chatOpen = true; }, false},
         {"the chat input", [] { ChatInput::getInstance()->isShown = true; }, false},
-        {"the two-field input", [] { HudSeam::twoFieldInputShowing = [] { return true; }; }, false},
+        {"the two-field input", [] { GameCanvas::currentScreen = TwoFieldInputScreen::getInstance(); }, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -144,7 +145,7 @@ TEST_F(HudPaintTest, SkillBarStopConditions) {
         ChatPopup::current = nullptr;
         WorldScreen::popupListOpen = WorldScreen::chatOpen = false;
         ChatInput::getInstance()->isShown = false;
-        HudSeam::twoFieldInputShowing = nullptr;
+        GameCanvas::currentScreen = nullptr;
     }
 }
 

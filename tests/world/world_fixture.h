@@ -54,6 +54,8 @@ protected:
         WorldScreen::itemList.removeAllElements();
         WorldScreen::screenSkills = {};
         WorldScreen::subScreenActive = false;
+        Char::loadingMap = false;
+        GameCanvas::currentDialog = nullptr;
         WorldScreen::stopwatchState = 0;
         WorldScreen::stopwatchStart = 0;
         WorldScreen::handlerHoldTicks = 0;

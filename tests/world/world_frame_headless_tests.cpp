@@ -31,6 +31,8 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
         z = GraphicsContext::zoomLevel;
+        Char::loadingMap = false;
+        GameCanvas::currentDialog = nullptr;
         writePictures();
 
         GameCanvas::lowGraphics = true;

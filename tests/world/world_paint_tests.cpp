@@ -15,6 +15,7 @@
 #include "panel/GamePanel.h"
 #include "support/Harness.h"
 #include "ui/ChatBubble.h"
+#include "ui/Command.h"
 #include "world/TransportAnimation.h"
 #include "world/WeatherSeam.h"
 #include "world/HudSeam.h"
@@ -22,7 +23,6 @@
 #include "world/objects/CaptchaPanel.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/WorldRecordA.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/effects/EffectObject.h"
 #include "world/objects/effects/IntRecord13.h"
 #include "world/objects/effects/PartFrameList.h"
@@ -145,8 +145,7 @@ protected:
     }
     static void resetSeams() {
         using S = WorldPaintSeam;
-        S::heroCommandPoint = nullptr;
-        S::pressedId = nullptr;
+        GameScreen::pressedSoftKey = -1;
         S::paintHole = S::paintTransport = nullptr;
         WeatherSeam::paintBackLayer = WeatherSeam::paintMiddleLayer = WeatherSeam::paintFrontLayer =
             WeatherSeam::paintStrip = nullptr;
@@ -506,9 +505,14 @@ TEST_F(WorldPaintTest, TheMap48StripAlongTheMapBottom) {
 TEST_F(WorldPaintTest, TheHeroCommandBubbleSitsAtItsScreenPoint) {
     WorldScreen::imgChatButton = image(20, 20);
     WorldScreen::imgChatButtonPressed = image(20, 20);
-    WorldPaintSeam::heroCommandPoint = [](Char&) { return std::optional<std::pair<int32_t, int32_t>>({{50, 60}}); };
-    for (int32_t pressed : {20, -1}) {
-        WorldPaintSeam::pressedId = [pressed] { return pressed; };
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    paintFrame();   // no command: no bubble
+    EXPECT_EQ(drawsOf(WorldScreen::imgChatButton) + drawsOf(WorldScreen::imgChatButtonPressed), 0);
+    hero->cmdMenu = std::make_shared<Command>();
+    hero->cmdMenu->x = 50;
+    hero->cmdMenu->y = 60;
+    for (int32_t pressed : {20, 15, -1}) {
+        GameScreen::pressedSoftKey = pressed;
         paintFrame();
         EXPECT_EQ(drawsOf(WorldScreen::imgChatButtonPressed), pressed == 20 ? 1 : 0);
         EXPECT_EQ(drawsOf(WorldScreen::imgChatButton), pressed == 20 ? 0 : 1);
@@ -516,6 +520,7 @@ TEST_F(WorldPaintTest, TheHeroCommandBubbleSitsAtItsScreenPoint) {
     GameCanvas::isTouch = false;
     paintFrame();
     EXPECT_EQ(drawsOf(WorldScreen::imgChatButton), 0);
+    hero->cmdMenu = nullptr;
 }
 
 TEST_F(WorldPaintTest, ClearingTheWorldListsEmptiesTheEffectLayers) {

@@ -8,7 +8,6 @@
 #include "world/objects/IconRecord.h"
 #include "world/objects/ServerRecordA.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/CharWorldSeams.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/MapItem.h"

@@ -9,7 +9,6 @@
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/CharWorldSeams.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/MapItem.h"

@@ -14,7 +14,6 @@
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectDataRecord.h"
 #include "world/objects/monsters/Monster.h"

@@ -19,7 +19,6 @@
 #include "world/objects/IntTriple.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/CharFollower.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/effects/EffectCursor.h"
 #include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/EffectTemplate.h"

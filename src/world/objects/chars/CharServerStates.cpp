@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "net/RequestSender.h"
+#include "panel/GamePanel.h"
+#include "ui/GameCanvas.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/CharWorldSeams.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
 #include "world/objects/monsters/Monster.h"
@@ -75,7 +76,7 @@ void Char::startInvisible(int8_t kind) {
         addWorldEffect(kind == 6 ? 38 : 34, x, y + 12, 2, 1, -1);
     }
     if (isMe) {
-        if (GamePanelSeam::onClose) GamePanelSeam::onClose();
+        if (GameCanvas::panel) GameCanvas::panel->onClose();
         inputLocked = true;
     }
     invisible = true;

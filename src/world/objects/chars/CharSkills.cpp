@@ -19,7 +19,6 @@
 #include "world/objects/IconTemplate.h"
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/CharWorldSeams.h"
 #include "world/objects/effects/EffectCursor.h"
 #include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/EffectTable.h"

@@ -19,7 +19,6 @@
 #include "ui/TopNotice.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/ScreenRect.h"

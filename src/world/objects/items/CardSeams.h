@@ -1,13 +1,12 @@
 #pragma once
-// What a collection card reaches of the radar screen, not built yet: its description box and
-// sparkle strip. When it lands, these go and the card reads RadarScreen. Empty hooks: 0, no strip.
+// What a collection card reaches of the radar screen's parts not built yet: its description box
+// and sparkle strip. When RadarScreen carries them, these go and the card reads RadarScreen.
+// Empty hooks: 0, no strip.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-class Char;
 class FrameStrip;
-class GraphicsContext;
 
 struct RadarScreenSeam {
     inline static std::function<int32_t()> infoX, infoY, infoWidth, infoHeight;   // RadarScreen.info*

@@ -1,3 +1,0 @@
-#include "world/objects/chars/CharWorldSeams.h"
-
-std::function<void()> GamePanelSeam::onClose;
