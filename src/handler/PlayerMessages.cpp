@@ -65,7 +65,7 @@ void playerAdd(NetMessage& message) {
             auto craft = std::make_shared<TransportAnimation>(c->x, c->y, c->head, c->dir, 1, false, vehicle);
             craft->charId = charId;
             TransportAnimation::addAnimation(craft);
-            Char::inputLocked = true;
+            c->inTransport = true;
         }
         for (const std::shared_ptr<Monster>& m : WorldScreen::monsterList) {
             if (m && m->isSummoned && m->mobId == charId) {

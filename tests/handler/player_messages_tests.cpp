@@ -114,7 +114,9 @@ TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
         EXPECT_EQ(added->clanMarker, c.marker);
         EXPECT_EQ(effect107Count(), c.effect107 ? 1 : 0);
         ASSERT_EQ(TransportAnimation::list.size(), c.transport ? 1 : 0);
-        EXPECT_EQ(Char::inputLocked, c.transport);
+        // Another player's arrival holds that character, never the hero's input.
+        EXPECT_EQ(added->inTransport, c.transport);
+        EXPECT_FALSE(Char::inputLocked);
         if (c.transport) {
             const TransportAnimation& craft = *TransportAnimation::list.elementAt(0);
             EXPECT_EQ(craft.kind, c.vehicle);
