@@ -82,6 +82,24 @@ int32_t moveTypeOf(const Monster& m) {
 // s: +1 when the object is left of the hero, else -1.
 int32_t sideOf(const Char& hero, int32_t objectX) { return objectX < hero.x ? 1 : -1; }
 
+// The hero stands on ground but the spot gap pixels beside the target (on the hero's side) has none.
+bool groundEndsBeside(const Char& hero, int32_t targetX, int32_t side, int32_t gap) {
+    const int64_t feet = static_cast<int64_t>(hero.y) + 3;
+    return onGroundAt(hero.x, feet) && !onGroundAt(targetX + static_cast<int64_t>(side) * gap, feet);
+}
+
+// Puts the hero gap pixels beside the target, facing it, and tells the server.
+void stepBeside(Char& hero, int32_t targetX, int32_t gap) {
+    if (targetX < hero.x) {
+        hero.x = targetX + gap;
+        hero.dir = -1;
+    } else {
+        hero.x = targetX - gap;
+        hero.dir = 1;
+    }
+    RequestSender::getInstance()->charMove();
+}
+
 bool onBlockedMap() { return (TileMap::mapId == 112 || TileMap::mapId == 113) && Char::getMyChar()->pkType == 0; }
 
 }  // namespace
@@ -180,21 +198,12 @@ bool WorldScreen::checkAttack() {
             g = 60;
             if (dx <= 19) hero->setLastPosition(hero->x, hero->y, 10);
         }
-        const bool unsafe = onGroundAt(hero->x, static_cast<int64_t>(hero->y) + 3) &&
-                            !onGroundAt(m->x + static_cast<int64_t>(s) * g, static_cast<int64_t>(hero->y) + 3);
-        if (g < dx || unsafe) {
+        if (g < dx || groundEndsBeside(*hero, m->x, s, g)) {
             clearKeys();
             return true;
         }
         if (dx < 30) {
-            if (m->x < hero->x) {
-                hero->x = m->x + f + g;
-                hero->dir = -1;
-            } else {
-                hero->x = m->x - f - g;
-                hero->dir = 1;
-            }
-            RequestSender::getInstance()->charMove();
+            stepBeside(*hero, m->x, f + g);
             clearKeys();
             return true;
         }
@@ -245,18 +254,7 @@ bool WorldScreen::checkAttack() {
                 l = 60;
                 if (dx <= 19) hero->setLastPosition(hero->x, hero->y, 10);
             }
-            const bool unsafe = onGroundAt(hero->x, static_cast<int64_t>(hero->y) + 3) &&
-                                !onGroundAt(c->x + static_cast<int64_t>(s) * l, static_cast<int64_t>(hero->y) + 3);
-            if (l >= dx && !unsafe) {
-                if (c->x < hero->x) {
-                    hero->x = c->x + l;
-                    hero->dir = -1;
-                } else {
-                    hero->x = c->x - l;
-                    hero->dir = 1;
-                }
-                RequestSender::getInstance()->charMove();
-            }
+            if (l >= dx && !groundEndsBeside(*hero, c->x, s, l)) stepBeside(*hero, c->x, l);
             clearKeys();
             return true;
         }
@@ -298,7 +296,7 @@ bool WorldScreen::hasManaForSkill() {
 
 void WorldScreen::selectKeySkill(const std::shared_ptr<IconRecord>& k, bool fromKey) {
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    if (hero->charging || isHeroBusy() || !hero->task || hero->task->taskId < 2) return;
+    if (isHeroBusy() || !hero->task || hero->task->taskId < 2) return;
     hero->mySkill = k;
     if (lastSkill && lastSkill != k) {
         if (k) RequestSender::getInstance()->selectSkill(templateIdOf(k));

@@ -72,6 +72,19 @@ std::string upper(std::string s) {
     return s;
 }
 
+// While the hero is in its special state with a character focused, a tap on another such
+// character (not of kind 5, not in that state itself) walks there instead of focusing it.
+bool walksPastOtherChar(const Char& h, const std::shared_ptr<MapObject>& target) {
+    if (!h.isInSpecialState() || !h.charFocus) return false;
+    const auto other = std::dynamic_pointer_cast<Char>(target);
+    return other && other != h.charFocus && other->pkType != 5 && !other->isInSpecialState();
+}
+
+// On map 51 the focused npc is walked to, not talked to.
+bool walksToNpc(const Char& h, const std::shared_ptr<MapObject>& target) {
+    return TileMap::mapId == 51 && h.npcFocus && target == h.npcFocus;
+}
+
 }  // namespace
 
 void WorldScreen::startJump(int32_t newVx) {
@@ -697,17 +710,13 @@ bool WorldScreen::tapTarget() {
     const int32_t x = GC::pointerX + camX, y = GC::pointerY + camY;
     const std::shared_ptr<MapObject> target = findTargetAt(x, y);
     if (!target) return false;
-    if (h.isInSpecialState() && h.charFocus) {
-        const auto other = std::dynamic_pointer_cast<Char>(target);
-        if (other && other != h.charFocus && other->pkType != 5 && !other->isInSpecialState()) {
-            moveToPoint(x, y);
-            return false;
-        }
+    if (walksPastOtherChar(h, target)) {
+        moveToPoint(x, y);
+        return false;
     }
-    const bool focused = target == std::static_pointer_cast<MapObject>(h.mobFocus) ||
-                         (h.itemFocus && target == std::static_pointer_cast<MapObject>(h.itemFocus));
+    const bool focused = target == h.mobFocus || (h.itemFocus && target == h.itemFocus);
     if (!focused || Main::isPC) {
-        if (TileMap::mapId == 51 && h.npcFocus && target == std::static_pointer_cast<MapObject>(h.npcFocus)) {
+        if (walksToNpc(h, target)) {
             moveToPoint(x, y);
         } else if (!h.inCutscene && !Char::exitRequested) {
             h.setFocus(target);
@@ -729,15 +738,8 @@ void WorldScreen::onDoubleTap() {
             return;
         }
         if (isWallBetween(target)) return;
-        if (heldMonster && target != std::static_pointer_cast<MapObject>(h.npcFocus)) return;
-        if (h.isInSpecialState() && h.charFocus) {
-            const auto other = std::dynamic_pointer_cast<Char>(target);
-            if (other && other != h.charFocus && other->pkType != 5 && !other->isInSpecialState()) {
-                moveToPoint(x, y);
-                return;
-            }
-        }
-        if (TileMap::mapId == 51 && h.npcFocus && target == std::static_pointer_cast<MapObject>(h.npcFocus)) {
+        if (heldMonster && target != h.npcFocus) return;
+        if (walksPastOtherChar(h, target) || walksToNpc(h, target)) {
             moveToPoint(x, y);
             return;
         }
