@@ -17,6 +17,7 @@
 #include "world/TileMap.h"
 #include "panel/GamePanel.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/ScreenRect.h"
@@ -35,18 +36,10 @@
 
 namespace {
 
+using namespace worldscreen;
+
 constexpr int32_t kTopSurface = 0x2;
 constexpr int32_t kWalkAction = 8002;
-
-int32_t templateIdOf(const std::shared_ptr<IconRecord>& k) {
-    return k && k->template_ ? k->template_->id : -1;
-}
-int32_t kindOf(const std::shared_ptr<IconRecord>& k) { return k && k->template_ ? k->template_->type : -1; }
-
-bool attackInProgress(const Char& hero) {
-    const auto* frames = hero.getSkillFrames();
-    return frames && hero.skillFrame >= 0 && static_cast<size_t>(hero.skillFrame) < frames->size();
-}
 
 void clearKeys() {
     GameCanvas::clearKeyHold();

@@ -24,6 +24,7 @@
 #include "device/SysUtil.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/items/MapItem.h"
@@ -35,6 +36,8 @@
 std::vector<std::string> WorldScreen::popupLines;
 
 namespace {
+
+using namespace worldscreen;
 
 using GC = GameCanvas;
 
@@ -49,8 +52,6 @@ bool pressed(int32_t k) { return GC::keysPressed[static_cast<size_t>(k)]; }
 bool held(int32_t k) { return GC::keysHeld[static_cast<size_t>(k)]; }
 void unpress(int32_t k) { GC::keysPressed[static_cast<size_t>(k)] = false; }
 
-bool chatShown() { return ChatInput::instance && ChatInput::instance->isShown; }
-bool menuShowing() { return GC::menu && GC::menu->showing; }
 bool moveLocked(const Char& h) { return h.lockMove || !h.canMove; }
 bool moved(const Char& h) { return h.x != h.sentX || h.y != h.sentY; }
 void report() { RequestSender::getInstance()->charMove(); }
@@ -116,7 +117,7 @@ void WorldScreen::updateKey() {
     const std::shared_ptr<Char> hero = Char::getMyChar();
     Char& h = *hero;
     if (h.inTransport || TopNotice::isWaiting) return;
-    if (!chatShown() && !menuShowing()) updateHudPointer();
+    if (!chatInputShowing() && !menuShowing()) updateHudPointer();
     updateAttackRepeat();
 
     // Soft keys.
@@ -128,7 +129,7 @@ void WorldScreen::updateKey() {
             GameScreen::pressedSoftKey = -1;
             popup->nextCommand->perform();
         }
-    } else if (chatShown()) {
+    } else if (chatInputShowing()) {
         const std::shared_ptr<ChatInput> in = ChatInput::instance;
         if (in->left && (pressed(kSoftLeft) || released(in->left))) {
             in->left->perform();
@@ -162,7 +163,7 @@ void WorldScreen::updateKey() {
     if (h.moveTarget && std::any_of(GC::keysPressed.begin(), GC::keysPressed.end(), [](bool b) { return b; })) {
         h.moveTarget = nullptr;
     }
-    if (chatShown() && GC::lastChar != 0) {
+    if (chatInputShowing() && GC::lastChar != 0) {
         ChatInput::instance->keyPress(GC::lastChar);
         GC::lastChar = 0;
         return;

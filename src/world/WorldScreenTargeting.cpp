@@ -6,6 +6,7 @@
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/MapObject.h"
@@ -18,13 +19,9 @@
 
 namespace {
 
+using namespace worldscreen;
+
 constexpr int32_t kCeilingFlag = 0x2000;
-
-bool heroDead(const Char& hero) { return hero.status == 14 || hero.status == 5; }
-
-int32_t templateIdOf(const std::shared_ptr<IconRecord>& k) {
-    return k && k->template_ ? k->template_->id : -1;
-}
 
 // The mana a skill costs the hero now; 64 bits, the maximum comes from the server.
 int64_t manaCost(const IconRecord& k, const Char& hero) {
@@ -32,11 +29,6 @@ int64_t manaCost(const IconRecord& k, const Char& hero) {
     if (type == 2) return 1;
     if (type == 1) return static_cast<int64_t>(k.manaUse) * hero.maxMp / 100;
     return k.manaUse;
-}
-
-bool attackInProgress(const Char& hero) {
-    const auto* frames = hero.getSkillFrames();
-    return frames && hero.skillFrame >= 0 && static_cast<size_t>(hero.skillFrame) < frames->size();
 }
 
 }  // namespace
@@ -147,7 +139,7 @@ void WorldScreen::attackTapped(const std::shared_ptr<MapObject>& target) {
 
 void WorldScreen::autoPlayStep() {
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    if (!autoPlayOn || autoPlayBlocked || heroDead(*hero) || hero->recovering || hero->charging ||
+    if (!autoPlayOn || autoPlayBlocked || isDownStatus(hero->status) || hero->recovering || hero->charging ||
         hero->hasTemplate10or11()) {
         return;
     }
