@@ -1,6 +1,5 @@
 // What the hero does when it fires: skill use, walking into range, standing off, talking,
 // opening a character, picking up; the skill selection and slot requests around it.
-#include <cstdlib>
 #include <stdexcept>
 
 #include "device/GameMath.h"
@@ -173,8 +172,8 @@ bool WorldScreen::checkAttack() {
             return false;
         }
         hero->dir = hero->x < m->x ? 1 : -1;
-        const int64_t dx = std::llabs(static_cast<int64_t>(hero->x) - m->x);
-        const int64_t dy = std::llabs(static_cast<int64_t>(hero->y) - m->y);
+        const int64_t dx = gapOf(hero->x, m->x);
+        const int64_t dy = gapOf(hero->y, m->y);
         hero->keyMoveTicks2 = 0;
         const int32_t s = sideOf(*hero, m->x);
         if (k->rangeX < dx || k->rangeY < dy) {
@@ -207,8 +206,8 @@ bool WorldScreen::checkAttack() {
         if (n->noTalk) return false;
         hero->dir = hero->x < n->x ? 1 : -1;
         n->dir = -hero->dir;
-        if (std::llabs(static_cast<int64_t>(hero->y) - n->y) > 40) hero->y = n->y - 40;
-        if (std::llabs(static_cast<int64_t>(hero->x) - n->x) < 60) {
+        if (gapOf(hero->y, n->y) > 40) hero->y = n->y - 40;
+        if (gapOf(hero->x, n->x) < 60) {
             clearKeys();
             const std::shared_ptr<TaskInfo> task = hero->task;
             const int32_t tpl = n->templateId();
@@ -234,8 +233,8 @@ bool WorldScreen::checkAttack() {
     }
     if (heldMonster) return false;
     hero->dir = hero->x < c->x ? 1 : -1;
-    const int64_t dx = std::llabs(static_cast<int64_t>(hero->x) - c->x);
-    const int64_t dy = std::llabs(static_cast<int64_t>(hero->y) - c->y);
+    const int64_t dx = gapOf(hero->x, c->x);
+    const int64_t dy = gapOf(hero->y, c->y);
     const int32_t s = sideOf(*hero, c->x);
     const std::shared_ptr<IconRecord> k = hero->mySkill;
     if (hero->canUseOn(c) || kind == 2) {
@@ -355,7 +354,7 @@ void WorldScreen::pickUpFocusedItem() {
     const std::shared_ptr<MapItem> i = hero->itemFocus;
     if (!i) return;
     hero->dir = hero->x < i->x ? 1 : -1;
-    if (std::llabs(static_cast<int64_t>(hero->x) - i->x) <= 40 && std::llabs(static_cast<int64_t>(hero->y) - i->y) <= 39) {
+    if (gapOf(hero->x, i->x) <= 40 && gapOf(hero->y, i->y) <= 39) {
         clearKeys();
         if (i->template_ && i->template_->id == 673) {
             askSpecialItem();

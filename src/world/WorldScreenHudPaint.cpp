@@ -344,7 +344,7 @@ void WorldScreen::paintNpcArrow(GraphicsContext& g) {
     for (int32_t i = 0; i < npcList.size(); ++i) {
         const std::shared_ptr<Npc> n = npcList.elementAt(i);
         if (!n || !n->template_ || n->template_->id != wanted) continue;
-        const int64_t dist = std::llabs(static_cast<int64_t>(n->x) - hero->x);
+        const int64_t dist = gapOf(n->x, hero->x);
         if (!npc || dist < best) {
             npc = n;
             best = dist;

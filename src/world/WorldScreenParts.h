@@ -1,6 +1,7 @@
 #pragma once
 // Small reads and walks the world screen's source files share.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "device/Vector.h"
@@ -23,6 +24,9 @@ inline bool attackInProgress(const Char& hero) {
     const auto* frames = hero.getSkillFrames();
     return frames && hero.skillFrame >= 0 && static_cast<size_t>(hero.skillFrame) < frames->size();
 }
+
+// How far apart two coordinates lie; 64 bits, as positions may come from the server at any size.
+inline int64_t gapOf(int64_t a, int64_t b) { return std::llabs(a - b); }
 
 // The statuses of a character that is down.
 inline bool isDownStatus(int32_t status) { return status == 14 || status == 5; }

@@ -1,5 +1,4 @@
 // What the hero may target, what lies under a tap, the wall test, the target mark and auto-play.
-#include <cstdlib>
 
 #include "net/RequestSender.h"
 #include "panel/EffectObjectB.h"
@@ -56,8 +55,7 @@ std::shared_ptr<MapObject> WorldScreen::findTargetAt(int32_t px, int32_t py) {
         return !(py > y + 30 || px < left || px > left + w + 60 || py < y - h - 30);
     };
     auto consider = [&](const std::shared_ptr<MapObject>& o) {
-        const int64_t d = std::llabs(static_cast<int64_t>(px) - o->getX()) +
-                          std::llabs(static_cast<int64_t>(py) - o->getY());
+        const int64_t d = gapOf(px, o->getX()) + gapOf(py, o->getY());
         if (!best || d < bestDistance) {
             best = o;
             bestDistance = d;
@@ -103,7 +101,7 @@ void WorldScreen::showTargetMark(const std::shared_ptr<MapObject>& target) {
     if (!target || targetMarkDelay >= 1) return;
     targetMarkDelay = 10;
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    const int64_t d = std::llabs(static_cast<int64_t>(hero->x) - target->getX());
+    const int64_t d = gapOf(hero->x, target->getX());
     const int32_t n = d <= 80 ? 1 : d <= 200 ? 2 : d <= 400 ? 3 : 4;
     const bool isMob = hero->mobFocus && target == hero->mobFocus;
     const bool isChar = hero->charFocus && target == hero->charFocus;
