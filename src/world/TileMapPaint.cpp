@@ -129,6 +129,7 @@ void TileMap::paint(GraphicsContext& g) {
     }
 
     const int32_t camX = WorldScreen::camX, half = WorldScreen::halfViewWidth;
+    const int32_t waterY = frameY(4, 2);
     for (int32_t c = WorldScreen::firstTileX; c < WorldScreen::lastTileX; ++c) {
         if (c == 0 || c == tilesWide - 1) continue;
         const int32_t x = c * tileSize;
@@ -136,9 +137,9 @@ void TileMap::paint(GraphicsContext& g) {
             const int32_t t = tileAt(c, r), f = tileTypeAt(c, r), y = r * tileSize;
             if (f & T_HIDDEN) continue;
             if (f & T_WATER_A) {
-                g.drawRegion(imgWaterA, 0, frameY(4, 2), 24, 24, GraphicsContext::TRANSFORM_NONE, x, y, 0);
+                g.drawRegion(imgWaterA, 0, waterY, 24, 24, GraphicsContext::TRANSFORM_NONE, x, y, 0);
             } else if (f & T_WATER_B) {
-                g.drawRegion(imgWaterB, 0, frameY(4, 2), 24, 24, GraphicsContext::TRANSFORM_NONE, x, y, 0);
+                g.drawRegion(imgWaterB, 0, waterY, 24, 24, GraphicsContext::TRANSFORM_NONE, x, y, 0);
             } else if (tileSetId == 13) {
                 // This set's plain tiles are only drawn in low graphics, as its first picture.
                 if (!GameCanvas::lowGraphics) return;
@@ -179,17 +180,19 @@ void TileMap::paintTopTiles(GraphicsContext& g) {
     if (GameCanvas::lowGraphics) return;
     const std::shared_ptr<Image>& strip = tileSetId == 5 ? imgSurfaceN : tileSetId == 8 ? imgSurfaceN2 : imgSurface;
     const bool waves = hasWaterWaves();
+    const int32_t surfaceY = frameY(2, 4);
     for (int32_t c = WorldScreen::firstTileX; c < WorldScreen::lastTileX; ++c) {
         const int32_t x = c * tileSize;
         for (int32_t r = WorldScreen::firstTileY; r < WorldScreen::lastTileY; ++r) {
             // The outside answer (1000) carries 0x40 too; a cell off the grid is no water.
-            if (cellAt(c, r) < 0 || !(tileTypeAt(c, r) & T_WATER)) continue;
+            const int64_t cell = cellAt(c, r);
+            if (cell < 0 || !(tileTypes[static_cast<size_t>(cell)] & T_WATER)) continue;
             const int32_t y = r * tileSize;
             if (!waves) {
                 g.drawRegion(strip, 0, 0, 24, 24, GraphicsContext::TRANSFORM_NONE, x, y - 1, 0);
                 g.drawRegion(strip, 0, 0, 24, 24, GraphicsContext::TRANSFORM_NONE, x, y - 3, 0);
             }
-            g.drawRegion(strip, 0, frameY(2, 4), 24, 24, GraphicsContext::TRANSFORM_NONE, x, y - 12, 0);
+            g.drawRegion(strip, 0, surfaceY, 24, 24, GraphicsContext::TRANSFORM_NONE, x, y - 12, 0);
             if (waterLineY == 0 && waves) {
                 waterLineY = y - 12;
                 if (WeatherSeam::addWaves) WeatherSeam::addWaves(waveColor(GameCanvas::currentBackdropType), waterLineY + 15);

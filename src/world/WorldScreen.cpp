@@ -205,10 +205,4 @@ int32_t WorldScreen::getPlayerTableValueB() {
     return static_cast<int8_t>(npcTaskTable[static_cast<size_t>(step)]);
 }
 
-std::shared_ptr<Npc> WorldScreen::findItemInList() {
-    const int32_t templateId = getPlayerTableValueB();
-    for (const std::shared_ptr<Npc>& npc : npcList) {
-        if (npc && npc->template_ && npc->template_->id == templateId) return npc;
-    }
-    return nullptr;
-}
+std::shared_ptr<Npc> WorldScreen::findItemInList() { return findItemByTemplate(getPlayerTableValueB()); }

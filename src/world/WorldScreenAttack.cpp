@@ -1,6 +1,5 @@
 // What the hero does when it fires: skill use, walking into range, standing off, talking,
 // opening a character, picking up; the skill selection and slot requests around it.
-#include <cstdlib>
 #include <stdexcept>
 
 #include "device/GameMath.h"
@@ -17,6 +16,7 @@
 #include "world/TileMap.h"
 #include "panel/GamePanel.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/ScreenRect.h"
@@ -35,18 +35,10 @@
 
 namespace {
 
+using namespace worldscreen;
+
 constexpr int32_t kTopSurface = 0x2;
 constexpr int32_t kWalkAction = 8002;
-
-int32_t templateIdOf(const std::shared_ptr<IconRecord>& k) {
-    return k && k->template_ ? k->template_->id : -1;
-}
-int32_t kindOf(const std::shared_ptr<IconRecord>& k) { return k && k->template_ ? k->template_->type : -1; }
-
-bool attackInProgress(const Char& hero) {
-    const auto* frames = hero.getSkillFrames();
-    return frames && hero.skillFrame >= 0 && static_cast<size_t>(hero.skillFrame) < frames->size();
-}
 
 void clearKeys() {
     GameCanvas::clearKeyHold();
@@ -81,6 +73,24 @@ int32_t moveTypeOf(const Monster& m) {
 
 // s: +1 when the object is left of the hero, else -1.
 int32_t sideOf(const Char& hero, int32_t objectX) { return objectX < hero.x ? 1 : -1; }
+
+// The hero stands on ground but the spot gap pixels beside the target (on the hero's side) has none.
+bool groundEndsBeside(const Char& hero, int32_t targetX, int32_t side, int32_t gap) {
+    const int64_t feet = static_cast<int64_t>(hero.y) + 3;
+    return onGroundAt(hero.x, feet) && !onGroundAt(targetX + static_cast<int64_t>(side) * gap, feet);
+}
+
+// Puts the hero gap pixels beside the target, facing it, and tells the server.
+void stepBeside(Char& hero, int32_t targetX, int32_t gap) {
+    if (targetX < hero.x) {
+        hero.x = targetX + gap;
+        hero.dir = -1;
+    } else {
+        hero.x = targetX - gap;
+        hero.dir = 1;
+    }
+    RequestSender::getInstance()->charMove();
+}
 
 bool onBlockedMap() { return (TileMap::mapId == 112 || TileMap::mapId == 113) && Char::getMyChar()->pkType == 0; }
 
@@ -162,8 +172,8 @@ bool WorldScreen::checkAttack() {
             return false;
         }
         hero->dir = hero->x < m->x ? 1 : -1;
-        const int64_t dx = std::llabs(static_cast<int64_t>(hero->x) - m->x);
-        const int64_t dy = std::llabs(static_cast<int64_t>(hero->y) - m->y);
+        const int64_t dx = gapOf(hero->x, m->x);
+        const int64_t dy = gapOf(hero->y, m->y);
         hero->keyMoveTicks2 = 0;
         const int32_t s = sideOf(*hero, m->x);
         if (k->rangeX < dx || k->rangeY < dy) {
@@ -180,21 +190,12 @@ bool WorldScreen::checkAttack() {
             g = 60;
             if (dx <= 19) hero->setLastPosition(hero->x, hero->y, 10);
         }
-        const bool unsafe = onGroundAt(hero->x, static_cast<int64_t>(hero->y) + 3) &&
-                            !onGroundAt(m->x + static_cast<int64_t>(s) * g, static_cast<int64_t>(hero->y) + 3);
-        if (g < dx || unsafe) {
+        if (g < dx || groundEndsBeside(*hero, m->x, s, g)) {
             clearKeys();
             return true;
         }
         if (dx < 30) {
-            if (m->x < hero->x) {
-                hero->x = m->x + f + g;
-                hero->dir = -1;
-            } else {
-                hero->x = m->x - f - g;
-                hero->dir = 1;
-            }
-            RequestSender::getInstance()->charMove();
+            stepBeside(*hero, m->x, f + g);
             clearKeys();
             return true;
         }
@@ -205,8 +206,8 @@ bool WorldScreen::checkAttack() {
         if (n->noTalk) return false;
         hero->dir = hero->x < n->x ? 1 : -1;
         n->dir = -hero->dir;
-        if (std::llabs(static_cast<int64_t>(hero->y) - n->y) > 40) hero->y = n->y - 40;
-        if (std::llabs(static_cast<int64_t>(hero->x) - n->x) < 60) {
+        if (gapOf(hero->y, n->y) > 40) hero->y = n->y - 40;
+        if (gapOf(hero->x, n->x) < 60) {
             clearKeys();
             const std::shared_ptr<TaskInfo> task = hero->task;
             const int32_t tpl = n->templateId();
@@ -232,8 +233,8 @@ bool WorldScreen::checkAttack() {
     }
     if (heldMonster) return false;
     hero->dir = hero->x < c->x ? 1 : -1;
-    const int64_t dx = std::llabs(static_cast<int64_t>(hero->x) - c->x);
-    const int64_t dy = std::llabs(static_cast<int64_t>(hero->y) - c->y);
+    const int64_t dx = gapOf(hero->x, c->x);
+    const int64_t dy = gapOf(hero->y, c->y);
     const int32_t s = sideOf(*hero, c->x);
     const std::shared_ptr<IconRecord> k = hero->mySkill;
     if (hero->canUseOn(c) || kind == 2) {
@@ -245,18 +246,7 @@ bool WorldScreen::checkAttack() {
                 l = 60;
                 if (dx <= 19) hero->setLastPosition(hero->x, hero->y, 10);
             }
-            const bool unsafe = onGroundAt(hero->x, static_cast<int64_t>(hero->y) + 3) &&
-                                !onGroundAt(c->x + static_cast<int64_t>(s) * l, static_cast<int64_t>(hero->y) + 3);
-            if (l >= dx && !unsafe) {
-                if (c->x < hero->x) {
-                    hero->x = c->x + l;
-                    hero->dir = -1;
-                } else {
-                    hero->x = c->x - l;
-                    hero->dir = 1;
-                }
-                RequestSender::getInstance()->charMove();
-            }
+            if (l >= dx && !groundEndsBeside(*hero, c->x, s, l)) stepBeside(*hero, c->x, l);
             clearKeys();
             return true;
         }
@@ -298,7 +288,7 @@ bool WorldScreen::hasManaForSkill() {
 
 void WorldScreen::selectKeySkill(const std::shared_ptr<IconRecord>& k, bool fromKey) {
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    if (hero->charging || isHeroBusy() || !hero->task || hero->task->taskId < 2) return;
+    if (isHeroBusy() || !hero->task || hero->task->taskId < 2) return;
     hero->mySkill = k;
     if (lastSkill && lastSkill != k) {
         if (k) RequestSender::getInstance()->selectSkill(templateIdOf(k));
@@ -364,7 +354,7 @@ void WorldScreen::pickUpFocusedItem() {
     const std::shared_ptr<MapItem> i = hero->itemFocus;
     if (!i) return;
     hero->dir = hero->x < i->x ? 1 : -1;
-    if (std::llabs(static_cast<int64_t>(hero->x) - i->x) <= 40 && std::llabs(static_cast<int64_t>(hero->y) - i->y) <= 39) {
+    if (gapOf(hero->x, i->x) <= 40 && gapOf(hero->y, i->y) <= 39) {
         clearKeys();
         if (i->template_ && i->template_->id == 673) {
             askSpecialItem();

@@ -14,17 +14,16 @@
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/chars/Char.h"
 
 namespace {
 
-using SkillRow = std::array<std::shared_ptr<IconRecord>, WorldScreen::kSkillSlots>;
+using namespace worldscreen;
 
-int32_t templateIdOf(const std::shared_ptr<IconRecord>& r) {
-    return r && r->template_ ? r->template_->id : -1;
-}
+using SkillRow = std::array<std::shared_ptr<IconRecord>, WorldScreen::kSkillSlots>;
 
 // The first learnt skill of that template id, or none.
 std::shared_ptr<IconRecord> learntSkill(const Char& hero, int32_t templateId) {

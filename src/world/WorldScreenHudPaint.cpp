@@ -29,6 +29,7 @@
 #include "world/objects/CaptchaPanel.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/items/TimedIcon.h"
 #include "world/objects/IconRecord.h"
@@ -47,6 +48,8 @@ int64_t WorldScreen::serverTimeOffset = 0;
 bool WorldScreen::popupListOpen = false;
 
 namespace {
+
+using namespace worldscreen;
 
 constexpr int32_t kCentre = DrawConstants::VCENTER_HCENTER;
 constexpr int32_t kTopLeft = 0;
@@ -80,11 +83,6 @@ void clippedImage(GraphicsContext& g, const std::shared_ptr<Image>& img, int32_t
 std::shared_ptr<Image> flare() { return MapItem::getFlareImage(); }
 
 bool panelShowing() { return GameCanvas::panel && GameCanvas::panel->isShown; }
-bool menuShowing() { return GameCanvas::menu && GameCanvas::menu->showing; }
-bool chatInputShowing() {
-    const std::shared_ptr<ChatInput> chat = ChatInput::instance;
-    return chat && chat->isShown;
-}
 bool worldIsCurrent(const WorldScreen& w) { return GameCanvas::currentScreen.get() == &w; }
 
 std::pair<int32_t, int32_t> menuPoint(const WorldScreen& w) {
@@ -346,7 +344,7 @@ void WorldScreen::paintNpcArrow(GraphicsContext& g) {
     for (int32_t i = 0; i < npcList.size(); ++i) {
         const std::shared_ptr<Npc> n = npcList.elementAt(i);
         if (!n || !n->template_ || n->template_->id != wanted) continue;
-        const int64_t dist = std::llabs(static_cast<int64_t>(n->x) - hero->x);
+        const int64_t dist = gapOf(n->x, hero->x);
         if (!npc || dist < best) {
             npc = n;
             best = dist;

@@ -24,6 +24,7 @@
 #include "device/SysUtil.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/items/MapItem.h"
@@ -35,6 +36,8 @@
 std::vector<std::string> WorldScreen::popupLines;
 
 namespace {
+
+using namespace worldscreen;
 
 using GC = GameCanvas;
 
@@ -49,8 +52,6 @@ bool pressed(int32_t k) { return GC::keysPressed[static_cast<size_t>(k)]; }
 bool held(int32_t k) { return GC::keysHeld[static_cast<size_t>(k)]; }
 void unpress(int32_t k) { GC::keysPressed[static_cast<size_t>(k)] = false; }
 
-bool chatShown() { return ChatInput::instance && ChatInput::instance->isShown; }
-bool menuShowing() { return GC::menu && GC::menu->showing; }
 bool moveLocked(const Char& h) { return h.lockMove || !h.canMove; }
 bool moved(const Char& h) { return h.x != h.sentX || h.y != h.sentY; }
 void report() { RequestSender::getInstance()->charMove(); }
@@ -70,6 +71,19 @@ bool turned(Char& h, int32_t wantDir) {
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
+}
+
+// While the hero is in its special state with a character focused, a tap on another such
+// character (not of kind 5, not in that state itself) walks there instead of focusing it.
+bool walksPastOtherChar(const Char& h, const std::shared_ptr<MapObject>& target) {
+    if (!h.isInSpecialState() || !h.charFocus) return false;
+    const auto other = std::dynamic_pointer_cast<Char>(target);
+    return other && other != h.charFocus && other->pkType != 5 && !other->isInSpecialState();
+}
+
+// On map 51 the focused npc is walked to, not talked to.
+bool walksToNpc(const Char& h, const std::shared_ptr<MapObject>& target) {
+    return TileMap::mapId == 51 && h.npcFocus && target == h.npcFocus;
 }
 
 }  // namespace
@@ -103,7 +117,7 @@ void WorldScreen::updateKey() {
     const std::shared_ptr<Char> hero = Char::getMyChar();
     Char& h = *hero;
     if (h.inTransport || TopNotice::isWaiting) return;
-    if (!chatShown() && !menuShowing()) updateHudPointer();
+    if (!chatInputShowing() && !menuShowing()) updateHudPointer();
     updateAttackRepeat();
 
     // Soft keys.
@@ -115,7 +129,7 @@ void WorldScreen::updateKey() {
             GameScreen::pressedSoftKey = -1;
             popup->nextCommand->perform();
         }
-    } else if (chatShown()) {
+    } else if (chatInputShowing()) {
         const std::shared_ptr<ChatInput> in = ChatInput::instance;
         if (in->left && (pressed(kSoftLeft) || released(in->left))) {
             in->left->perform();
@@ -149,7 +163,7 @@ void WorldScreen::updateKey() {
     if (h.moveTarget && std::any_of(GC::keysPressed.begin(), GC::keysPressed.end(), [](bool b) { return b; })) {
         h.moveTarget = nullptr;
     }
-    if (chatShown() && GC::lastChar != 0) {
+    if (chatInputShowing() && GC::lastChar != 0) {
         ChatInput::instance->keyPress(GC::lastChar);
         GC::lastChar = 0;
         return;
@@ -697,17 +711,13 @@ bool WorldScreen::tapTarget() {
     const int32_t x = GC::pointerX + camX, y = GC::pointerY + camY;
     const std::shared_ptr<MapObject> target = findTargetAt(x, y);
     if (!target) return false;
-    if (h.isInSpecialState() && h.charFocus) {
-        const auto other = std::dynamic_pointer_cast<Char>(target);
-        if (other && other != h.charFocus && other->pkType != 5 && !other->isInSpecialState()) {
-            moveToPoint(x, y);
-            return false;
-        }
+    if (walksPastOtherChar(h, target)) {
+        moveToPoint(x, y);
+        return false;
     }
-    const bool focused = target == std::static_pointer_cast<MapObject>(h.mobFocus) ||
-                         (h.itemFocus && target == std::static_pointer_cast<MapObject>(h.itemFocus));
+    const bool focused = target == h.mobFocus || (h.itemFocus && target == h.itemFocus);
     if (!focused || Main::isPC) {
-        if (TileMap::mapId == 51 && h.npcFocus && target == std::static_pointer_cast<MapObject>(h.npcFocus)) {
+        if (walksToNpc(h, target)) {
             moveToPoint(x, y);
         } else if (!h.inCutscene && !Char::exitRequested) {
             h.setFocus(target);
@@ -729,15 +739,8 @@ void WorldScreen::onDoubleTap() {
             return;
         }
         if (isWallBetween(target)) return;
-        if (heldMonster && target != std::static_pointer_cast<MapObject>(h.npcFocus)) return;
-        if (h.isInSpecialState() && h.charFocus) {
-            const auto other = std::dynamic_pointer_cast<Char>(target);
-            if (other && other != h.charFocus && other->pkType != 5 && !other->isInSpecialState()) {
-                moveToPoint(x, y);
-                return;
-            }
-        }
-        if (TileMap::mapId == 51 && h.npcFocus && target == std::static_pointer_cast<MapObject>(h.npcFocus)) {
+        if (heldMonster && target != h.npcFocus) return;
+        if (walksPastOtherChar(h, target) || walksToNpc(h, target)) {
             moveToPoint(x, y);
             return;
         }

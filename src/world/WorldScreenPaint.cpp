@@ -18,6 +18,7 @@
 #include "world/WeatherSeam.h"
 #include "world/WorldPaintSeam.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/effects/EffectObject.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
@@ -29,16 +30,9 @@ int32_t WorldScreen::effectPaintCount = 0;
 
 namespace {
 
-using Seam = WorldPaintSeam;
+using namespace worldscreen;
 
-// Each live element of the list, by index so that a list shrinking under a paint ends the walk.
-template <typename T, typename F>
-void forEach(const Vector<std::shared_ptr<T>>& list, F&& f) {
-    for (int32_t i = 0; i < list.size(); ++i) {
-        const std::shared_ptr<T> e = list.elementAt(i);
-        if (e) f(*e);
-    }
-}
+using Seam = WorldPaintSeam;
 
 // A character whose paint throws is left out of this frame; the others still paint.
 template <typename F>
@@ -70,7 +64,7 @@ void paintBubble(GraphicsContext& g, Char& c, int32_t lift) {
 }
 
 void paintMapEffectsWhere(GraphicsContext& g, bool (*pick)(int32_t layer, int32_t wanted), int32_t wanted) {
-    forEach(TileMap::effects, [&](EffectData& e) {
+    forEachLive(TileMap::effects, [&](EffectData& e) {
         if (e.imageId != -1 && pick(e.layer, wanted)) e.paint(g);
     });
 }
@@ -100,7 +94,7 @@ void WorldScreen::paint(GraphicsContext& g) {
 
     const std::shared_ptr<Char> hero = Char::getMyChar();
     if (TileMap::mapId == 128) {
-        forEach(charList, [&](Char& c) {
+        forEachLive(charList, [&](Char& c) {
             if (c.paused) c.paintPartIcon(g, c.x, c.y, 0);
         });
         if (hero->paused) hero->paintPartIcon(g, hero->x, hero->y, 0);
@@ -114,40 +108,40 @@ void WorldScreen::paint(GraphicsContext& g) {
     }
 
     weather(WeatherSeam::paintMiddleLayer, g);
-    if (Seam::paintHole) forEach(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintHole(g, t); });
-    forEach(npcList, [&](Npc& n) {
+    if (Seam::paintHole) forEachLive(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintHole(g, t); });
+    forEachLive(npcList, [&](Npc& n) {
         if (n.hp >= 1) guarded(n, [&](Char& ch) { ch.paintShadow(g); });
     });
-    forEach(npcList, [&](Npc& n) { n.paint(g); });
+    forEachLive(npcList, [&](Npc& n) { n.paint(g); });
 
     const int32_t offsetY = GameCanvas::objectOffsetY;
     g.translate(0, offsetY);
     const bool othersHidden = shopShowing();
-    if (!othersHidden) forEach(charList, [&](Char& c) {
+    if (!othersHidden) forEachLive(charList, [&](Char& c) {
         guarded(c, [&](Char& ch) {
             if (ch.trackShadow) ch.paintShadow(g);
         });
     });
     guarded(*hero, [&](Char& ch) { ch.paintShadow(g); });
     EffectTable::paintEffects(g, 2);
-    forEach(monsterList, [&](Monster& m) { m.paint(g); });
+    forEachLive(monsterList, [&](Monster& m) { m.paint(g); });
     if (Seam::paintTransport)
-        forEach(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintTransport(g, t); });
-    if (!othersHidden) forEach(charList, [&](Char& c) { guarded(c, [&](Char& ch) { ch.paint(g); }); });
+        forEachLive(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintTransport(g, t); });
+    if (!othersHidden) forEachLive(charList, [&](Char& c) { guarded(c, [&](Char& ch) { ch.paint(g); }); });
     guarded(*hero, [&](Char& ch) { ch.paint(g); });
     guarded(*hero, [&](Char& ch) { paintSkillExtras(g, ch); });
-    if (!othersHidden) forEach(charList, [&](Char& c) { guarded(c, [&](Char& ch) { paintSkillExtras(g, ch); }); });
-    forEach(itemList, [&](MapItem& item) { item.paint(g); });
+    if (!othersHidden) forEachLive(charList, [&](Char& c) { guarded(c, [&](Char& ch) { paintSkillExtras(g, ch); }); });
+    forEachLive(itemList, [&](MapItem& item) { item.paint(g); });
     g.translate(0, -offsetY);
 
     paintMarkers(g);
     paintEffectObjects(g);
     paintMapEffects(g, 3);
-    forEach(npcList, [&](Npc& n) { n.paintNpc(g); });
+    forEachLive(npcList, [&](Npc& n) { n.paintNpc(g); });
     EffectTable::paintEffects(g, 3);
 
-    forEach(npcList, [&](Npc& n) { guarded(n, [&](Char& ch) { paintBubble(g, ch, offsetY); }); });
-    forEach(charList, [&](Char& c) { guarded(c, [&](Char& ch) { paintBubble(g, ch, 0); }); });
+    forEachLive(npcList, [&](Npc& n) { guarded(n, [&](Char& ch) { paintBubble(g, ch, offsetY); }); });
+    forEachLive(charList, [&](Char& c) { guarded(c, [&](Char& ch) { paintBubble(g, ch, 0); }); });
     guarded(*hero, [&](Char& ch) { paintBubble(g, ch, 0); });
 
     weather(WeatherSeam::paintFrontLayer, g);

@@ -18,6 +18,7 @@
 #include "ui/UiText.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/IntPair.h"
@@ -30,6 +31,8 @@
 
 namespace {
 
+using namespace worldscreen;
+
 template <class T>
 std::shared_ptr<T> paramAs(const std::any& p) {
     if (const auto* v = std::any_cast<std::shared_ptr<T>>(&p)) return *v;
@@ -41,8 +44,6 @@ std::string textAt(const TextList& list, size_t i) { return i < list.size() ? li
 RequestSender& sender() { return *RequestSender::getInstance(); }
 
 int32_t taskIdOf(const Char& c) { return c.task ? c.task->taskId : -1; }
-
-bool isDeadStatus(int32_t status) { return status == 14 || status == 5; }
 
 int32_t menuChoice() { return GameCanvas::menu ? GameCanvas::menu->selected : -1; }
 
@@ -246,7 +247,7 @@ void WorldScreen::buildCharMenu(const std::shared_ptr<Char>& c) {
     const TextList& actions = UiText::playerActionList;
     if (hero->clanId != -1 && hero->clanRole <= 1 && c->clanId == -1)
         list.addElement(std::make_shared<Command>(textAt(actions, 4), 110391));
-    if (!isDeadStatus(c->status) && task > 13) list.addElement(std::make_shared<Command>(textAt(actions, 0), 2003));
+    if (!isDownStatus(c->status) && task > 13) list.addElement(std::make_shared<Command>(textAt(actions, 0), 2003));
     if (hero->clanId == c->clanId && c->status != 14 && task > 13)
         list.addElement(std::make_shared<Command>(textAt(actions, 1), 2004));
     if (!hero->charClass) return;

@@ -1,11 +1,11 @@
 // What the hero may target, what lies under a tap, the wall test, the target mark and auto-play.
-#include <cstdlib>
 
 #include "net/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/MapObject.h"
@@ -18,13 +18,9 @@
 
 namespace {
 
+using namespace worldscreen;
+
 constexpr int32_t kCeilingFlag = 0x2000;
-
-bool heroDead(const Char& hero) { return hero.status == 14 || hero.status == 5; }
-
-int32_t templateIdOf(const std::shared_ptr<IconRecord>& k) {
-    return k && k->template_ ? k->template_->id : -1;
-}
 
 // The mana a skill costs the hero now; 64 bits, the maximum comes from the server.
 int64_t manaCost(const IconRecord& k, const Char& hero) {
@@ -32,11 +28,6 @@ int64_t manaCost(const IconRecord& k, const Char& hero) {
     if (type == 2) return 1;
     if (type == 1) return static_cast<int64_t>(k.manaUse) * hero.maxMp / 100;
     return k.manaUse;
-}
-
-bool attackInProgress(const Char& hero) {
-    const auto* frames = hero.getSkillFrames();
-    return frames && hero.skillFrame >= 0 && static_cast<size_t>(hero.skillFrame) < frames->size();
 }
 
 }  // namespace
@@ -64,8 +55,7 @@ std::shared_ptr<MapObject> WorldScreen::findTargetAt(int32_t px, int32_t py) {
         return !(py > y + 30 || px < left || px > left + w + 60 || py < y - h - 30);
     };
     auto consider = [&](const std::shared_ptr<MapObject>& o) {
-        const int64_t d = std::llabs(static_cast<int64_t>(px) - o->getX()) +
-                          std::llabs(static_cast<int64_t>(py) - o->getY());
+        const int64_t d = gapOf(px, o->getX()) + gapOf(py, o->getY());
         if (!best || d < bestDistance) {
             best = o;
             bestDistance = d;
@@ -111,7 +101,7 @@ void WorldScreen::showTargetMark(const std::shared_ptr<MapObject>& target) {
     if (!target || targetMarkDelay >= 1) return;
     targetMarkDelay = 10;
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    const int64_t d = std::llabs(static_cast<int64_t>(hero->x) - target->getX());
+    const int64_t d = gapOf(hero->x, target->getX());
     const int32_t n = d <= 80 ? 1 : d <= 200 ? 2 : d <= 400 ? 3 : 4;
     const bool isMob = hero->mobFocus && target == hero->mobFocus;
     const bool isChar = hero->charFocus && target == hero->charFocus;
@@ -147,7 +137,7 @@ void WorldScreen::attackTapped(const std::shared_ptr<MapObject>& target) {
 
 void WorldScreen::autoPlayStep() {
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    if (!autoPlayOn || autoPlayBlocked || heroDead(*hero) || hero->recovering || hero->charging ||
+    if (!autoPlayOn || autoPlayBlocked || isDownStatus(hero->status) || hero->recovering || hero->charging ||
         hero->hasTemplate10or11()) {
         return;
     }

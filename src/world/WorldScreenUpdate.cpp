@@ -17,6 +17,7 @@
 #include "panel/GamePanel.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/WorldScreenParts.h"
 #include "world/WorldScreenSeam.h"
 #include "world/objects/effects/EffectObject.h"
 #include "world/objects/IconRecord.h"
@@ -29,15 +30,7 @@
 
 namespace {
 
-// Every element in list order; the size is read again before each one, since an update may
-// change the list.
-template <class T, class Step>
-void forEachLive(const Vector<std::shared_ptr<T>>& list, Step&& step) {
-    for (int32_t i = 0; i < list.size(); ++i) {
-        const std::shared_ptr<T> e = list.elementAt(i);
-        if (e) step(*e);
-    }
-}
+using namespace worldscreen;
 
 // The bar eases down toward the value, jumps up at once, and holds while flashing.
 void stepBar(bool& flash, int32_t& flashTicks, int32_t& shown, int32_t value) {
