@@ -1,12 +1,12 @@
 // -85: the captcha's picture, the figure's dive and its end.
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "device/ByteReader.h"
 #include "gfx/Image.h"
+#include "handler/CountedRead.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
 #include "world/WorldScreen.h"
@@ -16,10 +16,9 @@
 namespace {
 
 void show(ByteReader& r) {
-    const int32_t length = r.readUnsignedShort();
-    std::vector<int8_t> png(static_cast<size_t>(length));
     // A picture cut short is a failed message, not a half image.
-    if (r.available() < length) throw std::out_of_range("captcha picture past the message end");
+    const int32_t length = counted::checkedCount(r, r.readUnsignedShort(), 1, "captcha picture byte");
+    std::vector<int8_t> png(static_cast<size_t>(length));
     r.read(png, 0, length);
     WorldScreen::captchaPicture = Image::createImage(png, 0, length);
     const std::shared_ptr<WorldScreen> w = WorldScreen::getInstance();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "handler/CountedRead.h"
 #include "handler/GameMessageHandler.h"
 #include "handler/SubCommandFamily.h"
 #include "net/NetMessage.h"
@@ -109,8 +110,7 @@ void learnSkill(NetMessage& message) {
 void skillLayout(NetMessage& message) {
     ByteReader& r = message.reader();
     const std::string key = r.readUTF();
-    const int32_t n = r.readInt();
-    if (n < 0 || n > r.available()) throw std::out_of_range("SKILL LAYOUT LENGTH " + std::to_string(n));
+    const int32_t n = counted::checkedCount(r, r.readInt(), 1, "skill layout");
     std::optional<std::vector<int8_t>> ids;
     if (n > 0) {
         ids.emplace(static_cast<size_t>(n));

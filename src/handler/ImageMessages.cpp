@@ -53,10 +53,7 @@ std::vector<int16_t> readShorts(ByteReader& r, int32_t n, const char* what) {
 
 // n bytes that must all be present; checked before anything is allocated.
 Bytes readCounted(ByteReader& r, int32_t n, const char* what) {
-    if (n < 0 || n > r.available())
-        throw std::length_error(std::string(what) + ": " + std::to_string(n) + " bytes announced, " +
-                                std::to_string(r.available()) + " left");
-    Bytes out(static_cast<size_t>(n));
+    Bytes out(static_cast<size_t>(counted::checkedCount(r, n, 1, what)));
     r.readFully(out);
     return out;
 }
@@ -69,14 +66,11 @@ Bytes readBlock(ByteReader& r, const char* what) {
 
 // The frame table of a monster template: rows of byte values.
 GameMessageHandler::FrameRows readFrameTable(ByteReader& r) {
-    const int32_t count = r.readByte();
     // Each row takes at least its length byte.
-    if (count < 0 || count > r.available()) throw std::length_error("frame table: bad row count");
+    const int32_t count = counted::checkedCount(r, r.readByte(), 1, "frame table row");
     GameMessageHandler::FrameRows rows(static_cast<size_t>(count));
     for (std::vector<int32_t>& row : rows) {
-        const int32_t length = r.readByte();
-        if (length < 0 || length > r.available()) throw std::length_error("frame table: bad row length");
-        row.resize(static_cast<size_t>(length));
+        row.resize(static_cast<size_t>(counted::checkedCount(r, r.readByte(), 1, "frame table value")));
         for (int32_t& v : row) v = r.readByte();
     }
     return rows;

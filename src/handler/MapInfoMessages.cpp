@@ -14,6 +14,7 @@
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "handler/CountedRead.h"
 #include "handler/GameMessageHandler.h"
 #include "handler/HandlerSeam.h"
 #include "handler/MessageHandlerTable.h"
@@ -327,8 +328,7 @@ void mapScenery(NetMessage& message) {
         scenery->layer = r.readByte();
         scenery->x = r.readShort();
         scenery->y = r.readShort();
-        const int8_t c = r.readByte();
-        if (c < 0) throw std::length_error("negative scenery pair count");
+        const int32_t c = counted::checkedCount(r, r.readByte(), 2, "scenery pair");
         for (int32_t j = 0; j < c; ++j) {
             scenery->valuesA.push_back(r.readByte());
             scenery->valuesB.push_back(r.readByte());
@@ -340,18 +340,16 @@ void mapScenery(NetMessage& message) {
 // -82
 void tileTypes(NetMessage& message) {
     ByteReader& r = message.reader();
-    const int8_t sets = r.readByte();
-    if (sets < 0) throw std::length_error("negative tile-set count");
+    // Only negatives are refused up front: what a cut message brought so far is kept.
+    const int32_t sets = counted::checkedCount(r, r.readByte(), 0, "tile set");
     TileMap::tileTypeFlags.assign(static_cast<size_t>(sets), {});
     TileMap::tileTypeTiles.assign(static_cast<size_t>(sets), {});
     for (size_t s = 0; s < static_cast<size_t>(sets); ++s) {
-        const int8_t entries = r.readByte();
-        if (entries < 0) throw std::length_error("negative tile-type count");
+        const int32_t entries = counted::checkedCount(r, r.readByte(), 0, "tile type");
         for (int32_t e = 0; e < entries; ++e) {
             TileMap::tileTypeFlags[s].push_back(r.readInt());
             TileMap::tileTypeTiles[s].emplace_back();
-            const int8_t k = r.readByte();
-            if (k < 0) throw std::length_error("negative tile count");
+            const int32_t k = counted::checkedCount(r, r.readByte(), 0, "tile");
             for (int32_t t = 0; t < k; ++t) TileMap::tileTypeTiles[s].back().push_back(r.readByte());
         }
     }
@@ -360,7 +358,7 @@ void tileTypes(NetMessage& message) {
 // -84
 void mobMaxHp(NetMessage& message) {
     ByteReader& r = message.reader();
-    const std::shared_ptr<Monster> monster = WorldScreen::monsterList.elementAt(r.readUnsignedByte());
+    const std::shared_ptr<Monster> monster = WorldScreen::getNpc(r.readUnsignedByte());
     if (!monster) return;
     monster->maxHp = r.readInt();
 }
@@ -376,8 +374,7 @@ void requestMapTemplate(NetMessage& message) {
         SysUtil::freeMemory();
         TileMap::tilesWide = r.readByte();
         TileMap::tilesHigh = r.readByte();
-        const int32_t cells = TileMap::tilesWide * TileMap::tilesHigh;
-        if (cells < 0) throw std::length_error("negative map size");
+        const int32_t cells = counted::checkedCount(r, TileMap::tilesWide * TileMap::tilesHigh, 1, "map cell");
         // Read before the grid is made, so a short message cannot leave a half grid.
         std::vector<int32_t> grid;
         for (int32_t i = 0; i < cells; ++i) grid.push_back(static_cast<uint8_t>(r.readByte()));

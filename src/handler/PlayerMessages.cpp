@@ -100,13 +100,11 @@ void playerRemove(NetMessage& message) {
 void playerMove(NetMessage& message) {
     ByteReader& r = message.reader();
     const int32_t charId = r.readInt();
-    for (const std::shared_ptr<Char>& c : WorldScreen::charList) {
-        if (!c || c->charId != charId) continue;
+    if (const std::shared_ptr<Char> c = WorldScreen::findCharacter(charId)) {
         const int32_t x = r.readShort();
         const int32_t y = r.readShort();
         c->moveTo(x, y, 0);
         c->lastMoveTime = SysUtil::currentTimeMillis();
-        return;
     }
 }
 
@@ -214,9 +212,9 @@ void playerTransform(NetMessage& message) {
         int32_t value;
         int32_t Char::*field;
     };
-    for (const Part& part : {Part{head, &Char::head}, Part{body, &Char::body}, Part{leg, &Char::leg}}) {
-        if (part.value == -1) continue;
-        if (std::shared_ptr<Char> c = findOwnFirst(charId)) (*c).*part.field = part.value;
+    if (const std::shared_ptr<Char> c = findOwnFirst(charId)) {
+        for (const Part& part : {Part{head, &Char::head}, Part{body, &Char::body}, Part{leg, &Char::leg}})
+            if (part.value != -1) (*c).*part.field = part.value;
     }
 }
 

@@ -131,8 +131,8 @@ void inputForm(NetMessage& message) {
     ByteReader& r = message.reader();
     ChatInput::getInstance()->isShown = false;
     const std::string title = r.readUTF();
-    const int8_t count = r.readByte();
-    if (count < 0) throw std::length_error("INPUT FORM COUNT " + std::to_string(count));
+    // Each field is at least its text's length and its mode.
+    const int32_t count = counted::checkedCount(r, r.readByte(), 3, "input form field");
     HandlerSeam::note("TitleListScreen.open", {static_cast<int32_t>(count), title});
     for (int32_t i = 0; i < count; ++i) {
         const std::string label = r.readUTF();
@@ -183,9 +183,7 @@ void serverData(NetMessage& message) {
     const int8_t kind = r.readByte();
     if (kind == 0) {
         const int32_t id = r.readInt();
-        const int16_t length = r.readShort();
-        if (length < 0 || length > r.available())
-            throw std::length_error("SERVER DATA LENGTH " + std::to_string(length));
+        const int32_t length = counted::checkedCount(r, r.readShort(), 1, "server data");
         RecordStore::Bytes bytes(static_cast<size_t>(length));
         if (length > 0) r.read(bytes, 0, length);
         RecordStore::saveData(std::to_string(id), bytes);
