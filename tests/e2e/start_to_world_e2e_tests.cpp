@@ -106,6 +106,12 @@ protected:
         h.release(x, y);
         h.step();
     }
+    // The menu's row 0 ("Play acc: tester"): four rows at zoom 2 on a desktop, the first at half
+    // height - 60 + 28, 160 wide and centred.
+    void tapPlay() {
+        const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
+        tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
+    }
 
     tsupport::EngineHarness h;
     FakeGameServer server{true, 20000};
@@ -162,10 +168,7 @@ TEST_P(StartToWorldEndToEndTest, FromTheLogoThroughTheMenuToAPaintedWorld) {
         << (GameCanvas::currentScreen ? typeid(*GameCanvas::currentScreen).name() : "none") << " dataReady "
         << ServerListScreen::dataReady << " res " << RecordStore::loadString("ResVersion").value_or("(none)") << " acc " << RecordStore::loadString("acc").value_or("(none)") << " steps " << server.stepsDone() << " "
         << (server.failures().empty() ? "" : server.failures()[0]);
-    // Row 0 ("Play acc: tester"): four rows at zoom 2 on a desktop, the first at half
-    // height - 60 + 28, 160 wide and centred.
-    const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
-    tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
+    tapPlay();
 
     if (creation) {
         ASSERT_TRUE(stepUntil([] { return current<MapTableScreen>(); })) << "no creation screen";
@@ -282,8 +285,7 @@ TEST_F(WorldFightEndToEndTest, HotkeysBeanAndDoubleTapsReachTheServerInOrder) {
     auto host = std::make_shared<Main>();
     h.start(*host);
     ASSERT_TRUE(stepUntil([] { return current<ServerListScreen>() && ServerListScreen::dataReady; }));
-    const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
-    tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
+    tapPlay();
     ASSERT_TRUE(stepUntil([] { return current<WorldScreen>() && !Char::loadingMap; })) << "the world screen never came";
     h.step(3);
 
