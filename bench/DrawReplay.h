@@ -1,7 +1,9 @@
 #pragma once
 // What the benchmarks share: a recording painter that keeps each draw's texture, the replay of
 // its records as plain painter calls (the lower bound a painter of game objects is measured
-// against), and seconds of a clock duration.
+// against), the timing of a frame against that replay, and seconds of a clock duration.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -80,6 +82,32 @@ inline void replay(engine::Painter& p, const CapturingPainter& rec) {
     }
     if (grouped) p.endGroup();
     p.endFrame();
+}
+
+// Seconds per iteration of the painted frame and of the replay of its records.
+struct ReplayTimes {
+    double frame = 0, replay = 0;
+};
+
+// Paints frame() and the replay of rec once on p (uploads outside the timing), then times both
+// each iteration; the frame's time is the iteration's.
+template <typename Frame>
+ReplayTimes timeAgainstReplay(benchmark::State& state, engine::Painter& p, const CapturingPainter& rec, Frame&& frame) {
+    frame();
+    replay(p, rec);
+    ReplayTimes total;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        replay(p, rec);
+        const auto t1 = std::chrono::steady_clock::now();
+        frame();
+        const auto t2 = std::chrono::steady_clock::now();
+        total.replay += seconds(t1 - t0);
+        total.frame += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t2 - t1));
+    }
+    const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1;
+    return {total.frame / n, total.replay / n};
 }
 
 }  // namespace benchsupport

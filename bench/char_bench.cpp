@@ -3,7 +3,6 @@
 // same draws replayed as raw engine Painter calls. "ratio" is character frame time / raw time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -132,25 +131,13 @@ void BM_CharFrameVsRaw(benchmark::State& state) {
     const auto raw = record(g, chars);
     auto painter = engine::makeOffscreenPainter(kW, kH);
     GraphicsContext::setPainter(painter.get());
-    charFrame(*painter, g, chars);  // uploads and label rasters outside the timing
-    benchsupport::replay(*painter, *raw);
-    double rawTotal = 0, charTotal = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        benchsupport::replay(*painter, *raw);
-        auto t1 = std::chrono::steady_clock::now();
-        charFrame(*painter, g, chars);
-        auto t2 = std::chrono::steady_clock::now();
-        rawTotal += benchsupport::seconds(t1 - t0);
-        charTotal += benchsupport::seconds(t2 - t1);
-        state.SetIterationTime(benchsupport::seconds(t2 - t1));
-    }
+    // uploads and label rasters happen in the first, untimed frame
+    const auto t = benchsupport::timeAgainstReplay(state, *painter, *raw, [&] { charFrame(*painter, g, chars); });
     GraphicsContext::setPainter(nullptr);
-    const double n = static_cast<double>(state.iterations());
     state.counters["draws"] = static_cast<double>(raw->records.size());
-    state.counters["raw_us"] = rawTotal / n * 1e6;
-    state.counters["chars_us"] = charTotal / n * 1e6;
-    state.counters["ratio"] = rawTotal > 0 ? charTotal / rawTotal : 0;
+    state.counters["raw_us"] = t.replay * 1e6;
+    state.counters["chars_us"] = t.frame * 1e6;
+    state.counters["ratio"] = t.replay > 0 ? t.frame / t.replay : 0;
 }
 BENCHMARK(BM_CharFrameVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,6 @@
 // the same draws replayed as raw engine Painter calls. "ratio" is effect frame time / raw time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -104,27 +103,14 @@ void BM_EffectsFrameVsRaw(benchmark::State& state) {
     const auto raw = record(g);
     auto painter = engine::makeOffscreenPainter(kW, kH);
     GraphicsContext::setPainter(painter.get());
-    effectFrame(*painter, g);  // uploads outside the timing
-    benchsupport::replay(*painter, *raw);
-    double rawTotal = 0, effectTotal = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        benchsupport::replay(*painter, *raw);
-        auto t1 = std::chrono::steady_clock::now();
-        effectFrame(*painter, g);
-        auto t2 = std::chrono::steady_clock::now();
-        rawTotal += benchsupport::seconds(t1 - t0);
-        effectTotal += benchsupport::seconds(t2 - t1);
-        state.SetIterationTime(benchsupport::seconds(t2 - t1));
-    }
+    const auto t = benchsupport::timeAgainstReplay(state, *painter, *raw, [&] { effectFrame(*painter, g); });
     GraphicsContext::setPainter(nullptr);
     EffectTable::effects.removeAllElements();
     EffectTemplate::dataCache.removeAllElements();
-    const double n = static_cast<double>(state.iterations());
     state.counters["draws"] = static_cast<double>(raw->records.size());
-    state.counters["raw_us"] = rawTotal / n * 1e6;
-    state.counters["effects_us"] = effectTotal / n * 1e6;
-    state.counters["ratio"] = rawTotal > 0 ? effectTotal / rawTotal : 0;
+    state.counters["raw_us"] = t.replay * 1e6;
+    state.counters["effects_us"] = t.frame * 1e6;
+    state.counters["ratio"] = t.replay > 0 ? t.frame / t.replay : 0;
 }
 BENCHMARK(BM_EffectsFrameVsRaw)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +22,8 @@
 #include "engine/OffscreenPainter.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
-#include "device/Settings.h"
 #include "host/Main.h"
-#include "support/LowPorts.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -50,10 +48,7 @@ void BM_BlankCanvasVsMemset(benchmark::State& state) {
     ScratchDir res("tessera-bench-res"), data("tessera-bench-data"), config("tessera-bench-config");
     engine::files::setConfigFolder(config.path);
     // The logo screen connects at start-up: point it at a port of ours that nothing listens on.
-    Settings::resetDefaults();
-    std::ofstream(Settings::defaultPath()) << "server_info = \"Bench:127.0.0.1:" << tsupport::closedLowPort()
-                                           << ":0,0,0\"\n";
-    Settings::load(Settings::defaultPath());
+    tsupport::useClosedServerTable("Bench");
     engine::EngineConfig cfg;
     cfg.headless = true;
     cfg.audio = false;

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +25,7 @@
 namespace {
 
 using benchsupport::CapturingPainter;
-using benchsupport::replay;
-using benchsupport::seconds;
+using benchsupport::timeAgainstReplay;
 
 constexpr int kW = 1024, kH = 600;
 constexpr double kBudgetMs = 28.6;
@@ -117,20 +115,7 @@ void BM_WorldFrameVsReplay(benchmark::State& state) {
     worldFrame(rec);
     auto off = engine::makeOffscreenPainter(kW, kH);
     GraphicsContext::setPainter(off.get());
-    worldFrame(*off);   // uploads outside the timing
-    replay(*off, rec);
-
-    double frameTotal = 0, replayTotal = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        replay(*off, rec);
-        auto t1 = std::chrono::steady_clock::now();
-        worldFrame(*off);
-        auto t2 = std::chrono::steady_clock::now();
-        replayTotal += seconds(t1 - t0);
-        frameTotal += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t2 - t1));
-    }
+    const auto t = timeAgainstReplay(state, *off, rec, [&] { worldFrame(*off); });
     GraphicsContext::setPainter(nullptr);
     h.engine().quitHost();
 
@@ -150,16 +135,15 @@ void BM_WorldFrameVsReplay(benchmark::State& state) {
         if (among(r.textureId, layerIds)) ++layerDraws;
         if (among(r.textureId, tileIds)) ++tileDraws;
     }
-    const double n = static_cast<double>(state.iterations());
-    const double frameMs = frameTotal / n * 1e3;
+    const double frameMs = t.frame * 1e3;
     state.counters["draws"] = static_cast<double>(draws);
     state.counters["layer_draws"] = static_cast<double>(layerDraws);
     state.counters["layers"] = static_cast<double>(layerIds.size());
     state.counters["tile_draws"] = static_cast<double>(tileDraws);
     state.counters["zoom"] = z;
     state.counters["frame_ms"] = frameMs;
-    state.counters["replay_ms"] = replayTotal / n * 1e3;
-    state.counters["ratio"] = replayTotal > 0 ? frameTotal / replayTotal : 0;
+    state.counters["replay_ms"] = t.replay * 1e3;
+    state.counters["ratio"] = t.replay > 0 ? t.frame / t.replay : 0;
     state.counters["budget_share"] = frameMs / kBudgetMs;
 }
 BENCHMARK(BM_WorldFrameVsReplay)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -11,15 +11,13 @@
 
 #include "engine/Texture.h"
 #include "support/Harness.h"
+#include "support/WorldRoad.h"
 
 namespace {
 
 int countNear(const engine::Texture& t, uint32_t rgb) {
     int n = 0;
-    auto close = [](int a, int b) { return a - b <= 2 && b - a <= 2; };
-    for (const engine::Rgba8& p : t.getPixels())
-        n += close(p.r, static_cast<int>(rgb >> 16 & 0xFF)) && close(p.g, static_cast<int>(rgb >> 8 & 0xFF)) &&
-             close(p.b, static_cast<int>(rgb & 0xFF));
+    for (const engine::Rgba8& p : t.getPixels()) n += tsupport::nearRgb(p, rgb);
     return n;
 }
 
@@ -46,7 +44,8 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     const struct {
         const char* what;
         uint32_t rgb;
-    } colours[] = {{"sky", 0x235653}, {"band", 0x3E7FA0}, {"below the band", 0x4D9677}, {"ground", 0x8A5A2B}};
+    } colours[] = {{"sky", 0x235653}, {"band", tsupport::road::kBandRgb}, {"below the band", 0x4D9677},
+                   {"ground", tsupport::road::kGroundRgb}};
     for (const auto& c : colours) EXPECT_GT(countNear(frame, c.rgb), 1000) << c.what << "\n" << output;
     // The flyer, placed near the hero by the map info and never attacked. The walker may be gone
     // or back by the last frame: its return is timed by the server's clock.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -20,7 +19,6 @@
 #include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "engine/Texture.h"
-#include "engine/Threads.h"
 #include "host/Main.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
@@ -48,14 +46,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using tsupport::Bytes;
 using tsupport::FakeGameServer;
 using namespace tsupport::road;
 using tsupport::operator+;
 
-constexpr uint32_t kSky = 0x235653, kBand = 0x3E7FA0, kGround = 0x8A5A2B, kEdge = 0x5C3A1A;
-constexpr int kBandW = 64, kBandH = 40;   // pixels at zoom 2
+constexpr uint32_t kSky = 0x235653;
 constexpr const char* kNewName = "hero1";
 
 std::function<bool(ByteReader&)> payloadIs(const Bytes& want) {
@@ -64,12 +60,6 @@ std::function<bool(ByteReader&)> payloadIs(const Bytes& want) {
         while (r.available() > 0) got.push_back(r.readByte());
         return got == want;
     };
-}
-
-bool near(engine::Rgba8 p, uint32_t rgb) {
-    auto close = [](int a, int b) { return a - b <= 2 && b - a <= 2; };
-    return close(p.r, static_cast<int>(rgb >> 16 & 0xFF)) && close(p.g, static_cast<int>(rgb >> 8 & 0xFF)) &&
-           close(p.b, static_cast<int>(rgb & 0xFF));
 }
 
 std::string rgbText(engine::Rgba8 p) {
@@ -81,22 +71,8 @@ std::string rgbText(engine::Rgba8 p) {
 class StartToWorldEndToEndTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        const std::string root = h.resourceRoot();
-        tsupport::writePng(root, "res/x2/t/1", 48, 48, tsupport::makePixels(48, 48, [](int x, int y) {
-                               const bool edge = x < 3 || y < 3 || x >= 45 || y >= 45;
-                               return rgb(edge ? kEdge : kGround);
-                           }));
-        tsupport::writePng(root, "res/x2/bg/b63", kBandW, kBandH,
-                           tsupport::makePixels(kBandW, kBandH, [](int, int) { return rgb(kBand); }));
-        fs::create_directories(fs::path(root) / "res/mymap");
-        const std::vector<uint8_t> map = mapResource();
-        std::ofstream(fs::path(root) / "res/mymap/1", std::ios::binary)
-            .write(reinterpret_cast<const char*>(map.data()), static_cast<std::streamsize>(map.size()));
-
-        // The records are written on the client's main thread only; the seeding stands in for it.
-        engine::setCurrentThreadName("Main");
-        for (const auto& [name, value] : seededBytes()) RecordStore::saveByte(name, value);
-        for (const auto& [name, text] : seededTexts()) RecordStore::saveString(name, text);
+        writeWorldArt(h.resourceRoot());
+        seedRecords();
 
         std::ofstream(settingsFile) << "server_info = \"Stand-in:127.0.0.1:" << server.port() << ":1,1,0\"\n";
     }
@@ -108,9 +84,6 @@ protected:
                     if (skill) skill->levels.clear();
         WorldScreen::charClasses.clear();
         StaticTableHolder::skills.clear();
-    }
-    static engine::Rgba8 rgb(uint32_t c) {
-        return {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255};
     }
 
     // Steps the client until pred holds; bounded by wall time, since the server answers on its
@@ -132,6 +105,12 @@ protected:
         h.step();
         h.release(x, y);
         h.step();
+    }
+    // The menu's row 0 ("Play acc: tester"): four rows at zoom 2 on a desktop, the first at half
+    // height - 60 + 28, 160 wide and centred.
+    void tapPlay() {
+        const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
+        tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
     }
 
     tsupport::EngineHarness h;
@@ -189,10 +168,7 @@ TEST_P(StartToWorldEndToEndTest, FromTheLogoThroughTheMenuToAPaintedWorld) {
         << (GameCanvas::currentScreen ? typeid(*GameCanvas::currentScreen).name() : "none") << " dataReady "
         << ServerListScreen::dataReady << " res " << RecordStore::loadString("ResVersion").value_or("(none)") << " acc " << RecordStore::loadString("acc").value_or("(none)") << " steps " << server.stepsDone() << " "
         << (server.failures().empty() ? "" : server.failures()[0]);
-    // Row 0 ("Play acc: tester"): four rows at zoom 2 on a desktop, the first at half
-    // height - 60 + 28, 160 wide and centred.
-    const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
-    tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
+    tapPlay();
 
     if (creation) {
         ASSERT_TRUE(stepUntil([] { return current<MapTableScreen>(); })) << "no creation screen";
@@ -260,12 +236,12 @@ TEST_P(StartToWorldEndToEndTest, FromTheLogoThroughTheMenuToAPaintedWorld) {
         uint32_t rgb;
     } probes[] = {
         {"sky above the band", GameCanvas::width - 40, bandTop - 8, kSky},
-        {"the band", GameCanvas::width - 40, bandTop + bandCanvasH / 2, kBand},
+        {"the band", GameCanvas::width - 40, bandTop + bandCanvasH / 2, kBandRgb},
         {"below the band", GameCanvas::width - 40, bandTop + bandCanvasH + 4, 0x4D9677},
-        {"a ground tile's centre", tileX, tileY, kGround},
+        {"a ground tile's centre", tileX, tileY, kGroundRgb},
     };
     for (const auto& p : probes)
-        EXPECT_TRUE(near(at(p.x, p.y), p.rgb)) << p.what << " at " << p.x << ", " << p.y << " is " << rgbText(at(p.x, p.y));
+        EXPECT_TRUE(tsupport::nearRgb(at(p.x, p.y), p.rgb)) << p.what << " at " << p.x << ", " << p.y << " is " << rgbText(at(p.x, p.y));
 }
 
 class WorldFightEndToEndTest : public StartToWorldEndToEndTest {
@@ -309,8 +285,7 @@ TEST_F(WorldFightEndToEndTest, HotkeysBeanAndDoubleTapsReachTheServerInOrder) {
     auto host = std::make_shared<Main>();
     h.start(*host);
     ASSERT_TRUE(stepUntil([] { return current<ServerListScreen>() && ServerListScreen::dataReady; }));
-    const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
-    tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
+    tapPlay();
     ASSERT_TRUE(stepUntil([] { return current<WorldScreen>() && !Char::loadingMap; })) << "the world screen never came";
     h.step(3);
 

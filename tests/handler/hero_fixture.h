@@ -97,6 +97,8 @@ protected:
         engine::files::setDataFolder(dirs_.file("data"));
         engine::files::setConfigFolder(dirs_.file("config"));
         RequestSender::getInstance()->useSessions(main, aux);
+        // Screens the handlers open may connect at once: never to the built-in server.
+        tsupport::useClosedServerAddress();
         AuxSession::connected = false;
         AuxSession::connecting = false;
         HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {

@@ -53,6 +53,8 @@ protected:
         engine::files::setDataFolder(root.file("data"));
         engine::files::setConfigFolder(root.file("config"));
         RequestSender::getInstance()->useSessions(main, aux);
+        // Screens the handlers open may connect at once: never to the built-in server.
+        tsupport::useClosedServerAddress();
         GameCanvas::loginScreen = std::make_shared<LoginScreen>();
         GameCanvas::serverListScreen = serverList;
         GameCanvas::currentScreen = nullptr;

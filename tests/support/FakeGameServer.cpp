@@ -151,9 +151,7 @@ void FakeGameServer::writeAll(const std::vector<uint8_t>& bytes) {
     }
 }
 
-FakeGameServer::ClientFrame FakeGameServer::readClientFrame(bool keep) { return readClientFrame(deadline(), keep); }
-
-FakeGameServer::ClientFrame FakeGameServer::readClientFrame(std::chrono::steady_clock::time_point end, bool keep) {
+FakeGameServer::ClientFrame FakeGameServer::readClientFrame(std::chrono::steady_clock::time_point end) {
     ClientFrame frame;
     frame.connection = connections_.load();
     uint8_t header[3];
@@ -167,17 +165,19 @@ FakeGameServer::ClientFrame FakeGameServer::readClientFrame(std::chrono::steady_
     frame.wire.insert(frame.wire.end(), payload.begin(), payload.end());
     key_->readKey(payload.data(), payload.size());
     for (uint8_t b : payload) frame.payload.push_back(static_cast<int8_t>(b));
-    if (keep && frameLog_) frameLog_(frame, false);
-    if (keep) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        frames_.push_back(frame);
-    }
+    return frame;
+}
+
+const FakeGameServer::ClientFrame& FakeGameServer::keep(const ClientFrame& frame) {
+    if (frameLog_) frameLog_(frame, false);
+    std::lock_guard<std::mutex> lock(mutex_);
+    frames_.push_back(frame);
     return frame;
 }
 
 FakeGameServer& FakeGameServer::expectKeyRequest() {
     add("expect key request", [this] {
-        ClientFrame frame = readClientFrame();
+        const ClientFrame frame = keep(readClientFrame(deadline()));
         const std::vector<uint8_t> want{0xE5, 0x00, 0x00};
         if (frame.wire != want) throw StepFailure("key request was " + hex(frame.wire));
     });
@@ -209,16 +209,12 @@ FakeGameServer& FakeGameServer::expect(int8_t command, std::function<bool(ByteRe
     add("expect " + std::to_string(command) + (what.empty() ? "" : " " + what), [this, command, check, what] {
         // One deadline for the whole wait, however many frames are dropped on the way.
         const auto end = deadline();
-        ClientFrame frame = readClientFrame(end, false);
+        ClientFrame frame = readClientFrame(end);
         while (skipped_.count(frame.command) != 0 && frame.command != command) {
             if (frameLog_) frameLog_(frame, true);
-            frame = readClientFrame(end, false);
+            frame = readClientFrame(end);
         }
-        if (frameLog_) frameLog_(frame, false);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            frames_.push_back(frame);
-        }
+        keep(frame);
         if (frame.command != command)
             throw StepFailure("expected command " + std::to_string(command) + ", got " + std::to_string(frame.command));
         if (check) {
@@ -241,15 +237,7 @@ FakeGameServer& FakeGameServer::skip(std::set<int8_t> commands) {
 }
 
 FakeGameServer& FakeGameServer::drainUntilClose(int timeoutMs) {
-    add("drain until close", [this, timeoutMs] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        try {
-            for (;;) readClientFrame(end, true);
-        } catch (const StepFailure& e) {
-            if (std::string(e.what()) != "client closed the connection") throw;
-        }
-    });
-    return *this;
+    return serveUntilClose(timeoutMs, [](const ClientFrame*) { return std::vector<Reply>{}; });
 }
 
 FakeGameServer& FakeGameServer::serveUntilClose(int timeoutMs,
@@ -265,8 +253,7 @@ FakeGameServer& FakeGameServer::serveUntilClose(int timeoutMs,
                 if (clientFd_ < 0) throw StepFailure("no client connection");
                 pollfd p{clientFd_, POLLIN, 0};
                 if (::poll(&p, 1, 50) > 0) {
-                    const ClientFrame f = readClientFrame(end, true);
-                    reply(&f);
+                    reply(&keep(readClientFrame(end)));
                 } else if (std::chrono::steady_clock::now() >= end) {
                     throw StepFailure("timed out waiting for client bytes");
                 } else {

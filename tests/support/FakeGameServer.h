@@ -116,10 +116,10 @@ private:
     void add(std::string name, std::function<void()> run);
     void runScript();
     void readExactly(uint8_t* buffer, size_t n, std::chrono::steady_clock::time_point end);
-    void readExactly(uint8_t* buffer, size_t n) { readExactly(buffer, n, deadline()); }
     void writeAll(const std::vector<uint8_t>& bytes);
-    ClientFrame readClientFrame(bool keep = true);
-    ClientFrame readClientFrame(std::chrono::steady_clock::time_point end, bool keep);
+    ClientFrame readClientFrame(std::chrono::steady_clock::time_point end);
+    // Logs the frame and adds it to frames().
+    const ClientFrame& keep(const ClientFrame& frame);
     void closeClient();
     std::chrono::steady_clock::time_point deadline() const;
 

@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "device/Settings.h"
 #include "engine/Files.h"
+#include "ui/GameApp.h"
 #include "support/LowPorts.h"
 
 namespace fs = std::filesystem;
@@ -32,13 +33,7 @@ EngineHarness::EngineHarness(const HarnessOptions& options)
     engine::Clock::useManual(options.clockStartMs);
     engine::files::setDataFolder(data_.path());
     engine::files::setConfigFolder(config_.path());
-    // The client's own settings: its built-in server is a closed port of ours, never a real one.
-    Settings::resetDefaults();
-    {
-        std::ofstream(Settings::defaultPath())
-            << "server_info = \"Test:127.0.0.1:" << closedLowPort() << ":0,0,0\"\n";
-    }
-    Settings::load(Settings::defaultPath());
+    useClosedServerTable();
     if (options.fonts) {
         const fs::path fonts = fs::path(TESSERA_FONT_ROOT) / "FontSys";
         std::error_code ec;
@@ -122,6 +117,28 @@ std::vector<engine::Rgba8> makePixels(int w, int h, const std::function<engine::
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) px.push_back(f(x, y));
     return px;
+}
+
+engine::Rgba8 rgb(uint32_t c) {
+    return {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255};
+}
+
+bool nearRgb(engine::Rgba8 p, uint32_t c) {
+    const auto close = [](int a, int b) { return a - b <= 2 && b - a <= 2; };
+    return close(p.r, static_cast<int>(c >> 16 & 0xFF)) && close(p.g, static_cast<int>(c >> 8 & 0xFF)) &&
+           close(p.b, static_cast<int>(c & 0xFF));
+}
+
+void useClosedServerTable(const std::string& name) {
+    Settings::resetDefaults();
+    std::ofstream(Settings::defaultPath()) << "server_info = \"" << name << ":127.0.0.1:" << closedLowPort()
+                                           << ":0,0,0\"\n";
+    Settings::load(Settings::defaultPath());
+}
+
+void useClosedServerAddress() {
+    GameApp::serverHost = "127.0.0.1";
+    GameApp::serverPort = closedLowPort();
 }
 
 }  // namespace tsupport

@@ -67,5 +67,14 @@ void writePng(const std::string& root, const std::string& relPath, int w, int h,
               const std::vector<engine::Rgba8>& pixels);
 // A w x h image whose pixel (x, y) (top-left origin) is f(x, y).
 std::vector<engine::Rgba8> makePixels(int w, int h, const std::function<engine::Rgba8(int, int)>& f);
+// An opaque pixel of 0xRRGGBB.
+engine::Rgba8 rgb(uint32_t c);
+// Whether p is within 2 of 0xRRGGBB in each channel (scaling may round a colour).
+bool nearRgb(engine::Rgba8 p, uint32_t c);
+// Loads client settings whose one built-in server is a closed port of ours, never a real one.
+void useClosedServerTable(const std::string& name = "Test");
+// Points the canvas's own server address (what it dials before the table is read) at a closed
+// port of ours.
+void useClosedServerAddress();
 
 }  // namespace tsupport

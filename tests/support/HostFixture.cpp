@@ -10,6 +10,8 @@ void HostTest::SetUp() {
     h.start(*host);
     h.fixedStep(Main::kSetUpStep);
     ASSERT_TRUE(GameCanvas::instance);
+    // A screen that leaves for the server list connects straight away.
+    useClosedServerAddress();
 }
 
 void HostTest::sizeCanvas(int32_t w, int32_t hgt) {

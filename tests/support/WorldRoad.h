@@ -3,12 +3,17 @@
 // with the data parts, hero load, tile types and map info. Shared by the end-to-end test and
 // the demo's stand-in server; header only, so the server builds without GoogleTest.
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "device/RecordStore.h"
+#include "engine/Threads.h"
 #include "support/FakeGameServer.h"
+#include "support/Harness.h"
 #include "support/WireBytes.h"
 
 namespace tsupport::road {
@@ -102,12 +107,37 @@ inline std::vector<uint8_t> mapResource() {
     return out;
 }
 
-// The records of a returning player (no "LMlink2" or "svselect": the start-up picks the server).
-inline std::vector<std::pair<std::string, int32_t>> seededBytes() {
-    return {{"languageVersion", 2}, {"1.0.2", 1}, {"lastZoomlevel", 2}, {"lowGraphic", 1}};
+// The world's art at zoom 2: a ground tile framed in a darker edge, the simple backdrop's band.
+inline constexpr uint32_t kGroundRgb = 0x8A5A2B, kGroundEdgeRgb = 0x5C3A1A, kBandRgb = 0x3E7FA0;
+inline constexpr int kTileSide = 48, kTileEdge = 3, kBandW = 64, kBandH = 40;
+
+// Writes the ground tile, the band and "mymap/1" under root.
+inline void writeWorldArt(const std::string& root) {
+    writePng(root, "res/x2/t/1", kTileSide, kTileSide, makePixels(kTileSide, kTileSide, [](int x, int y) {
+                 const bool edge = x < kTileEdge || y < kTileEdge || x >= kTileSide - kTileEdge ||
+                                   y >= kTileSide - kTileEdge;
+                 return rgb(edge ? kGroundEdgeRgb : kGroundRgb);
+             }));
+    writePng(root, "res/x2/bg/b63", kBandW, kBandH, makePixels(kBandW, kBandH, [](int, int) { return rgb(kBandRgb); }));
+    const std::filesystem::path dir = std::filesystem::path(root) / "res/mymap";
+    std::filesystem::create_directories(dir);
+    const std::vector<uint8_t> map = mapResource();
+    std::ofstream out(dir / "1", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(map.data()), static_cast<std::streamsize>(map.size()));
+    if (!out) throw std::runtime_error("cannot write the map");
 }
-inline std::vector<std::pair<std::string, std::string>> seededTexts() {
-    return {{"ResVersion", "5"}, {"acc", "tester"}, {"pass", "Secret1"}};
+
+// The records of a returning player (no "LMlink2" or "svselect": the start-up picks the server),
+// written into the record store's current folder.
+inline void seedRecords() {
+    // The records are written on the client's main thread only; the seeding stands in for it.
+    engine::setCurrentThreadName("Main");
+    for (const auto& [name, value] : std::vector<std::pair<std::string, int32_t>>{
+             {"languageVersion", 2}, {"1.0.2", 1}, {"lastZoomlevel", 2}, {"lowGraphic", 1}})
+        RecordStore::saveByte(name, value);
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"ResVersion", "5"}, {"acc", "tester"}, {"pass", "Secret1"}})
+        RecordStore::saveString(name, text);
 }
 
 inline bool isSub(ByteReader& r, int8_t sub) { return r.available() == 1 && r.readByte() == sub; }

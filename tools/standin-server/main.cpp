@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -14,15 +13,13 @@
 
 #include "device/RecordStore.h"
 #include "engine/Files.h"
-#include "engine/Texture.h"
-#include "engine/Threads.h"
 #include "support/DemoFight.h"
 #include "support/DemoMonsters.h"
 #include "support/FakeGameServer.h"
+#include "support/Harness.h"
 #include "support/WorldRoad.h"
 
 namespace fs = std::filesystem;
-using engine::Rgba8;
 using tsupport::FakeGameServer;
 
 namespace {
@@ -32,62 +29,41 @@ const char* const kUsage =
     "       tessera-standin --make-res DIR     draw the demo's placeholder art into DIR\n"
     "       tessera-standin --seed-data DIR    write a returning player's records into DIR\n";
 
-Rgba8 rgb(uint32_t c) {
-    return {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 255};
-}
-
-// A w x h picture of one fill with a darker frame of `border` pixels.
-void writeBox(const fs::path& file, int w, int h, uint32_t fill, uint32_t edge, int border) {
-    engine::Texture tex(w, h);
-    std::vector<Rgba8> px;
-    px.reserve(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool onEdge = x < border || y < border || x >= w - border || y >= h - border;
-            px.push_back(rgb(onEdge ? edge : fill));
-        }
-    tex.setPixels(px);
-    const std::vector<uint8_t> png = tex.encodePng();
-    if (png.empty()) throw std::runtime_error("cannot encode " + file.string());
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+// A w x h picture root/rel.png of one fill with a darker frame of `border` pixels.
+void writeBox(const std::string& root, const std::string& rel, int w, int h, uint32_t fill, uint32_t edge,
+              int border) {
+    tsupport::writePng(root, rel, w, h, tsupport::makePixels(w, h, [&](int x, int y) {
+                           const bool onEdge = x < border || y < border || x >= w - border || y >= h - border;
+                           return tsupport::rgb(onEdge ? edge : fill);
+                       }));
 }
 
 int makeResources(const fs::path& root) {
-    const fs::path x2 = root / "res" / "x2";
-    const fs::path ui = x2 / "mainImage";
-    writeBox(x2 / "gamelogo.png", 240, 96, 0x2E6BA8, 0xF2F2F2, 6);
-    writeBox(ui / "logo1.png", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
-    writeBox(ui / "logo1E.png", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
+    const std::string r = root.string(), x2 = "res/x2/", ui = x2 + "mainImage/";
+    writeBox(r, x2 + "gamelogo", 240, 96, 0x2E6BA8, 0xF2F2F2, 6);
+    writeBox(r, ui + "logo1", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
+    writeBox(r, ui + "logo1E", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
     // Menu and login frames: buttons, boxes, fields, corners.
     for (const char* name : {"btn0left", "btn0right", "myTexture2dbtMenu1"})
-        writeBox(ui / (std::string(name) + ".png"), 16, 40, 0x5A4632, 0x2A2018, 2);
+        writeBox(r, ui + name, 16, 40, 0x5A4632, 0x2A2018, 2);
     for (const char* name : {"btn1left", "btn1right", "myTexture2dbtMenu2"})
-        writeBox(ui / (std::string(name) + ".png"), 16, 40, 0xB08A4C, 0x2A2018, 2);
-    writeBox(ui / "btn0mid.png", 16, 40, 0x5A4632, 0x5A4632, 0);
-    writeBox(ui / "btn1mid.png", 16, 40, 0xB08A4C, 0xB08A4C, 0);
+        writeBox(r, ui + name, 16, 40, 0xB08A4C, 0x2A2018, 2);
+    writeBox(r, ui + "btn0mid", 16, 40, 0x5A4632, 0x5A4632, 0);
+    writeBox(r, ui + "btn1mid", 16, 40, 0xB08A4C, 0xB08A4C, 0);
     for (int i = 0; i < 4; ++i)
-        writeBox(ui / ("myTexture2dbd" + std::to_string(i) + ".png"), 16, 16, 0x3C3C50, 0xD8C890, 2);
-    writeBox(ui / "myTexture2dimgPopup.png", 16, 16, 0x3C3C50, 0x3C3C50, 0);
-    writeBox(ui / "myTexture2dimgPopup2.png", 16, 16, 0x6A6A90, 0x6A6A90, 0);
+        writeBox(r, ui + "myTexture2dbd" + std::to_string(i), 16, 16, 0x3C3C50, 0xD8C890, 2);
+    writeBox(r, ui + "myTexture2dimgPopup", 16, 16, 0x3C3C50, 0x3C3C50, 0);
+    writeBox(r, ui + "myTexture2dimgPopup2", 16, 16, 0x6A6A90, 0x6A6A90, 0);
     // The waiting icon while the client waits for the server.
-    writeBox(ui / "myTexture2df.png", 24, 24, 0xF2F2F2, 0x2E6BA8, 4);
-    writeBox(ui / "wait.png", 24, 24, 0xF2F2F2, 0x2E6BA8, 4);
-    writeBox(ui / "myTexture2dtf.png", 32, 32, 0xFFFFFF, 0x404040, 2);
-    writeBox(ui / "myTexture2der.png", 32, 32, 0xFFFFFF, 0x404040, 2);
+    writeBox(r, ui + "myTexture2df", 24, 24, 0xF2F2F2, 0x2E6BA8, 4);
+    writeBox(r, ui + "wait", 24, 24, 0xF2F2F2, 0x2E6BA8, 4);
+    writeBox(r, ui + "myTexture2dtf", 32, 32, 0xFFFFFF, 0x404040, 2);
+    writeBox(r, ui + "myTexture2der", 32, 32, 0xFFFFFF, 0x404040, 2);
     for (int i = 1; i <= 4; ++i)
-        writeBox(ui / ("myTexture2dgoc" + std::to_string(i) + ".png"), 12, 12, 0xD8C890, 0xD8C890, 0);
-    // The world: one ground tile and the simple backdrop's band.
-    writeBox(x2 / "t" / "1.png", 48, 48, 0x8A5A2B, 0x5C3A1A, 3);
-    writeBox(x2 / "bg" / "b63.png", 64, 40, 0x3E7FA0, 0x3E7FA0, 0);
-    const std::vector<uint8_t> map = tsupport::road::mapResource();
-    fs::create_directories(root / "res" / "mymap");
-    std::ofstream out(root / "res" / "mymap" / "1", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(map.data()), static_cast<std::streamsize>(map.size()));
-    if (!out) throw std::runtime_error("cannot write the map");
-    for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) tsupport::writeDemoMonster(root.string(), m);
+        writeBox(r, ui + "myTexture2dgoc" + std::to_string(i), 12, 12, 0xD8C890, 0xD8C890, 0);
+    // The world: one ground tile, the simple backdrop's band and the map.
+    tsupport::road::writeWorldArt(r);
+    for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) tsupport::writeDemoMonster(r, m);
     return 0;
 }
 
@@ -97,10 +73,7 @@ int seedData(const std::string& dir) {
     engine::files::setDataFolder(dir);
     if (const std::string why = RecordStore::folderProblem(); !why.empty())
         throw std::runtime_error("cannot use " + dir + ": " + why);
-    // The record store writes directly only on the client's main thread; this one stands in for it.
-    engine::setCurrentThreadName("Main");
-    for (const auto& [name, value] : tsupport::road::seededBytes()) RecordStore::saveByte(name, value);
-    for (const auto& [name, text] : tsupport::road::seededTexts()) RecordStore::saveString(name, text);
+    tsupport::road::seedRecords();
     return 0;
 }
 
