@@ -60,16 +60,6 @@ bool takeKey(int32_t code) {
 
 int32_t wrap3(int32_t v) { return (v + 3) % 3; }
 
-// The frame a part shows, or none when the part id or the frame index lies outside the
-// templates the server sent.
-std::shared_ptr<PartFrame> partFrame(int32_t partId, int32_t index) {
-    const auto& lists = WorldScreen::partFrameLists;
-    if (partId < 0 || static_cast<size_t>(partId) >= lists.size()) return nullptr;
-    const std::shared_ptr<PartFrameList> list = lists[static_cast<size_t>(partId)];
-    if (!list || index < 0 || static_cast<size_t>(index) >= list->frames.size()) return nullptr;
-    return list->frames[static_cast<size_t>(index)];
-}
-
 std::shared_ptr<Image> loadSceneryImage(int16_t imageId) {
     const std::string name = "/mapBackGround/" + std::to_string(imageId) + ".png";
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -282,7 +272,7 @@ void MapTableScreen::paintHero(GraphicsContext& g, int32_t x, int32_t y, int32_t
     const auto& rows = Char::partOffsets[static_cast<size_t>(heroPose == 1 ? 1 : 0)];
     for (size_t k = 0; k < 3; ++k) {
         const auto& e = rows[k];
-        const std::shared_ptr<PartFrame> f = partFrame(parts[k], e.index);
+        const std::shared_ptr<PartFrame>& f = Char::partFrame(parts[k], e.index);
         if (!f) continue;
         SmallImageCache::drawSmallImage(g, f->imageId, x + e.dx + f->dx, y + f->dy - e.dy, 0, kTopLeft);
     }
@@ -359,7 +349,7 @@ void MapTableScreen::paintRows(GraphicsContext& g) {
     rowGap = wide ? 45 : 60;
     if (!Main::isPC && GraphicsContext::yOffset != 0 && wide) {
         const size_t r = static_cast<size_t>(std::clamp(race, 0, 2));
-        const std::shared_ptr<PartFrame> body = partFrame(bodyIds[r], Char::partOffsets[0][2].index);
+        const std::shared_ptr<PartFrame>& body = Char::partFrame(bodyIds[r], Char::partOffsets[0][2].index);
         raceRowY = py + (body ? body->dy : 0) + previewYOffset + (w128 ? 75 : 105);
         rowGap = 35;
     }

@@ -9,9 +9,14 @@
 
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
+#include "gfx/SmallImageCache.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
+#include "world/objects/CharEffectPainter.h"
+#include "world/objects/IntTriple.h"
+#include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/EffectObject.h"
 
 namespace efftest {
@@ -77,6 +82,50 @@ protected:
     engine::RecordingPainter painter;
     GraphicsContext g;
     Log log;
+};
+
+// Definition `id` whose frame i shows icon firstImage + i at (dx, dy).
+inline std::shared_ptr<EffectDef> frameDef(int32_t id, int32_t frames, int32_t firstImage, int32_t dx = 0,
+                                           int32_t dy = 0) {
+    auto d = std::make_shared<EffectDef>();
+    d->id = id;
+    for (int32_t i = 0; i < frames; ++i) {
+        auto f = std::make_shared<IntTriple>();
+        f->dx = dx;
+        f->dy = dy;
+        f->imageId = firstImage + i;
+        d->frames.push_back(f);
+    }
+    return d;
+}
+
+// Effect lists plus small icons in the image cache, drawn at an unshifted y.
+class IconEffectTest : public EffectListsTest {
+protected:
+    void SetUp() override {
+        EffectListsTest::SetUp();
+        savedYOffset_ = GraphicsContext::yOffset;
+        GraphicsContext::yOffset = 0;
+        SmallImageCache::bigImages.reset();
+        SmallImageCache::regions.reset();
+    }
+    void TearDown() override {
+        SmallImageCache::slots.clear();
+        GraphicsContext::yOffset = savedYOffset_;
+        EffectListsTest::TearDown();
+    }
+
+    // Icons first .. first + count - 1, each widthOf(id) wide and 8 high.
+    void installIcons(int32_t first, int32_t count, const std::function<int32_t(int32_t)>& widthOf) {
+        SmallImageCache::slots.assign(static_cast<size_t>(first + count), nullptr);
+        for (int32_t id = first; id < first + count; ++id)
+            SmallImageCache::slots[static_cast<size_t>(id)] =
+                std::make_shared<CharEffectPainter>(Image::createBlank(widthOf(id), 8), id);
+    }
+
+    std::vector<engine::PaintRecord> drawn() const { return painter.of(engine::PaintRecord::Kind::Texture); }
+
+    int32_t savedYOffset_ = 0;
 };
 
 }  // namespace efftest

@@ -21,40 +21,15 @@ using engine::PaintRecord;
 constexpr int32_t kIcon = 7;
 
 std::shared_ptr<EffectDef> def(int32_t id, int32_t frames, int32_t dx = 0, int32_t dy = 0) {
-    auto d = std::make_shared<EffectDef>();
-    d->id = id;
-    for (int32_t i = 0; i < frames; ++i) {
-        auto f = std::make_shared<IntTriple>();
-        f->dx = dx;
-        f->dy = dy;
-        f->imageId = kIcon + i;
-        d->frames.push_back(f);
-    }
-    return d;
+    return efftest::frameDef(id, frames, kIcon, dx, dy);
 }
 
-class WorldEffectTest : public efftest::EffectListsTest {
+class WorldEffectTest : public efftest::IconEffectTest {
 protected:
     void SetUp() override {
-        EffectListsTest::SetUp();
-        savedYOffset_ = GraphicsContext::yOffset;
-        GraphicsContext::yOffset = 0;
-        SmallImageCache::bigImages.reset();
-        SmallImageCache::regions.reset();
-        SmallImageCache::slots.assign(kIcon + 8, nullptr);
-        for (int32_t id = kIcon; id < kIcon + 8; ++id)
-            SmallImageCache::slots[static_cast<size_t>(id)] =
-                std::make_shared<CharEffectPainter>(Image::createBlank(6, 8), id);
+        IconEffectTest::SetUp();
+        installIcons(kIcon, 8, [](int32_t) { return 6; });
     }
-    void TearDown() override {
-        SmallImageCache::slots.clear();
-        GraphicsContext::yOffset = savedYOffset_;
-        EffectListsTest::TearDown();
-    }
-
-    std::vector<PaintRecord> drawn() const { return painter.of(PaintRecord::Kind::Texture); }
-
-    int32_t savedYOffset_ = 0;
 };
 
 TEST_F(WorldEffectTest, LoopsPlayTheFramesThatManyTimesAndAtLeastOnce) {

@@ -26,24 +26,13 @@ constexpr int32_t kIcons = 8;   // icon i is 4 + i pixels wide and 8 high, so a 
 
 // Definition `id` whose frame i shows icon i + 1 at (dx, dy).
 std::shared_ptr<EffectDef> def(int32_t id, int32_t frames, int32_t dx = 0, int32_t dy = 0) {
-    auto d = std::make_shared<EffectDef>();
-    d->id = id;
-    for (int32_t i = 0; i < frames; ++i) {
-        auto f = std::make_shared<IntTriple>();
-        f->dx = dx;
-        f->dy = dy;
-        f->imageId = i + 1;
-        d->frames.push_back(f);
-    }
-    return d;
+    return efftest::frameDef(id, frames, 1, dx, dy);
 }
 
-class EffectObjectBTest : public efftest::EffectListsTest {
+class EffectObjectBTest : public efftest::IconEffectTest {
 protected:
     void SetUp() override {
-        EffectListsTest::SetUp();
-        savedYOffset_ = GraphicsContext::yOffset;
-        GraphicsContext::yOffset = 0;
+        IconEffectTest::SetUp();
         GameCanvas::objectOffsetY = 10;
         GameCanvas::gameTick = 1;
         WorldScreen::camX = WorldScreen::camY = 0;
@@ -51,24 +40,15 @@ protected:
         WorldScreen::viewHeight = 500;
         WorldScreen::charList.removeAllElements();
         Char::myChar = nullptr;
-        SmallImageCache::bigImages.reset();
-        SmallImageCache::regions.reset();
-        SmallImageCache::slots.assign(kIcons + 1, nullptr);
-        for (int32_t id = 1; id <= kIcons; ++id)
-            SmallImageCache::slots[static_cast<size_t>(id)] =
-                std::make_shared<CharEffectPainter>(Image::createBlank(4 + id, 8), id);
+        installIcons(1, kIcons, [](int32_t id) { return 4 + id; });
     }
     void TearDown() override {
-        SmallImageCache::slots.clear();
         WorldScreen::charList.removeAllElements();
         WorldScreen::effectDefs.clear();
         Char::myChar = nullptr;
         GameCanvas::objectOffsetY = 0;
-        GraphicsContext::yOffset = savedYOffset_;
-        EffectListsTest::TearDown();
+        IconEffectTest::TearDown();
     }
-
-    std::vector<PaintRecord> drawn() const { return painter.of(PaintRecord::Kind::Texture); }
 
     // One frame of the world as its screen paints it: the count starts at 0, the panel's world
     // view draws the placed effects, then the world draws its effect list.
@@ -87,8 +67,6 @@ protected:
     }
     // The frame a draw showed (icon i + 1 is frame i).
     static int32_t frameOf(const PaintRecord& r) { return r.textureWidth - 5; }
-
-    int32_t savedYOffset_ = 0;
 };
 
 TEST_F(EffectObjectBTest, PlaysShowTheFramesThatManyTimesAndAtLeastOnce) {

@@ -455,8 +455,8 @@ public:
 
     // Parts (CharParts.cpp). A part id outside partFrameLists, an empty template or a row index
     // outside its frames is skipped.
-    static std::shared_ptr<PartFrameList> partTemplate(int32_t partId);
-    static std::shared_ptr<PartFrame> partFrame(int32_t partId, int32_t index);
+    static const std::shared_ptr<PartFrameList>& partTemplate(int32_t partId);
+    static const std::shared_ptr<PartFrame>& partFrame(int32_t partId, int32_t index);
     // Draws row r of frame f of the part at the feet point (x, y); the drawn point and anchor come back.
     static bool paintPart(GraphicsContext& g, int32_t partId, int32_t f, int32_t r, int32_t x, int32_t y,
                           int32_t dir, int32_t* outX = nullptr, int32_t* outY = nullptr);

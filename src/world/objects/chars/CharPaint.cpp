@@ -144,7 +144,7 @@ void Char::paintBody(GraphicsContext& g, int32_t px, int32_t py, int32_t pdir, i
     // the eyes sit on the character's own head, not on a special head's substitute
     if (validFrame) {
         const PartRow& row = partOffsets[static_cast<size_t>(pframe)][0];
-        if (const std::shared_ptr<PartFrame> pf = partFrame(head, row.index))
+        if (const std::shared_ptr<PartFrame>& pf = partFrame(head, row.index))
             paintRedEye(g, px + (right ? 1 : -1) * (row.dx + pf->dx), py + pf->dy - row.dy, tr, anchor);
     }
     updateHeight();

@@ -58,15 +58,19 @@ void Char::loadClassImages() {
     imgWingedMountWings = load("myTexture2dcanhrong.png");
 }
 
-std::shared_ptr<PartFrameList> Char::partTemplate(int32_t partId) {
+// References into the lists: every part of every character is looked up each frame, so no
+// reference-count traffic here.
+const std::shared_ptr<PartFrameList>& Char::partTemplate(int32_t partId) {
+    static const std::shared_ptr<PartFrameList> none;
     const auto& lists = WorldScreen::partFrameLists;
-    if (partId < 0 || static_cast<size_t>(partId) >= lists.size()) return nullptr;
+    if (partId < 0 || static_cast<size_t>(partId) >= lists.size()) return none;
     return lists[static_cast<size_t>(partId)];
 }
 
-std::shared_ptr<PartFrame> Char::partFrame(int32_t partId, int32_t index) {
-    const std::shared_ptr<PartFrameList> list = partTemplate(partId);
-    if (!list || index < 0 || static_cast<size_t>(index) >= list->frames.size()) return nullptr;
+const std::shared_ptr<PartFrame>& Char::partFrame(int32_t partId, int32_t index) {
+    static const std::shared_ptr<PartFrame> none;
+    const std::shared_ptr<PartFrameList>& list = partTemplate(partId);
+    if (!list || index < 0 || static_cast<size_t>(index) >= list->frames.size()) return none;
     return list->frames[static_cast<size_t>(index)];
 }
 
@@ -74,7 +78,7 @@ bool Char::paintPart(GraphicsContext& g, int32_t partId, int32_t f, int32_t r, i
                      int32_t* outX, int32_t* outY) {
     if (f < 0 || f >= kPartFrames || r < 0 || r > 2) return false;
     const PartRow& row = partOffsets[static_cast<size_t>(f)][static_cast<size_t>(r)];
-    const std::shared_ptr<PartFrame> pf = partFrame(partId, row.index);
+    const std::shared_ptr<PartFrame>& pf = partFrame(partId, row.index);
     if (!pf) return false;
     const bool right = dir == 1;
     const int32_t px = x + (right ? 1 : -1) * (row.dx + pf->dx);
@@ -100,7 +104,7 @@ bool Char::usesPartImage(int32_t imageId) const {
     const int32_t parts[3] = {head, leg, body};
     for (const auto& frameRows : partOffsets) {
         for (size_t r = 0; r < 3; ++r) {
-            const std::shared_ptr<PartFrame> pf = partFrame(parts[r], frameRows[r].index);
+            const std::shared_ptr<PartFrame>& pf = partFrame(parts[r], frameRows[r].index);
             if (pf && pf->imageId == imageId) return true;
         }
     }
@@ -121,19 +125,19 @@ void Char::updateHeight() {
         return;
     }
     // without a head frame 0 the last height stays
-    if (const std::shared_ptr<PartFrame> pf = partFrame(head, 0)) height = partOffsets[0][0].dy + pf->dy + 10;
+    if (const std::shared_ptr<PartFrame>& pf = partFrame(head, 0)) height = partOffsets[0][0].dy + pf->dy + 10;
 }
 
 void Char::paintPartIcon(GraphicsContext& g, int32_t px, int32_t py, int32_t transform_) {
     const PartRow& row = partOffsets[0][0];
-    const std::shared_ptr<PartFrame> pf = partFrame(head, row.index);
+    const std::shared_ptr<PartFrame>& pf = partFrame(head, row.index);
     if (!pf) return;
     SmallImageCache::drawIcon(g, pf->imageId, px + row.dx + pf->dx - 3, py + 3, transform_,
                               DrawConstants::BOTTOM_LEFT);
 }
 
 void Char::paintHeadAt(GraphicsContext& g, int32_t px, int32_t py, bool mirrored) {
-    const std::shared_ptr<PartFrame> pf = partFrame(head, partOffsets[0][0].index);
+    const std::shared_ptr<PartFrame>& pf = partFrame(head, partOffsets[0][0].index);
     if (!pf) return;
     SmallImageCache::drawIcon(g, pf->imageId, px, py, mirrored ? GraphicsContext::TRANSFORM_MIRROR : 0,
                               GraphicsContext::RIGHT | GraphicsContext::VCENTER);

@@ -183,7 +183,7 @@ void Npc::paintParts(GraphicsContext& g) {
     const int32_t parts[3] = {template_->headPart, template_->legPart, template_->bodyPart};
     for (size_t r = 0; r < 3; ++r) {
         const PartRow& row = partOffsets[f][r];
-        const std::shared_ptr<PartFrame> pf = Char::partFrame(parts[r], row.index);
+        const std::shared_ptr<PartFrame>& pf = Char::partFrame(parts[r], row.index);
         if (!pf) continue;
         if (dir == 1) {
             SmallImageCache::drawIcon(g, pf->imageId, x + row.dx + pf->dx, y + pf->dy - row.dy, 0, kTopLeft);
