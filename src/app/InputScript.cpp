@@ -110,6 +110,25 @@ InputScript loadInputScript(const std::string& path) {
     return parseInputScript(in, path);
 }
 
+namespace {
+
+// The press (down) or release of one scripted action.
+engine::PlatformEvent eventFor(const InputAction& a, bool down) {
+    using K = engine::PlatformEvent::Kind;
+    engine::PlatformEvent e;
+    if (a.kind == InputAction::Kind::Tap)
+        e.kind = down ? K::ButtonDown : K::ButtonUp;
+    else
+        e.kind = down ? K::KeyDown : K::KeyUp;
+    e.x = a.x;
+    e.y = a.y;
+    e.keyCode = a.keyCode;
+    e.shift = a.shift;
+    return e;
+}
+
+}  // namespace
+
 ScriptedInputHost::ScriptedInputHost(std::shared_ptr<engine::Host> inner, std::vector<InputAction> actions)
     : inner_(std::move(inner)), actions_(std::move(actions)) {}
 
@@ -118,27 +137,12 @@ void ScriptedInputHost::onStart() { inner_->onStart(); }
 void ScriptedInputHost::onFixedStep() {
     inner_->onFixedStep();
     ++steps_;
-    using K = engine::PlatformEvent::Kind;
     engine::Engine& eng = engine::Engine::get();
-    for (const InputAction& a : releases_) {
-        engine::PlatformEvent e;
-        e.kind = a.kind == InputAction::Kind::Tap ? K::ButtonUp : K::KeyUp;
-        e.x = a.x;
-        e.y = a.y;
-        e.keyCode = a.keyCode;
-        e.shift = a.shift;
-        eng.pushPlatformEvent(e);
-    }
+    for (const InputAction& a : releases_) eng.pushPlatformEvent(eventFor(a, false));
     releases_.clear();
     for (; next_ < actions_.size() && actions_[next_].step <= steps_; ++next_) {
         const InputAction& a = actions_[next_];
-        engine::PlatformEvent e;
-        e.kind = a.kind == InputAction::Kind::Tap ? K::ButtonDown : K::KeyDown;
-        e.x = a.x;
-        e.y = a.y;
-        e.keyCode = a.keyCode;
-        e.shift = a.shift;
-        eng.pushPlatformEvent(e);
+        eng.pushPlatformEvent(eventFor(a, true));
         releases_.push_back(a);
     }
 }

@@ -10,27 +10,41 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 
+namespace {
+
+// Each default stands once: the class-wide value starts from it and resetDefaults returns to it.
 // No operator site is known to the client; the local host matches the default game server.
-std::string Settings::serverInfoText = "Local:127.0.0.1:14445:0,0,0";
-std::string Settings::homePage = "http://127.0.0.1/";
-std::string Settings::webLinkVietnamese = "http://127.0.0.1/vi/";
-std::string Settings::webLinkInternational = "http://127.0.0.1/en/";
-std::string Settings::webLinkIndonesian = "http://127.0.0.1/id/";
-std::string Settings::passwordRecoveryPage = "http://127.0.0.1/recover";
-std::string Settings::operatorSite = "http://127.0.0.1/";
-std::string Settings::quickPlayPassword = "a";
+constexpr const char* kServerInfo = "Local:127.0.0.1:14445:0,0,0";
+constexpr const char* kHomePage = "http://127.0.0.1/";
+constexpr const char* kSiteVietnamese = "http://127.0.0.1/vi/";
+constexpr const char* kSiteInternational = "http://127.0.0.1/en/";
+constexpr const char* kSiteIndonesian = "http://127.0.0.1/id/";
+constexpr const char* kRecoveryPage = "http://127.0.0.1/recover";
+constexpr const char* kOperatorSite = "http://127.0.0.1/";
+constexpr const char* kGuestPassword = "a";
+
+}  // namespace
+
+std::string Settings::serverInfoText = kServerInfo;
+std::string Settings::homePage = kHomePage;
+std::string Settings::webLinkVietnamese = kSiteVietnamese;
+std::string Settings::webLinkInternational = kSiteInternational;
+std::string Settings::webLinkIndonesian = kSiteIndonesian;
+std::string Settings::passwordRecoveryPage = kRecoveryPage;
+std::string Settings::operatorSite = kOperatorSite;
+std::string Settings::quickPlayPassword = kGuestPassword;
 
 const std::vector<Settings::Key>& Settings::keys() {
     static const std::vector<Key> table = {
-        {"server_info", &serverInfoText, "Local:127.0.0.1:14445:0,0,0",
+        {"server_info", &serverInfoText, kServerInfo,
          "built-in server list: name:host:port:language entries, UI language, default server"},
-        {"home_page", &homePage, "http://127.0.0.1/", "home-page link"},
-        {"site_link_vi", &webLinkVietnamese, "http://127.0.0.1/vi/", "server list's site link, Vietnamese"},
-        {"site_link_en", &webLinkInternational, "http://127.0.0.1/en/", "server list's site link, English"},
-        {"site_link_id", &webLinkIndonesian, "http://127.0.0.1/id/", "server list's site link, Indonesian"},
-        {"password_recovery_page", &passwordRecoveryPage, "http://127.0.0.1/recover", "named in the recovery hint"},
-        {"operator_site", &operatorSite, "http://127.0.0.1/", "the login menu's web site"},
-        {"guest_password", &quickPlayPassword, "a", "text the server expects for a guest account"},
+        {"home_page", &homePage, kHomePage, "home-page link"},
+        {"site_link_vi", &webLinkVietnamese, kSiteVietnamese, "server list's site link, Vietnamese"},
+        {"site_link_en", &webLinkInternational, kSiteInternational, "server list's site link, English"},
+        {"site_link_id", &webLinkIndonesian, kSiteIndonesian, "server list's site link, Indonesian"},
+        {"password_recovery_page", &passwordRecoveryPage, kRecoveryPage, "named in the recovery hint"},
+        {"operator_site", &operatorSite, kOperatorSite, "the login menu's web site"},
+        {"guest_password", &quickPlayPassword, kGuestPassword, "text the server expects for a guest account"},
     };
     return table;
 }

@@ -173,3 +173,10 @@ std::optional<int32_t> TextUtil::parseInt(const std::string& text) {
     if (value > 2147483647LL) return std::nullopt;
     return static_cast<int32_t>(value);
 }
+
+std::string TextUtil::trim(const std::string& text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+    return text.substr(begin, end - begin);
+}

@@ -30,4 +30,7 @@ public:
     // A whole decimal int with an optional sign that fits 32 bits, or none: server texts may
     // put anything where a number is expected.
     static std::optional<int32_t> parseInt(const std::string& text);
+
+    // The text without its leading and trailing blanks and control characters.
+    static std::string trim(const std::string& text);
 };

@@ -43,29 +43,7 @@ bool LoginScreen::pendingPartB = false;
 bool LoginScreen::pendingPartC = false;
 bool LoginScreen::pendingPartD = false;
 
-// Commands outlive the screen in dialogs and menus: they reach it through this relay, which
-// the screen cuts when it goes.
-class LoginScreen::Relay : public ActionListener {
-public:
-    explicit Relay(LoginScreen* screen) : screen(screen) {}
-    void perform(int32_t actionId, const std::any& param) override {
-        if (!screen) return;
-        // An action may drop the canvas's last hold on the screen (showing the menu drops the
-        // login screen): keep it alive until the action returns.
-        const std::shared_ptr<GameScreen> keep = screen->weak_from_this().lock();
-        screen->perform(actionId, param);
-    }
-    LoginScreen* screen;
-};
-
 namespace {
-
-std::string trimmed(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-    return text.substr(first, last - first);
-}
 
 std::string lowerAscii(std::string text) {
     for (char& c : text)
@@ -88,15 +66,6 @@ bool isWholeNumber(const std::string& text) {
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-// Entries past the table's end (desktop codes 32, 37, 38) read as not set.
-bool keyFlag(int32_t index) {
-    return index >= 0 && index < GameCanvas::kKeyCount && GameCanvas::keysPressed[static_cast<size_t>(index)];
-}
-
-void clearKey(int32_t index) {
-    if (index >= 0 && index < GameCanvas::kKeyCount) GameCanvas::keysPressed[static_cast<size_t>(index)] = false;
-}
 
 std::shared_ptr<ActionListener> canvasListener() { return GameCanvas::instance; }
 
@@ -124,7 +93,7 @@ std::string LoginScreen::guestPasswordRecord() {
     return "passAo" + std::to_string(ServerListScreen::selectedServer);
 }
 
-LoginScreen::LoginScreen() : relay_(std::make_shared<Relay>(this)) {
+LoginScreen::LoginScreen() : relay_(std::make_shared<ScreenRelay<LoginScreen>>(this)) {
     WorldScreen::camX = 100;
     WorldScreen::camY = 200;
     int32_t type = static_cast<int32_t>(SysUtil::currentTimeMillis() % 9);
@@ -271,7 +240,7 @@ void LoginScreen::onTextCommand() {
     if (remember) {
         RecordStore::saveByte("check", 1);
         // The account name is matched without case; the password is kept as typed.
-        storeAccount(lowerAscii(trimmed(accountField->text)), trimmed(passwordField->text));
+        storeAccount(lowerAscii(TextUtil::trim(accountField->text)), TextUtil::trim(passwordField->text));
     } else {
         RecordStore::saveByte("check", 2);
         storeAccount("", "");
@@ -415,8 +384,8 @@ void LoginScreen::updateKey() {
     const bool touch = GameCanvas::isTouch;
     if (touch) {
         if (hotlineCommand->isPointerReleased()) hotlineCommand->perform();
-    } else if (SysUtil::distributor == 1 && keyFlag(13)) {
-        clearKey(13);
+    } else if (SysUtil::distributor == 1 && GameCanvas::isKeyPressed(13)) {
+        GameCanvas::consumeKey(13);
         hotlineCommand->perform();
     }
     if (isLoggingIn) return;
@@ -425,15 +394,16 @@ void LoginScreen::updateKey() {
     const bool pc = Main::isPC;
     const int32_t up = pc ? 21 : 2;
     const int32_t down = pc ? 22 : 8;
-    if (keyFlag(up) || keyFlag(down) || keyFlag(16)) {
-        clearKey(up);
-        clearKey(down);
-        clearKey(16);
+    if (GameCanvas::isKeyPressed(up) || GameCanvas::isKeyPressed(down) || GameCanvas::isKeyPressed(16)) {
+        GameCanvas::consumeKey(up);
+        GameCanvas::consumeKey(down);
+        GameCanvas::consumeKey(16);
         focus = focus == 0 ? 1 : 0;
     }
     const bool guestOutsideRegister = isGuest && !registerMode;
     const int32_t focusKeys[3] = {pc ? 37 : 18, pc ? 38 : 24, 32};
-    if (keyFlag(focusKeys[0]) || keyFlag(focusKeys[1]) || keyFlag(focusKeys[2])) {
+    if (GameCanvas::isKeyPressed(focusKeys[0]) || GameCanvas::isKeyPressed(focusKeys[1]) ||
+        GameCanvas::isKeyPressed(focusKeys[2])) {
         GameCanvas::clearKeyPressed();
         if (!guestOutsideRegister) applyFocus();
     }
@@ -448,9 +418,9 @@ void LoginScreen::updateKey() {
             focus = 1;
         }
     }
-    if (pc && keyFlag(25)) {
+    if (pc && GameCanvas::isKeyPressed(25)) {
         // One press, one action: the base would otherwise take it as the centre key too.
-        clearKey(25);
+        GameCanvas::consumeKey(25);
         if (const std::shared_ptr<Command> c = right) c->perform();
     }
     GameScreen::updateKey();
@@ -549,7 +519,7 @@ void LoginScreen::perform(int32_t actionId, const std::any& param) {
             focusAccountField();
             break;
         case kActionOk:
-            storeAccount(trimmed(accountField->text), trimmed(passwordField->text));
+            storeAccount(TextUtil::trim(accountField->text), TextUtil::trim(passwordField->text));
             if (GameCanvas::serverListScreen) {
                 if (ServerListScreen::dataReady) {
                     GameCanvas::serverListScreen->switchToMe();

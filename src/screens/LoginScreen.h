@@ -10,6 +10,7 @@
 
 #include "ui/ActionListener.h"
 #include "ui/GameScreen.h"
+#include "ui/WeakListener.h"
 
 class Command;
 class GraphicsContext;
@@ -120,8 +121,7 @@ public:
     void reloginStep();
 
 private:
-    class Relay;
-    std::shared_ptr<Relay> relay_;
+    std::shared_ptr<ScreenRelay<LoginScreen>> relay_;
 
     std::shared_ptr<TextField> focusedField() const;
     void applyFocus();

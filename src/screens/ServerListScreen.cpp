@@ -67,29 +67,12 @@ int32_t ServerListScreen::dialogCloseCountdown = 0;
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-    size_t a = 0, b = text.size();
-    while (a < b && static_cast<unsigned char>(text[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(text[b - 1]) <= ' ') --b;
-    return text.substr(a, b - a);
-}
-
 // A decimal number with an optional sign and white space around it, within [low, high].
 int32_t numberIn(const std::string& field, int32_t low, int32_t high, const char* what) {
-    const std::string t = trimmed(field);
-    size_t i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
-    if (i == t.size()) throw std::invalid_argument(std::string("server text: no ") + what);
-    int64_t v = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') throw std::invalid_argument(std::string("server text: bad ") + what);
-        v = v * 10 + (t[i] - '0');
-        if (v > 100000) throw std::invalid_argument(std::string("server text: ") + what + " out of range");
-    }
-    if (negative) v = -v;
-    if (v < low || v > high) throw std::invalid_argument(std::string("server text: ") + what + " out of range");
-    return static_cast<int32_t>(v);
+    const std::optional<int32_t> v = TextUtil::parseInt(TextUtil::trim(field));
+    if (!v) throw std::invalid_argument(std::string("server text: bad ") + what);
+    if (*v < low || *v > high) throw std::invalid_argument(std::string("server text: ") + what + " out of range");
+    return *v;
 }
 
 void commit(const ServerListScreen::Table& t) {
@@ -105,14 +88,14 @@ void commit(const ServerListScreen::Table& t) {
 }  // namespace
 
 ServerListScreen::Table ServerListScreen::readServerText(const std::string& text) {
-    const std::vector<std::string> fields = GameMath::split(trimmed(text), ",", 0);
+    const std::vector<std::string> fields = GameMath::split(TextUtil::trim(text), ",", 0);
     if (fields.size() < 3) throw std::invalid_argument("server text: fewer than three fields");
     if (fields.size() - 2 > 127) throw std::invalid_argument("server text: more than 127 servers");
     Table t;
     const size_t n = fields.size();
     t.uiLanguage = static_cast<int8_t>(numberIn(fields[n - 2], -128, 127, "UI language"));
     for (size_t i = 0; i + 2 < n; ++i) {
-        const std::vector<std::string> parts = GameMath::split(trimmed(fields[i]), ":", 0);
+        const std::vector<std::string> parts = GameMath::split(TextUtil::trim(fields[i]), ":", 0);
         if (parts.size() < 4) throw std::invalid_argument("server text: entry with fewer than four parts");
         const int32_t language = numberIn(parts[3], 0, 2, "language");
         t.names.push_back(parts[0]);
@@ -224,19 +207,6 @@ void ServerListScreen::selectServer() {
 
 // --- the main menu ---------------------------------------------------------------------------------
 
-class ServerListScreen::Relay : public ActionListener {
-public:
-    explicit Relay(ServerListScreen* screen) : screen(screen) {}
-    void perform(int32_t actionId, const std::any& param) override {
-        if (!screen) return;
-        // An action may drop the canvas's last hold on the screen (showing the menu drops the
-        // login screen): keep it alive until the action returns.
-        const std::shared_ptr<GameScreen> keep = screen->weak_from_this().lock();
-        screen->perform(actionId, param);
-    }
-    ServerListScreen* screen;
-};
-
 namespace {
 
 // "Clear data" outlives any one menu object: it speaks to the canvas's menu of the moment.
@@ -246,14 +216,6 @@ public:
         if (const std::shared_ptr<ServerListScreen> menu = GameCanvas::serverListScreen) menu->perform(actionId, param);
     }
 };
-
-bool keyPressed(int32_t index) {
-    return index >= 0 && index < GameCanvas::kKeyCount && GameCanvas::keysPressed[static_cast<size_t>(index)];
-}
-
-void consumeKey(int32_t index) {
-    if (index >= 0 && index < GameCanvas::kKeyCount) GameCanvas::keysPressed[static_cast<size_t>(index)] = false;
-}
 
 // A stored "ResVersion" counts only as a whole decimal number.
 int32_t storedResourceVersion() {
@@ -287,7 +249,7 @@ void drawText(GraphicsContext& g, const std::string& text, int32_t x, int32_t y,
 
 }  // namespace
 
-ServerListScreen::ServerListScreen() : relay_(std::make_shared<Relay>(this)) {
+ServerListScreen::ServerListScreen() : relay_(std::make_shared<ScreenRelay<ServerListScreen>>(this)) {
     buildButtons();
     if (!GameCanvas::isTouch) {
         selectedButton = 0;
@@ -494,13 +456,13 @@ void ServerListScreen::updateKey() {
         }
     } else if (dataReady) {
         const int32_t n = static_cast<int32_t>(menuButtons.size());
-        if (n > 0 && keyPressed(8)) {
-            consumeKey(8);
+        if (n > 0 && GameCanvas::isKeyPressed(8)) {
+            GameCanvas::consumeKey(8);
             selectedButton = selectedButton + 1 >= n ? 0 : selectedButton + 1;
             setCentreCommand();
         }
-        if (n > 0 && keyPressed(2)) {
-            consumeKey(2);
+        if (n > 0 && GameCanvas::isKeyPressed(2)) {
+            GameCanvas::consumeKey(2);
             selectedButton = selectedButton - 1 < 0 ? n - 1 : selectedButton - 1;
             setCentreCommand();
         }

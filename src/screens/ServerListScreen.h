@@ -11,6 +11,7 @@
 
 #include "ui/ActionListener.h"
 #include "ui/GameScreen.h"
+#include "ui/WeakListener.h"
 
 class Command;
 class GraphicsContext;
@@ -148,8 +149,7 @@ public:
     static bool isTableEntry(const std::string& host, int32_t port);
 
 private:
-    class Relay;
-    std::shared_ptr<Relay> relay_;
+    std::shared_ptr<ScreenRelay<ServerListScreen>> relay_;
 
     void showMenu(bool connect, int32_t backdropType);
     void refreshCaptions();

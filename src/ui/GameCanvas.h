@@ -90,6 +90,13 @@ public:
 
     // --- input state ---------------------------------------------------------------------------
     static std::array<bool, kKeyCount> keysPressed, keysReleased, keysHeld;
+    // Checked reads of keysPressed: codes past the table (desktop 32, 37, 38) read as not set.
+    static bool isKeyPressed(int32_t index) {
+        return index >= 0 && index < kKeyCount && keysPressed[static_cast<size_t>(index)];
+    }
+    static void consumeKey(int32_t index) {
+        if (index >= 0 && index < kKeyCount) keysPressed[static_cast<size_t>(index)] = false;
+    }
     static int32_t pointerX, pointerY, pressX, pressY, dragAnchorX, dragAnchorY;
     static bool pointerDown, pointerClick, pointerUp, pointerDragging, pointerTouched;
     static std::array<std::optional<SpotRecord>, 4> dragTrail;   // empty until a drag fills the slot

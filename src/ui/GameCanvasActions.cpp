@@ -67,14 +67,6 @@ std::shared_ptr<GameCanvas::SessionPort> mainPort;
 std::shared_ptr<GameCanvas::SessionPort> auxPort;
 
 
-// Leading and trailing blanks and control characters off.
-std::string trimmed(const std::string& text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    return text.substr(begin, end - begin);
-}
-
 // A command's parameter as a number; any integer type a caller boxed serves.
 int32_t intOf(const std::any& param) {
     if (const auto* v = std::any_cast<int32_t>(&param)) return *v;
@@ -383,7 +375,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             inputDialog->field->maxLength = kPrivateCodeLength;
             break;
         case 88837: {
-            const std::string text = trimmed(inputText());
+            const std::string text = TextUtil::trim(inputText());
             endDialog();
             if (const std::optional<int32_t> value = TextUtil::parseInt(text)) {
                 requests().sendRequestInt(*value);

@@ -66,4 +66,14 @@ TEST(TextUtilTest, ParseIntTakesOnlyWholeNumbersThatFit) {
     for (const auto& c : cases) EXPECT_EQ(TextUtil::parseInt(c.text), c.value) << c.text;
 }
 
+TEST(TextUtilTest, TrimDropsBlanksAndControlsAtBothEndsOnly) {
+    const struct {
+        std::string text, trimmed;
+    } cases[] = {
+        {"", ""}, {"   ", ""}, {"a", "a"}, {" \t a b \r\n", "a b"}, {std::string("\0x\x1f", 3), "x"},
+        {"\xc3\xa9 ", "\xc3\xa9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextUtil::trim(c.text), c.trimmed) << c.text;
+}
+
 }  // namespace
