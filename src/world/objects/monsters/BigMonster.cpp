@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "device/GameMath.h"
 #include "ui/GameCanvas.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDataReader.h"
@@ -13,14 +12,9 @@ std::shared_ptr<Image> BigMonster::shadowImage;
 BigMonster::BigMonster(int32_t mobId_, int16_t x_, int16_t y_, int32_t templateId_, int32_t hp_, int32_t maxHp_,
                        int32_t /*kind*/) {
     if (!shadowImage) shadowImage = GameCanvas::loadImage(boss::kShadowPath);
-    mobId = mobId_;
-    templateId = templateId_;
-    hp = hp_;
-    maxHp = maxHp_;
-    x = x_ + 20;
-    y = y_;
+    placeOnMap(mobId_, x_, y_, templateId_, hp_, maxHp_);
     targetX = xFirst = x;
-    targetY = yFirst = y;
+    targetY = y;
     loadEffectData();
     status = STATUS_STAND;
 }
@@ -28,10 +22,7 @@ BigMonster::BigMonster(int32_t mobId_, int16_t x_, int16_t y_, int32_t templateI
 void BigMonster::loadEffectData() { boss::loadEffectData(effectData, kEffectDataId, *this); }
 
 void BigMonster::doAttack(const boss::Targets& targets_, const boss::Damages& damages_, int32_t kind) {
-    targets = targets_;
-    damages = damages_;
-    attackType = static_cast<int8_t>(kind);
-    frameIndex = 0;
+    takeAttack(targets_, damages_, kind);
     status = STATUS_ATTACK;
 }
 
@@ -69,11 +60,7 @@ void BigMonster::update() {
 void BigMonster::updateDying() {
     boss::stepTable(standFrames, frameIndex, frame);
     boss::glide(x, y, targetX, targetY);
-    if (GameCanvas::gameTick % 5 == 0) {
-        const int32_t rx = GameMath::random(x - 20, x + 20);
-        const int32_t ry = GameMath::random(y - 20, y);
-        boss::pointEffect(167, rx, ry);
-    }
+    dyingSparks(x - 20, x + 20, y - 20, y);
 }
 
 void BigMonster::updateAttack() {
@@ -107,9 +94,5 @@ void BigMonster::updateMove() {
 }
 
 void BigMonster::paint(GraphicsContext& g) {
-    if (!effectData) return;
-    if (status != STATUS_GONE) boss::paintShadow(g, shadowImage, xShadow, yFirst);
-    boss::paintBody(g, *effectData, frame, x, y, dir);
-    boss::paintBar(g, x, y - 82, hp, maxHp);
-    boss::paintCrack(cracking, crackStep, x, y, attackType);
+    paintBoss(g, effectData, shadowImage, y - 82);
 }

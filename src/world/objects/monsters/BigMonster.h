@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "world/objects/monsters/BossSupport.h"
-#include "world/objects/monsters/Monster.h"
 
-class BigMonster : public Monster {
+class BigMonster : public BossMonster {
 public:
     static constexpr int32_t kEffectDataId = 108;
 
@@ -32,16 +31,6 @@ public:
     int32_t getHeight() override { return 40; }
     bool isDead() override { return status < STATUS_STAND; }
 
-    // Own copies; the base's fields of these names are not used.
-    int32_t targetX = 0, targetY = 0;
-    int32_t xShadow = 0;
-    int32_t frameIndex = 0;
-    int32_t frame = 0;
-    bool cracking = false;
-    int32_t crackStep = 0;
-    boss::Targets targets;
-    boss::Damages damages;
-    int8_t attackType = 0;
 
     const std::vector<int32_t> standFrames{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
     const std::vector<int32_t> moveFrames{0, 0, 0, 2, 2, 2, 3, 3, 3, 4, 4, 4};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "device/ErrorLog.h"
+#include "device/GameMath.h"
 #include "gfx/GraphicsContext.h"
 #include "net/RequestSender.h"
 #include "panel/EffectObjectB.h"
@@ -107,3 +108,26 @@ void paintCrack(bool& cracking, int32_t& crackStep, int32_t x, int32_t y, int32_
 }
 
 }  // namespace boss
+
+void BossMonster::takeAttack(const boss::Targets& targets_, const boss::Damages& damages_, int32_t kind) {
+    targets = targets_;
+    damages = damages_;
+    attackType = static_cast<int8_t>(kind);
+    frameIndex = 0;
+}
+
+void BossMonster::dyingSparks(int32_t left, int32_t right, int32_t top, int32_t bottom) {
+    if (GameCanvas::gameTick % 5 != 0) return;
+    const int32_t rx = GameMath::random(left, right);
+    const int32_t ry = GameMath::random(top, bottom);
+    boss::pointEffect(167, rx, ry);
+}
+
+void BossMonster::paintBoss(GraphicsContext& g, const std::shared_ptr<EffectDataReader>& data,
+                            const std::shared_ptr<Image>& shadow, int32_t barTop) {
+    if (!data) return;
+    if (status != STATUS_GONE) boss::paintShadow(g, shadow, xShadow, yFirst);
+    boss::paintBody(g, *data, frame, x, y, dir);
+    boss::paintBar(g, x, barTop, hp, maxHp);
+    boss::paintCrack(cracking, crackStep, x, y, attackType);
+}

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "world/objects/monsters/Monster.h"
+
 class Char;
 class EffectDataReader;
 class GraphicsContext;
 class Image;
-class Monster;
 
 namespace boss {
 
@@ -54,3 +55,27 @@ void paintBar(GraphicsContext& g, int32_t x, int32_t top, int32_t hp, int32_t ma
 void paintCrack(bool& cracking, int32_t& crackStep, int32_t x, int32_t y, int32_t attackType);
 
 }  // namespace boss
+
+// A boss drawn from its own effect data: the state its attacks, dying and painting share.
+class BossMonster : public Monster {
+public:
+    // Own copies; the base's fields of these names are not used.
+    int32_t targetX = 0, targetY = 0;
+    int32_t xShadow = 0;
+    int32_t frameIndex = 0;
+    int32_t frame = 0;
+    bool cracking = false;
+    int32_t crackStep = 0;
+    boss::Targets targets;
+    boss::Damages damages;
+    int8_t attackType = 0;
+
+protected:
+    // Takes the server's attack and restarts the frame table; the status is the caller's.
+    void takeAttack(const boss::Targets& targets, const boss::Damages& damages, int32_t kind);
+    // Every fifth tick a spark 167 at a random point of the box.
+    void dyingSparks(int32_t left, int32_t right, int32_t top, int32_t bottom);
+    // Shadow, body, the bar whose frame top is barTop, and the running crack.
+    void paintBoss(GraphicsContext& g, const std::shared_ptr<EffectDataReader>& data,
+                   const std::shared_ptr<Image>& shadow, int32_t barTop);
+};

@@ -1,6 +1,5 @@
 #include "world/objects/monsters/EffectMonster.h"
 
-#include "device/GameMath.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffect.h"
@@ -13,14 +12,8 @@ std::shared_ptr<Image> EffectMonster::shadowImage;
 EffectMonster::EffectMonster(int32_t mobId_, int16_t x_, int16_t y_, int32_t templateId_, int32_t hp_,
                              int32_t maxHp_, int32_t kind) {
     if (!shadowImage) shadowImage = GameCanvas::loadImage(boss::kShadowPath);
-    mobId = mobId_;
-    templateId = templateId_;
-    hp = hp_;
-    maxHp = maxHp_;
-    x = x_ + 20;
-    y = y_;
+    placeOnMap(mobId_, x_, y_, templateId_, hp_, maxHp_);
     xFirst = x;
-    yFirst = y;
     if (kind == 0) {
         loadEffectData();
     } else if (kind == 1 || kind == 2) {
@@ -38,10 +31,7 @@ void EffectMonster::loadSecondEffectData() {
 }
 
 void EffectMonster::doAttack(const boss::Targets& targets_, const boss::Damages& damages_, int32_t kind) {
-    targets = targets_;
-    damages = damages_;
-    attackType = static_cast<int8_t>(kind);
-    frameIndex = 0;
+    takeAttack(targets_, damages_, kind);
     if (attackType < 3 || attackType == 7) {
         status = STATUS_ATTACK;
     } else if (attackType == 3) {
@@ -94,12 +84,8 @@ void EffectMonster::update() {
 void EffectMonster::updateDying() {
     boss::stepTable(standTable(), frameIndex, frame);
     boss::glide(x, y, xFirst, yFirst);
-    if (GameCanvas::gameTick % 5 == 0) {
-        const int32_t rx = GameMath::random(x - 30, x + 30);
-        const int32_t b = secondForm ? y : y - 40;
-        const int32_t ry = GameMath::random(b, b + 20);
-        boss::pointEffect(167, rx, ry);
-    }
+    const int32_t b = secondForm ? y : y - 40;
+    dyingSparks(x - 30, x + 30, b, b + 20);
 }
 
 void EffectMonster::updateAttack() {
@@ -170,9 +156,5 @@ void EffectMonster::updateFlight() {
 }
 
 void EffectMonster::paint(GraphicsContext& g) {
-    if (!effectData) return;
-    if (status != STATUS_GONE) boss::paintShadow(g, shadowImage, xShadow, yFirst);
-    boss::paintBody(g, *effectData, frame, x, y, dir);
-    boss::paintBar(g, x, y - 112, hp, maxHp);
-    boss::paintCrack(cracking, crackStep, x, y, attackType);
+    paintBoss(g, effectData, shadowImage, y - 112);
 }

@@ -188,3 +188,12 @@ void Monster::stopMoving() {
     p1 = p2 = p3 = 0;
     standTimer = 50;
 }
+
+void Monster::placeOnMap(int32_t mobId_, int16_t x_, int16_t y_, int32_t templateId_, int32_t hp_, int32_t maxHp_) {
+    mobId = mobId_;
+    templateId = templateId_;
+    hp = hp_;
+    maxHp = maxHp_;
+    x = x_ + 20;
+    y = yFirst = y_;
+}

@@ -101,6 +101,9 @@ public:
     void updateFallBack();
     virtual void paint(GraphicsContext& g);
 
+    // The map loader's placement of a boss kind: 20 to the right of the sent x, home line at y.
+    void placeOnMap(int32_t mobId, int16_t x, int16_t y, int32_t templateId, int32_t hp, int32_t maxHp);
+
     // Template entry present, its effect data loaded or requested, and in play.
     bool isReady() const;
     bool isVisible() const;

@@ -22,12 +22,9 @@ std::shared_ptr<Image> MonsterVariantB::shadowImage;
 MonsterVariantB::MonsterVariantB(int32_t mobId_, int16_t x_, int16_t y_, int32_t templateId_, int32_t hp_,
                                  int32_t maxHp_, int32_t /*level*/) {
     if (!shadowImage) shadowImage = SysUtil::loadImage(boss::kShadowPath);
-    mobId = mobId_;
-    templateId = templateId_;
-    hp = hp_;
-    maxHp = maxHp_;
-    x = xFirst = targetX = x_ + 20;
-    y = yFirst = targetY = y_;
+    placeOnMap(mobId_, x_, y_, templateId_, hp_, maxHp_);
+    xFirst = targetX = x;
+    targetY = y;
     if (!templateReader()) RequestSender::getInstance()->requestCommand11(templateId);
     frameTables = nullptr;
     status = STATUS_STAND;

@@ -1,6 +1,5 @@
 #include "world/objects/monsters/MonsterVariantC.h"
 
-#include "device/GameMath.h"
 #include "ui/GameCanvas.h"
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/Char.h"
@@ -12,14 +11,9 @@ std::shared_ptr<Image> MonsterVariantC::shadowImage;
 MonsterVariantC::MonsterVariantC(int32_t mobId_, int16_t x_, int16_t y_, int32_t templateId_, int32_t hp_,
                                  int32_t maxHp_, int32_t /*kind*/) {
     if (!shadowImage) shadowImage = GameCanvas::loadImage(boss::kShadowPath);
-    mobId = mobId_;
-    templateId = templateId_;
-    hp = hp_;
-    maxHp = maxHp_;
-    x = x_ + 20;
-    y = y_;
+    placeOnMap(mobId_, x_, y_, templateId_, hp_, maxHp_);
     targetX = x;
-    targetY = yFirst = y;
+    targetY = y;
     loadEffectData();
     status = STATUS_STAND;
 }
@@ -27,10 +21,7 @@ MonsterVariantC::MonsterVariantC(int32_t mobId_, int16_t x_, int16_t y_, int32_t
 void MonsterVariantC::loadEffectData() { boss::loadEffectData(effectData, kEffectDataId, *this); }
 
 void MonsterVariantC::doAttack(const boss::Targets& targets_, const boss::Damages& damages_, int32_t kind) {
-    targets = targets_;
-    damages = damages_;
-    attackType = static_cast<int8_t>(kind);
-    frameIndex = 0;
+    takeAttack(targets_, damages_, kind);
     status = STATUS_ATTACK;
 }
 
@@ -63,11 +54,7 @@ void MonsterVariantC::update() {
 void MonsterVariantC::updateDying() {
     boss::stepTable(standFrames, frameIndex, frame);
     boss::glide(x, y, targetX, targetY);
-    if (GameCanvas::gameTick % 5 == 0) {
-        const int32_t rx = GameMath::random(x - 25, x + 25);
-        const int32_t ry = GameMath::random(y - 30, y - 10);
-        boss::pointEffect(167, rx, ry);
-    }
+    dyingSparks(x - 25, x + 25, y - 30, y - 10);
 }
 
 void MonsterVariantC::updateAttack() {
@@ -108,9 +95,5 @@ void MonsterVariantC::updateAttack() {
 }
 
 void MonsterVariantC::paint(GraphicsContext& g) {
-    if (!effectData) return;
-    if (status != STATUS_GONE) boss::paintShadow(g, shadowImage, xShadow, yFirst);
-    boss::paintBody(g, *effectData, frame, x, y, dir);
-    boss::paintBar(g, x, y - 112, hp, maxHp);
-    boss::paintCrack(cracking, crackStep, x, y, attackType);
+    paintBoss(g, effectData, shadowImage, y - 112);
 }

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "world/objects/monsters/BossSupport.h"
-#include "world/objects/monsters/Monster.h"
 
-class MonsterVariantC : public Monster {
+class MonsterVariantC : public BossMonster {
 public:
     static constexpr int32_t kEffectDataId = 109;
 
@@ -29,16 +28,6 @@ public:
     int32_t getHeight() override { return 40; }
     bool isDead() override { return status < STATUS_STAND; }
 
-    // Own copies; the base's fields of these names are not used.
-    int32_t targetX = 0, targetY = 0;
-    int32_t xShadow = 0;
-    int32_t frameIndex = 0;
-    int32_t frame = 0;
-    bool cracking = false;
-    int32_t crackStep = 0;
-    boss::Targets targets;
-    boss::Damages damages;
-    int8_t attackType = 0;
 
     const std::vector<int32_t> standFrames{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
     const std::vector<int32_t> attackFrames0{0, 0, 0, 7, 7, 7, 8, 8, 8, 9, 9, 9};
