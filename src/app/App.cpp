@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <exception>
+#include <filesystem>
 #include <ostream>
 
 #include "app/InputScript.h"
@@ -11,9 +12,50 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/UserNotice.h"
 #include "host/Main.h"
+#include "net/SessionHooks.h"
 
 namespace app {
+
+namespace {
+
+// Any picture under ROOT/res: a root without one is not a game's resource folder at all.
+bool hasAnyArt(const std::string& root) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(fs::path(root) / "res", fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".png" && it->is_regular_file(ec)) return true;
+    }
+    return false;
+}
+
+// What a person can act on, told beside the game's own screens: the server that did not
+// answer and where it is set, and an art folder that holds nothing.
+struct FirstRunNotices {
+    FirstRunNotices(std::ostream& err, const std::string& settingsPath) {
+        engine::notice::reset();
+        engine::notice::setStream(&err);
+        SessionHooks::onUnreachable = [settingsPath](const std::string& host, int32_t port, const std::string& cause) {
+            const std::string where = host + ":" + std::to_string(port);
+            engine::notice::tellOnce("unreachable " + where,
+                                     "cannot reach the game server " + where + ": " + cause + " (server_info in " +
+                                         settingsPath + "; scripts/demo plays against a stand-in)");
+        };
+    }
+    ~FirstRunNotices() {
+        SessionHooks::onUnreachable = nullptr;
+        engine::notice::setStream(nullptr);
+    }
+    static void checkArt() {
+        const std::string& root = engine::Resources::root();
+        if (!hasAnyArt(root)) engine::notice::tellOnce("no art", "no game art under " + root + " (see --res)");
+    }
+};
+
+}  // namespace
 
 std::shared_ptr<engine::Host> makeHost(bool testPattern) {
     if (testPattern) return std::make_shared<TestPatternHost>();
@@ -57,12 +99,14 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "tessera: " << e.what() << "\n";
         return 2;
     }
+    FirstRunNotices notices(err, settingsPath);
     try {
         engine::EngineConfig config;
         config.headless = o.headless;
         config.resourceRoot = o.resourceRoot;
         config.dataDir = o.dataDir;
         engine::Engine eng(config);
+        FirstRunNotices::checkArt();
         int status = 0;
         {
             std::shared_ptr<engine::Host> host = makeHost(kUseTestPatternHost);

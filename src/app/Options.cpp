@@ -14,6 +14,8 @@ std::string usage() {
     return "usage: tessera [--res DIR] [--data-dir DIR] [--headless] [--steps N]\n"
            "               [--screenshot FILE.png] [--log FILE|-] [--input FILE] [--settings FILE]\n"
            "               [--help]\n"
+           "The client needs a game server (server_info in the settings file) and game art (--res);\n"
+           "scripts/demo brings both, a stand-in server and placeholder art, for a look.\n"
            "  --res DIR              resource root (holds res/ and FontSys/); default: beside the executable\n"
            "  --data-dir DIR         per-user data folder (the records go into records/ inside it);\n"
            "                         default: the platform's\n"

@@ -62,6 +62,16 @@ struct TcpSocket::Impl {
     }
 };
 
+namespace {
+
+// The system's texts start upper case ("Connection refused"); a notice reads them mid-line.
+std::string lowerFirst(std::string s) {
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    return s;
+}
+
+}  // namespace
+
 TcpSocket::TcpSocket() : impl_(std::make_unique<Impl>()) {}
 
 TcpSocket::~TcpSocket() {
@@ -100,7 +110,8 @@ void TcpSocket::connect(const std::string& host, int port, int timeoutMs) {
     if (ec || endpoints.empty()) {
         std::lock_guard<std::mutex> lock(d.mutex);
         d.connecting = false;
-        throw SocketError("connect: cannot resolve " + host + ": " + (ec ? ec.message() : "no address"));
+        const std::string why = ec ? ec.message() : "no address";
+        throw SocketError("connect: cannot resolve " + host + ": " + why, "cannot resolve the name: " + lowerFirst(why));
     }
 
     {
@@ -138,12 +149,13 @@ void TcpSocket::connect(const std::string& host, int port, int timeoutMs) {
         throw SocketError("connect: socket closed");
     }
     if (timedOut) {
-        throw SocketError("connect: timed out connecting to " + host + ":" + std::to_string(port));
+        throw SocketError("connect: timed out connecting to " + host + ":" + std::to_string(port), "timed out");
     }
     if (result) {
         asio::error_code ignored;
         d.socket.close(ignored);
-        throw SocketError("connect: " + host + ":" + std::to_string(port) + ": " + result.message());
+        throw SocketError("connect: " + host + ":" + std::to_string(port) + ": " + result.message(),
+                          lowerFirst(result.message()));
     }
     // A real-time game link: small frames must not wait for a delayed acknowledgement.
     asio::error_code ignored;

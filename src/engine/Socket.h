@@ -12,6 +12,12 @@ namespace engine {
 class SocketError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    SocketError(const std::string& what, std::string cause) : std::runtime_error(what), cause_(std::move(cause)) {}
+    // Why a connect failed, in a person's words ("connection refused"); empty for other failures.
+    const std::string& cause() const { return cause_; }
+
+private:
+    std::string cause_;
 };
 
 class TcpSocket {

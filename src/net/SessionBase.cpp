@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Socket.h"
 #include "engine/Threads.h"
 #include "handler/GameMessageHandler.h"
 #include "host/Main.h"
@@ -105,7 +106,13 @@ void SessionBase<Self>::connect(const std::string& host, int32_t port) {
             c->inConnect = false;
             // Closed meanwhile: close() or the session's end may not have waited for this
             // thread, so nothing of the session is touched.
-            if (c->isOpen()) connectFailed(c, e.what());
+            if (!c->isOpen()) return;
+            if constexpr (Self::kMainSession) {
+                const auto* se = dynamic_cast<const engine::SocketError*>(&e);
+                std::string cause = se && !se->cause().empty() ? se->cause() : e.what();
+                postToMain(c, [host, port, cause = std::move(cause)] { SessionHooks::unreachable(host, port, cause); });
+            }
+            connectFailed(c, e.what());
             return;
         }
         connectRun(c);

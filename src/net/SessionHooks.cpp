@@ -4,6 +4,7 @@
 
 std::function<void(const std::string&, int32_t, int8_t, bool)> SessionHooks::onSecondAddress;
 std::function<void(int32_t)> SessionHooks::onConnectState;
+std::function<void(const std::string&, int32_t, const std::string&)> SessionHooks::onUnreachable;
 
 void SessionHooks::secondAddress(const std::string& host, int32_t port, int8_t flag, bool fromMain) {
     if (onSecondAddress) {
@@ -15,4 +16,8 @@ void SessionHooks::secondAddress(const std::string& host, int32_t port, int8_t f
 
 void SessionHooks::connectState(int32_t state) {
     if (onConnectState) onConnectState(state);
+}
+
+void SessionHooks::unreachable(const std::string& host, int32_t port, const std::string& cause) {
+    if (onUnreachable) onUnreachable(host, port, cause);
 }

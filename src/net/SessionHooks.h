@@ -16,6 +16,11 @@ public:
     // By default nothing.
     static std::function<void(int32_t state)> onConnectState;
 
+    // The main session's connect to host:port failed; cause says why in a person's words.
+    // By default nothing.
+    static std::function<void(const std::string& host, int32_t port, const std::string& cause)> onUnreachable;
+
     static void secondAddress(const std::string& host, int32_t port, int8_t flag, bool fromMain);
     static void connectState(int32_t state);
+    static void unreachable(const std::string& host, int32_t port, const std::string& cause);
 };
