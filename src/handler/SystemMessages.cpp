@@ -11,17 +11,20 @@
 #include "device/SysUtil.h"
 #include "gfx/ImageSource.h"
 #include "handler/CountedRead.h"
-#include "handler/HandlerSeam.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"
+#include "screens/AccountInfoScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
+#include "screens/TitleListScreen.h"
+#include "screens/TravelScreen.h"
 #include "ui/ChatInput.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
+#include "ui/TextField.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
@@ -53,12 +56,9 @@ void accountInfoForm(NetMessage& message) {
     GameCanvas::endDialog();
     LoginScreen::isLoggingIn = false;
     Char::loadingMap = false;
-    if (const std::shared_ptr<GameScreen> form = GameCanvas::accountScreen) {
-        form->switchToMe();
-        return;
-    }
-    HandlerSeam::note("AccountInfoScreen.AccountInfoScreen", {static_cast<int32_t>(mode)});
-    HandlerSeam::note("AccountInfoScreen.show");
+    // A later form keeps its texts; only the first message's byte counts.
+    if (!GameCanvas::accountScreen) GameCanvas::accountScreen = std::make_shared<AccountInfoScreen>(mode);
+    GameCanvas::accountScreen->switchToMe();
 }
 
 // 48: an index outside the table changes nothing.
@@ -133,13 +133,13 @@ void inputForm(NetMessage& message) {
     const std::string title = r.readUTF();
     // Each field is at least its text's length and its mode.
     const int32_t count = counted::checkedCount(r, r.readByte(), 3, "input form field");
-    HandlerSeam::note("TitleListScreen.open", {static_cast<int32_t>(count), title});
+    const std::shared_ptr<TitleListScreen> form = TitleListScreen::getInstance();
+    form->show(count, title);
     for (int32_t i = 0; i < count; ++i) {
-        const std::string label = r.readUTF();
+        TextField& field = *form->fields.at(static_cast<size_t>(i));
+        field.hint = r.readUTF();
         const int8_t mode = r.readByte();
-        HandlerSeam::note("TitleListScreen.setLabel", {i, label});
-        if (const std::optional<int32_t> inputMode = fieldInputMode(mode))
-            HandlerSeam::note("TitleListScreen.setInputMode", {i, *inputMode});
+        if (const std::optional<int32_t> inputMode = fieldInputMode(mode)) field.setInputMode(*inputMode);
     }
 }
 
@@ -200,10 +200,14 @@ void serverData(NetMessage& message) {
 // -105
 void travel(NetMessage& message) {
     ByteReader& r = message.reader();
-    const int16_t destination = r.readShort();
+    const int16_t duration = r.readShort();
     const int8_t vehicle = r.readByte();
-    HandlerSeam::note("TravelScreen.show", {static_cast<int32_t>(destination), static_cast<int32_t>(vehicle),
-                                            SysUtil::currentTimeMillis()});
+    const std::shared_ptr<TravelScreen> screen = TravelScreen::getInstance();
+    screen->elapsedSeconds = 0;
+    screen->durationSeconds = duration;
+    screen->secondMark = SysUtil::currentTimeMillis();
+    screen->vehicle = vehicle;
+    screen->switchToMe();
 }
 
 // -102: only towards a server of the table; elsewhere the player logs in from the form.

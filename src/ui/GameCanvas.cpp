@@ -59,7 +59,7 @@ std::shared_ptr<GamePanel> GameCanvas::panel2;
 bool GameCanvas::panel2Active = false;
 std::shared_ptr<SoftKeyBar> GameCanvas::softKeyBar;
 std::shared_ptr<LoginScreen> GameCanvas::loginScreen;
-std::shared_ptr<GameScreen> GameCanvas::accountScreen;
+std::shared_ptr<AccountInfoScreen> GameCanvas::accountScreen;
 std::shared_ptr<ServerListScreen> GameCanvas::serverListScreen;
 std::shared_ptr<ServerListSubScreen> GameCanvas::serverListSubScreen;
 

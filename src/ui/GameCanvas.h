@@ -13,6 +13,7 @@
 #include "ui/ActionListener.h"
 #include "world/objects/SpotRecord.h"
 
+class AccountInfoScreen;
 class Command;
 class CommandMenu;
 class Dialog;
@@ -62,7 +63,7 @@ public:
     static bool panel2Active;   // pointer events go to the second panel first
     static std::shared_ptr<SoftKeyBar> softKeyBar;
     static std::shared_ptr<LoginScreen> loginScreen;
-    static std::shared_ptr<GameScreen> accountScreen;
+    static std::shared_ptr<AccountInfoScreen> accountScreen;   // made by the first 42, then kept
     static std::shared_ptr<ServerListScreen> serverListScreen;
     static std::shared_ptr<ServerListSubScreen> serverListSubScreen;
 

@@ -19,13 +19,17 @@
 #include "hero_fixture.h"
 #include "server_session_fixture.h"
 #include "net/Session_ME.h"
+#include "screens/AccountInfoScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
+#include "screens/TitleListScreen.h"
+#include "screens/TravelScreen.h"
 #include "support/FakeGameServer.h"
 #include "ui/ChatInput.h"
 #include "ui/Dialog.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
+#include "ui/TextField.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Npc.h"
@@ -77,6 +81,7 @@ protected:
         GameCanvas::serverListScreen = serverList;
         GameCanvas::currentScreen = nullptr;
         GameCanvas::accountScreen = nullptr;
+        TitleListScreen::instance = nullptr;
         GameCanvas::currentDialog = nullptr;
         LoginScreen::isLoggingIn = false;
         LoginScreen::waitSeconds = 0;
@@ -133,28 +138,30 @@ struct EdgeCase {
 TEST_F(SystemMessagesTest, EdgeCases) {
     const std::vector<EdgeCase> cases{
         {"input form with no fields opens the screen empty", -125, Payload().utf("Code").byte(0).bytes(), {},
-         [this] {
-             EXPECT_EQ(calls, std::vector<std::string>{"TitleListScreen.open"});
-             EXPECT_EQ(std::any_cast<int32_t>(callArgs.at(0).at(0)), 0);
+         [] {
+             ASSERT_TRUE(TitleListScreen::instance);
+             EXPECT_EQ(GameCanvas::currentScreen, TitleListScreen::instance);
+             EXPECT_TRUE(TitleListScreen::instance->fields.empty());
              EXPECT_FALSE(ChatInput::getInstance()->isShown);
          }},
         {"input form fields keep their labels and modes", -125,
          Payload().utf("Form").byte(4).utf("n").byte(0).utf("t").byte(1).utf("p").byte(2).utf("x").byte(9).bytes(), {},
-         [this] {
-             std::vector<std::pair<int32_t, int32_t>> modes;
-             std::vector<std::string> labels;
-             for (size_t i = 0; i < calls.size(); ++i) {
-                 if (calls[i] == "TitleListScreen.setInputMode")
-                     modes.emplace_back(std::any_cast<int32_t>(callArgs[i][0]), std::any_cast<int32_t>(callArgs[i][1]));
-                 if (calls[i] == "TitleListScreen.setLabel") labels.push_back(std::any_cast<std::string>(callArgs[i][1]));
+         [] {
+             std::vector<int32_t> modes;
+             std::vector<std::string> hints;
+             for (const auto& field : TitleListScreen::getInstance()->fields) {
+                 modes.push_back(field->inputMode);
+                 hints.push_back(field->hint);
              }
-             // An unknown mode leaves the field's own.
-             EXPECT_EQ(modes, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {1, 0}, {2, 2}}));
-             EXPECT_EQ(labels, (std::vector<std::string>{"n", "t", "p", "x"}));
+             // An unknown kind leaves the field's own text mode.
+             EXPECT_EQ(modes, (std::vector<int32_t>{TextField::INPUT_NUMERIC, TextField::INPUT_ANY,
+                                                    TextField::INPUT_PASSWORD, TextField::INPUT_ANY}));
+             EXPECT_EQ(hints, (std::vector<std::string>{"n", "t", "p", "x"}));
          }},
         {"input form with a negative count ends before the screen", -125, Payload().utf("Form").byte(-1).utf("n").byte(0).bytes(),
-         {}, [this] {
-             EXPECT_TRUE(calls.empty());
+         {}, [] {
+             EXPECT_FALSE(TitleListScreen::instance);
+             EXPECT_EQ(GameCanvas::currentScreen, nullptr);
              EXPECT_FALSE(ChatInput::getInstance()->isShown);
          }},
         {"image sources with a negative count leave list and record", -111, Payload().shortv(-1).utf("a").byte(1).bytes(),
@@ -274,10 +281,11 @@ TEST_F(SystemMessagesTest, EachCommandReadsItsFieldsInOrder) {
          }},
         {"relogin wait", 122, Payload().shortv(30).bytes(), [] { EXPECT_EQ(LoginScreen::waitSeconds, 30); }},
         {"travel", -105, Payload().shortv(21).byte(3).bytes(),
-         [this] {
-             ASSERT_EQ(calls, std::vector<std::string>{"TravelScreen.show"});
-             EXPECT_EQ(std::any_cast<int32_t>(callArgs[0][0]), 21);
-             EXPECT_EQ(std::any_cast<int32_t>(callArgs[0][1]), 3);
+         [] {
+             ASSERT_TRUE(TravelScreen::instance);
+             EXPECT_EQ(GameCanvas::currentScreen, TravelScreen::instance);
+             EXPECT_EQ(TravelScreen::instance->durationSeconds, 21);
+             EXPECT_EQ(TravelScreen::instance->vehicle, 3);
          }},
     };
     for (const Case& c : cases) {
@@ -304,9 +312,13 @@ TEST_F(SystemMessagesTest, APayloadOneFieldShortKeepsWhatWasRead) {
     EXPECT_EQ(SysUtil::adExtra, "");
 
     // The second field of the form lacks its mode: the first field is set up, the second not.
-    dispatch(-125, Payload().utf("Form").byte(2).utf("a").byte(1).utf("b").bytes());
-    EXPECT_EQ(calls, (std::vector<std::string>{"TitleListScreen.open", "TitleListScreen.setLabel",
-                                                "TitleListScreen.setInputMode"}));
+    dispatch(-125, Payload().utf("Form").byte(2).utf("a").byte(0).utf("b").bytes());
+    const auto& fields = TitleListScreen::getInstance()->fields;
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(GameCanvas::currentScreen, TitleListScreen::instance);
+    EXPECT_EQ(fields[0]->hint, "a");
+    EXPECT_EQ(fields[0]->inputMode, TextField::INPUT_NUMERIC);
+    EXPECT_EQ(fields[1]->inputMode, TextField::INPUT_ANY);
 }
 
 TEST_F(SystemMessagesTest, AccountFormClearsTheLoadingFlagsAndOpensTheForm) {
@@ -315,8 +327,9 @@ TEST_F(SystemMessagesTest, AccountFormClearsTheLoadingFlagsAndOpensTheForm) {
     dispatch(42, Payload().byte(1).bytes());
     EXPECT_FALSE(LoginScreen::isLoggingIn);
     EXPECT_FALSE(Char::loadingMap);
-    EXPECT_EQ(calls, (std::vector<std::string>{"AccountInfoScreen.AccountInfoScreen", "AccountInfoScreen.show"}));
-    EXPECT_EQ(std::any_cast<int32_t>(callArgs[0][0]), 1);
+    ASSERT_TRUE(GameCanvas::accountScreen);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::accountScreen);
+    EXPECT_EQ(GameCanvas::accountScreen->fullNameField->text, "Nguyễn Văn A");
 }
 
 TEST_F(SystemMessagesTest, ANewAccountIsStoredForTheServerAndLoggedInWithoutPassword) {

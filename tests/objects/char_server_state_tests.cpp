@@ -249,8 +249,9 @@ TEST_F(CharServerStateTest, LookupsAndSmallOperations) {
     EXPECT_EQ(other->timedTextB, 4);
     EXPECT_EQ(other->countdown, 30);
 
-    other->balanceA = 7;
-    other->balanceB = 8;
+    other->gems = 7;
+    other->lockedGems = 8;
+    other->gold = 100;
     EXPECT_EQ(other->getCombinedValue(), 15);
 
     auto t = std::make_shared<IconTemplate>();

@@ -533,7 +533,6 @@ public:
     // Server-driven states, parts and small operations (CharServerStates.cpp).
     std::string timedText;
     int16_t timedTextA = 0, timedTextB = 0;
-    int32_t balanceA = 0, balanceB = 0;
     // A lookup the server fills; keys and values of equal length.
     static std::vector<int16_t> partValueKeys, partValues;
     void grabChar(const std::shared_ptr<Char>& other);
@@ -561,7 +560,8 @@ public:
     void removeEffect(int32_t kind, int32_t id);
     void setTimedText(const std::string& text, int16_t a, int16_t b, int16_t seconds);
     std::shared_ptr<IconRecord> findIconRecord(const IconTemplate& t) const;
-    int32_t getCombinedValue() const { return balanceA + balanceB; }
+    // Gems of both kinds: what a gem-paid choice may spend.
+    int32_t getCombinedValue() const { return gems + lockedGems; }
     static std::shared_ptr<Char> getStaticChar();
     static void clearMyChar() { myChar = nullptr; }
     void emptyHook() {}
