@@ -8,6 +8,7 @@
 #include <list>
 #include <numeric>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/sdl/FontCache.h"
@@ -27,6 +28,18 @@ constexpr float kEps = 1e-4f;
 // A cut draw goes through the scratch target whole (SDL stretches it into a buffer of its full
 // size); past this many pixels it is left to SDL's own clipping.
 constexpr int64_t kMaxScratchDraw = 4096 * 4096;
+
+// The software renderer's own layout: frame and textures in it take SDL's direct copies and
+// blends rather than its generic per-pixel converter. Same bytes as RGBA, only reordered.
+constexpr Uint32 kNativeFormat = SDL_PIXELFORMAT_ARGB8888;
+
+void toNative(const std::vector<Rgba8>& in, std::vector<uint32_t>& out) {
+    out.resize(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Rgba8 p = in[i];
+        out[i] = static_cast<uint32_t>(p.a) << 24 | static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b;
+    }
+}
 
 float roundHalfUp(float v) { return std::floor(v + 0.5f); }
 
@@ -183,6 +196,7 @@ struct SdlPainter::Impl {
     };
     std::unordered_map<uint64_t, TexEntry> textures;
     uint64_t frame = 0;
+    std::vector<uint32_t> staging;  // an upload's pixels in the native format
 
     struct LabelKey {
         const Font* font;
@@ -211,6 +225,25 @@ struct SdlPainter::Impl {
 
     bool clipOn = false;
     IRect clip{};
+
+    // The frame's clear waits for the first draw: one that covers the frame opaquely makes it
+    // needless, so the frame is not filled twice.
+    bool clearPending = false;
+    Rgba8 clearColor{};
+    IRect frameRect{};
+
+    void flushClear() {
+        if (!clearPending) return;
+        clearPending = false;
+        if (clipOn) SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(r);
+        if (clipOn) {
+            const SDL_Rect rc{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+            SDL_RenderSetClipRect(r, &rc);
+        }
+    }
 
     // Opaque draws skip blending: off only to compare against plain blending.
     bool fastPath = true;
@@ -284,7 +317,7 @@ struct SdlPainter::Impl {
             e.gpu = Gpu{};
         }
         if (!e.gpu.tex) {
-            e.gpu.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+            e.gpu.tex = SDL_CreateTexture(r, kNativeFormat, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
             if (!e.gpu.tex) {
                 textures.erase(it);
                 return nullptr;
@@ -295,7 +328,8 @@ struct SdlPainter::Impl {
             e.filter = t.filterMode();
             SDL_SetTextureScaleMode(e.gpu.tex, e.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
-        SDL_UpdateTexture(e.gpu.tex, nullptr, t.rawTopDown().data(), t.width() * 4);
+        toNative(t.rawTopDown(), staging);
+        SDL_UpdateTexture(e.gpu.tex, nullptr, staging.data(), t.width() * 4);
         e.gpu.opaque = t.isOpaque();
         e.gpu.solid = t.width() == 1 && t.height() == 1 ? t.rawTopDown()[0] : Rgba8{};
         e.version = t.version();
@@ -341,7 +375,7 @@ struct SdlPainter::Impl {
         if (scratch.tex && scratch.w >= w && scratch.h >= h) return true;
         if (scratchFailed) return false;
         const int nw = std::max(w, scratch.w), nh = std::max(h, scratch.h);
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, nw, nh);
+        SDL_Texture* t = SDL_CreateTexture(r, kNativeFormat, SDL_TEXTUREACCESS_TARGET, nw, nh);
         if (!t) {
             scratchFailed = true;  // e.g. a renderer without render targets
             return false;
@@ -390,6 +424,13 @@ struct SdlPainter::Impl {
 
     // A solid rectangle over the device rectangle; SDL fills it exactly inside the clip.
     void solidFill(const IRect& dr, Rgba8 k, bool blend) {
+        if (clearPending) {
+            // Every pixel of the frame written unblended: the same frame as cleared first.
+            if (!blend && k.a == 255 && inside(frameRect, dr) && (!clipOn || inside(frameRect, clip)))
+                clearPending = false;
+            else
+                flushClear();
+        }
         SDL_SetRenderDrawBlendMode(r, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
         const SDL_Rect out{dr.x0, dr.y0, dr.x1 - dr.x0, dr.y1 - dr.y0};
@@ -442,6 +483,8 @@ struct SdlPainter::Impl {
                const Matrix2D& m, MatrixKind kind, const Color& tint, bool smooth = false) {
         const bool whole = nearInteger(sx0) && nearInteger(sy0) && nearInteger(sx1) && nearInteger(sy1);
         const Rgba8 t = tintBytes(tint);
+        // Only a single texel stretched may yet be the frame's covering fill.
+        if (!(whole && kind == MatrixKind::Translate && g.w == 1 && g.h == 1 && skipsBlend(g, t, false))) flushClear();
         if (whole && kind != MatrixKind::General) {
             const int ix0 = nearestTexel(sx0), iy0 = nearestTexel(sy0);
             const SDL_Rect src{ix0, iy0, nearestTexel(sx1) - ix0, nearestTexel(sy1) - iy0};
@@ -514,6 +557,7 @@ struct SdlPainter::Impl {
             solidFill(dr, k, !(fastPath && k.a == 255));
             return;
         }
+        flushClear();
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
         const SDL_Color col{k.r, k.g, k.b, k.a};
@@ -585,6 +629,7 @@ Vec2 SdlPainter::measureText(const std::string& text, const LabelStyle& style) {
 }
 
 void SdlPainter::endFrame() {
+    impl_->flushClear();
     impl_->setClip(false, {});
     SDL_RenderPresent(renderer_);
     ++impl_->frame;
@@ -595,6 +640,7 @@ FrameImage SdlPainter::readPixels() {
     FrameImage img;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return img;
+    impl_->flushClear();
     impl_->setClip(false, {});
     std::vector<Rgba8> pixels(static_cast<size_t>(w) * h);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) return img;
@@ -606,10 +652,12 @@ FrameImage SdlPainter::readPixels() {
 
 void SdlPainter::doClear(Color clear) {
     impl_->setClip(false, {});
-    const Rgba8 k = toRgba8(clear);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
-    SDL_RenderClear(renderer_);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    impl_->frameRect = {0, 0, w, h};
+    impl_->clearColor = toRgba8(clear);
+    impl_->clearPending = true;
+    if (w <= 0 || h <= 0) impl_->flushClear();
 }
 
 void SdlPainter::doTexture(const ResolvedDraw& d, const Texture& tex, const Rect& uv) {
@@ -670,6 +718,7 @@ void SdlPainter::doFill(const ResolvedDraw& d, Color c) {
 
 void SdlPainter::doLabel(const ResolvedDraw& d, const std::string& text, const LabelStyle& style) {
     if (text.empty() || !usable(d.screen) || !usable(d.matrix)) return;
+    impl_->flushClear();
     const Rect box{d.screen.w < 0 ? d.screen.x + d.screen.w : d.screen.x,
                    d.screen.h < 0 ? d.screen.y + d.screen.h : d.screen.y, std::fabs(d.screen.w),
                    std::fabs(d.screen.h)};
