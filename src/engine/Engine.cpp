@@ -111,6 +111,7 @@ struct Engine::Impl {
         width = w;
         height = h;
         painter = std::make_unique<SdlPainter>(renderer, w, h);
+        painter->setDirectTarget(surface);
     }
 
     void createWindow(int w, int h) {

@@ -35,7 +35,9 @@ struct OffscreenTarget {
 
 class OffscreenPainter : private OffscreenTarget, public SdlPainter {
 public:
-    OffscreenPainter(int w, int h) : OffscreenTarget(w, h), SdlPainter(OffscreenTarget::renderer, w, h) {}
+    OffscreenPainter(int w, int h) : OffscreenTarget(w, h), SdlPainter(OffscreenTarget::renderer, w, h) {
+        setDirectTarget(surface);
+    }
 };
 
 }  // namespace
@@ -49,6 +51,12 @@ FrameImage readOffscreen(Painter& painter) {
     auto* sdl = dynamic_cast<SdlPainter*>(&painter);
     if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
     return sdl->readPixels();
+}
+
+void setOwnBlitter(Painter& painter, bool on) {
+    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
+    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
+    sdl->setOwnBlitter(on);
 }
 
 void setOpaqueFastPath(Painter& painter, bool on) {

@@ -16,5 +16,8 @@ FrameImage readOffscreen(Painter& painter);
 // Switches the SDL painter's skipping of blending for opaque draws (on by default); off, every
 // draw blends. Throws std::invalid_argument for a painter that does not draw with SDL.
 void setOpaqueFastPath(Painter& painter, bool on);
+// Switches the engine's own blitter for upright copies (on by default); off, SDL draws them.
+// Throws std::invalid_argument for a painter that does not draw with SDL.
+void setOwnBlitter(Painter& painter, bool on);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/sdl/Blitter.h"
 #include "engine/sdl/FontCache.h"
 
 namespace engine {
@@ -170,6 +171,7 @@ struct SdlPainter::Impl {
         bool blend = true;
         bool opaque = false;  // every uploaded pixel has alpha 255
         Rgba8 solid{};        // the pixel of a 1 x 1 texture
+        std::vector<uint32_t> px;   // the pixels in the native format, for the own blitter
         void setBlend(bool on) {
             if (blend != on) {
                 SDL_SetTextureBlendMode(tex, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -196,7 +198,6 @@ struct SdlPainter::Impl {
     };
     std::unordered_map<uint64_t, TexEntry> textures;
     uint64_t frame = 0;
-    std::vector<uint32_t> staging;  // an upload's pixels in the native format
 
     struct LabelKey {
         const Font* font;
@@ -247,6 +248,31 @@ struct SdlPainter::Impl {
 
     // Opaque draws skip blending: off only to compare against plain blending.
     bool fastPath = true;
+
+    // The frame's own pixels when the painter may write them (the software renderer's surface):
+    // upright point-sampled copies go through the own blitter then.
+    SDL_Surface* direct = nullptr;
+    bool blitterOn = true;
+
+    bool blits(const Gpu& g, bool smooth) const {
+        return direct && blitterOn && !smooth && !g.px.empty() &&
+               g.px.size() == static_cast<size_t>(g.w) * static_cast<size_t>(g.h);
+    }
+
+    void blitCopy(const Gpu& g, const SDL_Rect& src, const IRect& dr, int flip, Rgba8 t, bool blend) {
+        SDL_RenderFlush(r);  // SDL's queued draws land first
+        if (SDL_MUSTLOCK(direct) && SDL_LockSurface(direct) != 0) return;
+        const blit::Target to{static_cast<uint32_t*>(direct->pixels), direct->w, direct->h, direct->pitch / 4};
+        const blit::Source from{g.px.data(), g.w, g.h, g.w};
+        const IRect c = clipOn ? clip : IRect{0, 0, direct->w, direct->h};
+        blit::Copy cp{src.x, src.y, src.w, src.h, dr.x0, dr.y0, dr.x1, dr.y1, c.x0, c.y0, c.x1, c.y1};
+        cp.flipX = flip & SDL_FLIP_HORIZONTAL;
+        cp.flipY = flip & SDL_FLIP_VERTICAL;
+        cp.r = t.r, cp.g = t.g, cp.b = t.b, cp.a = t.a;
+        cp.blend = blend;
+        blit::copy(to, from, cp);
+        if (SDL_MUSTLOCK(direct)) SDL_UnlockSurface(direct);
+    }
 
     // Render target for cut draws that cannot be split exactly; grows, never shrinks.
     Gpu scratch;
@@ -328,8 +354,8 @@ struct SdlPainter::Impl {
             e.filter = t.filterMode();
             SDL_SetTextureScaleMode(e.gpu.tex, e.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
-        toNative(t.rawTopDown(), staging);
-        SDL_UpdateTexture(e.gpu.tex, nullptr, staging.data(), t.width() * 4);
+        toNative(t.rawTopDown(), e.gpu.px);
+        SDL_UpdateTexture(e.gpu.tex, nullptr, e.gpu.px.data(), t.width() * 4);
         e.gpu.opaque = t.isOpaque();
         e.gpu.solid = t.width() == 1 && t.height() == 1 ? t.rawTopDown()[0] : Rgba8{};
         e.version = t.version();
@@ -383,7 +409,10 @@ struct SdlPainter::Impl {
         if (scratch.tex) SDL_DestroyTexture(scratch.tex);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-        scratch = Gpu{t, nw, nh};
+        scratch = Gpu{};
+        scratch.tex = t;
+        scratch.w = nw;
+        scratch.h = nh;
         return true;
     }
 
@@ -500,6 +529,10 @@ struct SdlPainter::Impl {
                     solidFill(dr, g.solid, false);
                     return;
                 }
+                if (blits(g, smooth)) {
+                    blitCopy(g, src, dr, flip, t, !skipsBlend(g, t, false));
+                    return;
+                }
                 if (cuts(dr) && stretched) {
                     cutCopy(g, src, dr, flip, smooth, t);
                     return;
@@ -599,11 +632,30 @@ struct SdlPainter::Impl {
         }
         SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
         const int w = s->w, h = s->h;
+        std::vector<uint32_t> px;
+        if (tex && direct) {
+            // The raster in the native format too, so tinted labels take the own blitter.
+            if (SDL_Surface* n = SDL_ConvertSurfaceFormat(s, kNativeFormat, 0)) {
+                px.resize(static_cast<size_t>(w) * h);
+                SDL_LockSurface(n);
+                for (int y = 0; y < h; ++y) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(n->pixels) + y * n->pitch);
+                    std::copy(row, row + w, px.begin() + static_cast<std::ptrdiff_t>(y) * w);
+                }
+                SDL_UnlockSurface(n);
+                SDL_FreeSurface(n);
+            }
+        }
         SDL_FreeSurface(s);
         if (!tex) return nullptr;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-        labels.push_front(LabelEntry{key, style.font, Gpu{tex, w, h}});
+        Gpu gpu;
+        gpu.tex = tex;
+        gpu.w = w;
+        gpu.h = h;
+        gpu.px = std::move(px);
+        labels.push_front(LabelEntry{key, style.font, std::move(gpu)});
         labelIndex.emplace(std::move(key), labels.begin());
         labelPixels += static_cast<int64_t>(w) * h;
         while (labels.size() > 1 && (labels.size() > kMaxLabels || labelPixels > kMaxLabelPixels)) {
@@ -623,6 +675,13 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
 SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::setOpaqueFastPath(bool on) { impl_->fastPath = on; }
+
+void SdlPainter::setDirectTarget(SDL_Surface* frame) {
+    // Only a frame the own blitter can write: 32-bit ARGB, the software renderer's own surface.
+    impl_->direct = frame && frame->format->format == kNativeFormat ? frame : nullptr;
+}
+
+void SdlPainter::setOwnBlitter(bool on) { impl_->blitterOn = on; }
 
 Vec2 SdlPainter::measureText(const std::string& text, const LabelStyle& style) {
     return fontcache::measure(text, style);
