@@ -257,10 +257,12 @@ void readBackgroundItems(ByteReader& r) {
         const int16_t row = r.readShort();
         const std::shared_ptr<EffectData> item = EffectData::fromTemplate(id, column, row);
         if (!item) continue;
-        if (TileMap::mayMirrorEffect(id, placed[id])) item->transform = (j % 2 == 1 && TileMap::mapId != 45) ? 2 : 0;
-        item->useImage(loadBackgroundImage);
+        int64_t& same = placed[id];
+        if (TileMap::mayMirrorEffect(id, same)) item->transform = (j % 2 == 1 && TileMap::mapId != 45) ? 2 : 0;
+        // the image depends on the template alone: its first item has loaded and listed it
+        if (same == 0) item->useImage(loadBackgroundImage);
         TileMap::effects.addElement(item);
-        ++placed[id];
+        ++same;
     }
     const std::vector<std::string> loaded(EffectData::loadedImageIds.begin(), EffectData::loadedImageIds.end());
     for (const std::string& name : loaded) {
