@@ -198,6 +198,7 @@ struct SdlPainter::Impl {
     };
     std::unordered_map<uint64_t, TexEntry> textures;
     uint64_t frame = 0;
+    std::vector<uint32_t> staging;  // an upload's pixels in the native format
 
     struct LabelKey {
         const Font* font;
@@ -354,8 +355,11 @@ struct SdlPainter::Impl {
             e.filter = t.filterMode();
             SDL_SetTextureScaleMode(e.gpu.tex, e.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
-        toNative(t.rawTopDown(), e.gpu.px);
-        SDL_UpdateTexture(e.gpu.tex, nullptr, e.gpu.px.data(), t.width() * 4);
+        // The own blitter reads the texture's pixels; without it they are only passed to SDL.
+        std::vector<uint32_t>& native = direct ? e.gpu.px : staging;
+        toNative(t.rawTopDown(), native);
+        SDL_UpdateTexture(e.gpu.tex, nullptr, native.data(), t.width() * 4);
+        if (!direct) std::vector<uint32_t>().swap(e.gpu.px);
         e.gpu.opaque = t.isOpaque();
         e.gpu.solid = t.width() == 1 && t.height() == 1 ? t.rawTopDown()[0] : Rgba8{};
         e.version = t.version();
