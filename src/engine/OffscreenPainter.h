@@ -1,6 +1,7 @@
 #pragma once
-// An SDL-renderer painter over its own offscreen RGBA frame, for tests and benchmarks that
-// want real pixels without an engine or a window. Needs no SDL_Init.
+// An SDL-renderer painter over its own offscreen frame (the software renderer's ARGB layout,
+// read back as RGBA), for tests and benchmarks that want real pixels without an engine or a
+// window. Needs no SDL_Init.
 #include <memory>
 
 #include "engine/Engine.h"
