@@ -354,6 +354,17 @@ TEST_F(TilePaintTest, SurfacePass) {
     }
 }
 
+TEST_F(TilePaintTest, TheWaterLineResetBringsTheWavesBack) {
+    map(5, 3);
+    cell(2, 2, 0, TileMap::T_WATER);
+    paintSurface();
+    paintSurface();
+    EXPECT_EQ(waves().size(), 1u);   // one water line, one set of waves
+    WeatherEffects::resetWaterLine();
+    paintSurface();
+    EXPECT_EQ(waves().size(), 2u);
+}
+
 TEST_F(TilePaintTest, LowGraphicsPaintsNoSurface) {
     cell(2, 1, 0, TileMap::T_WATER);
     GameCanvas::lowGraphics = true;
