@@ -23,15 +23,18 @@ TEST(DemoFightTest, AttacksHitThenKillTheMonster) {
         Bytes payload;
         Replies want;
     } cases[] = {
-        {"a hit", 54, b(0), {{-9, b(0) + int32(40) + int32(30) + b(0) + b(-1)}}},
+        {"a hit, and the blow back", 54, b(0),
+         {{-9, b(0) + int32(40) + int32(30) + b(0) + b(-1)}, {-11, b(0) + int32(20) + int32(0)}}},
         {"the other monster, in the mixed form", -4, b(1) + b(1) + int32(7),
-         {{-9, b(1) + int32(50) + int32(30) + b(0) + b(-1)}}},
-        {"a hit to 10", 54, b(0), {{-9, b(0) + int32(10) + int32(30) + b(0) + b(-1)}}},
+         {{-9, b(1) + int32(50) + int32(30) + b(0) + b(-1)}, {-11, b(1) + int32(20) + int32(0)}}},
+        {"a hit to 10", 54, b(0),
+         {{-9, b(0) + int32(10) + int32(30) + b(0) + b(-1)}, {-11, b(0) + int32(20) + int32(0)}}},
         {"the last hit takes what is left", 54, b(0), {{-12, b(0) + int32(10) + b(0) + b(0)}}},
         {"a dead monster", 54, b(0), {}},
         {"an index past the list", 54, b(2), {}},
         {"a pet's id", 54, b(-1) + int32(1001), {}},
-        {"a count past the bytes", -4, b(3) + b(1), {{-9, b(1) + int32(20) + int32(30) + b(0) + b(-1)}}},
+        {"a count past the bytes", -4, b(3) + b(1),
+         {{-9, b(1) + int32(20) + int32(30) + b(0) + b(-1)}, {-11, b(1) + int32(20) + int32(0)}}},
         {"a move", -7, b(0), {}},
         {"an empty mixed request", -4, {}, {}},
     };

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in world's side of a fight: each attack on a demo monster takes a fixed number of hit
-// points, the last hit kills it, and a dead monster comes back at full health a while later.
+// points and the monster strikes back, the last hit kills it, and a dead monster comes back at
+// full health a while later.
 // Header only, so the stand-in server builds without GoogleTest.
 #include <cstdint>
 #include <exception>
@@ -16,8 +17,8 @@ class DemoFight {
 public:
     using Reply = std::pair<int8_t, Bytes>;
     static constexpr int8_t kAttackMonsters = 54, kAttackBoth = -4;
-    static constexpr int8_t kMobHp = -9, kMobDie = -12, kMobLive = -13;
-    static constexpr int32_t kDamage = 30;
+    static constexpr int8_t kMobHp = -9, kMobAttackMe = -11, kMobDie = -12, kMobLive = -13;
+    static constexpr int32_t kDamage = 30, kCounterDamage = 20;
     static constexpr int64_t kRespawnMs = 3000;
 
     // The monsters' full hit points in map order (their index is their place).
@@ -83,6 +84,8 @@ private:
         m.hp -= damage;
         if (m.hp > 0) {
             out.push_back({kMobHp, b(index) + int32(m.hp) + int32(damage) + b(0) + b(-1)});
+            // the hero's hit points and no KI
+            out.push_back({kMobAttackMe, b(index) + int32(kCounterDamage) + int32(0)});
         } else {
             out.push_back({kMobDie, b(index) + int32(damage) + b(0) + b(0)});
             m.respawnAt = nowMs + kRespawnMs;
