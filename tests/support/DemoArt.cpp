@@ -19,7 +19,7 @@ struct Part {
     int frames, w, h;
     uint32_t rgb;
 };
-// Frame counts as the part types hold them.
+// Frame counts as the part types hold them; inner widths (w - 2) prime to five.
 constexpr Part kParts[] = {
     {kHeadPart, 0, 3, 22, 18, kHeadRgb},
     {kBodyPart, 1, 17, 16, 12, kBodyRgb},
@@ -236,7 +236,10 @@ void writeDemoArt(const std::string& root) {
             if (k < 0 || k >= p.frames) continue;
             if (cx >= p.w || cy >= p.h) return engine::Rgba8{0, 0, 0, 0};
             if (cx == 0 || cy == 0 || cx == p.w - 1 || cy == p.h - 1) return rgba(kStripeRgb, 255);
-            if (cx == 1 + (k * 3) % (p.w - 2)) return rgba(kStripeRgb, 255);
+            // the stripe jumps five pixels a frame (across widths prime to five), and a second
+            // one marks the frames past a full round
+            const int inner = p.w - 2;
+            if (cx == 1 + (k * 5) % inner || (k >= inner && cy == 1 + k / inner)) return rgba(kStripeRgb, 255);
             return rgba(p.rgb, 255);
         }
         return engine::Rgba8{0, 0, 0, 0};
