@@ -79,6 +79,12 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     // (the shirt covers much of the trousers in some frames)
     for (const auto& p : parts) EXPECT_GT(countNear(frame, p.rgb), 60) << p.what << "\n" << output;
 
+    // The second player, in its own clothes, walking nearby.
+    EXPECT_GT(countNear(frame, art::kOtherBodyRgb), 60) << "the second player's shirt\n" << output;
+    EXPECT_NE(output.find("answer -5 [50] 00 00 07 D2"), std::string::npos) << output;
+    // The pearl the walker dropped has flown to the hero.
+    EXPECT_EQ(countNear(frame, art::kPearlRgb), 0) << output;
+
     // The hero's hit-point bar, 66 logical pixels at full, from (83, 5) at zoom 2: filled to what
     // the walker's blows back left of the hit points sent (the last blow may not have landed when
     // the walker fell).
@@ -103,7 +109,9 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
         {"an attack on the walker", "frame 54 [1] 00\n"},
         {"the first hit", "answer -9 [11] 00 00 00 00 5A 00 00 00 1E 00 FF\n"},
         {"the third hit", "answer -9 [11] 00 00 00 00 1E 00 00 00 1E 00 FF\n"},
-        {"the death", "answer -12 [7] 00 00 00 00 1E 00 00\n"},
+        {"the death, with a drop: item 1 of template 2", "answer -12 [19] 00 00 00 00 1E 00 01 00 01 00 02 "},
+        {"the hero picks item 1 up", "frame -20 [2] 00 01\n"},
+        {"and gets it", "answer -20 [6] 00 01 00 00 00 01\n"},
         {"the return", "answer -13 [7] 00 00 00 00 00 00 78\n"},
         {"the hero's points: 200 hit points, 120 KI", "answer -42 [54] 00 00 00 C8 00 00 00 78"},
     };

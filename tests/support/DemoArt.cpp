@@ -24,6 +24,8 @@ constexpr Part kParts[] = {
     {kHeadPart, 0, 3, 22, 18, kHeadRgb},
     {kBodyPart, 1, 17, 16, 12, kBodyRgb},
     {kLegPart, 2, 14, 14, 10, kLegRgb},
+    {kOtherBodyPart, 1, 17, 16, 12, kOtherBodyRgb},
+    {kOtherLegPart, 2, 14, 14, 10, kOtherLegRgb},
 };
 
 // The first image id of a part: the parts' frames are numbered one after another.
@@ -36,11 +38,14 @@ int firstImage(const Part& part) {
     return n;
 }
 
-int imageCount() {
+constexpr int partImages() {
     int n = 0;
     for (const Part& p : kParts) n += p.frames;
     return n;
 }
+static_assert(partImages() == kPearlIcon, "the pearl follows the parts' frames");
+constexpr int kPearlSide = 10;
+constexpr int imageCount() { return partImages() + 1; }
 
 uint8_t channel(uint32_t c, int shift) { return static_cast<uint8_t>((c >> shift) & 0xFF); }
 engine::Rgba8 rgba(uint32_t c, uint8_t alpha) { return {channel(c, 16), channel(c, 8), channel(c, 0), alpha}; }
@@ -173,6 +178,12 @@ const Disc kDiscs[] = {
     {"mainImage/star", 10, 10, 0xF8E040, 0xA08010, 255},
     {"mainImage/starE", 10, 10, 0x808080, 0x404040, 255},
     {"mainImage/myTexture2dbong", 20, 6, 0x000000, 0x000000, 90},
+    // An item's glint, its focus corner and its auras.
+    {"mainImage/myTexture2dflare", 12, 12, 0xFFFFE0, 0xF0D060, 200},
+    {"mainImage/myTexture2dgocnhon", 8, 8, 0xF8F080, 0x806010, 255},
+    {"mainImage/myTexture2ditemaura1", 24, 8, 0x80F0E0, 0x40A0A0, 110},
+    {"mainImage/myTexture2ditemaura2", 24, 8, 0xF0E080, 0xA0A040, 110},
+    {"mainImage/myTexture2ditemaura3", 24, 8, 0xF080E0, 0xA040A0, 110},
     {"e/sp0", 16, 16, 0xF0F060, 0xF0A020, 255},
     {"e/sp1", 16, 16, 0xF0F060, 0xF0A020, 255},
     {"e/sp2", 16, 16, 0xF0F060, 0xF0A020, 255},
@@ -207,6 +218,11 @@ std::vector<int8_t> imageRegions() {
             w.writeShort(p.h);
         }
     }
+    w.writeByte(0);
+    w.writeShort((kPearlIcon % kCellsPerRow) * kCellW);
+    w.writeShort((kPearlIcon / kCellsPerRow) * kCellH);
+    w.writeShort(kPearlSide);
+    w.writeShort(kPearlSide);
     return w.getData();
 }
 
@@ -241,6 +257,11 @@ void writeDemoArt(const std::string& root) {
             const int inner = p.w - 2;
             if (cx == 1 + (k * 5) % inner || (k >= inner && cy == 1 + k / inner)) return rgba(kStripeRgb, 255);
             return rgba(p.rgb, 255);
+        }
+        if (cell == kPearlIcon && cx < kPearlSide && cy < kPearlSide) {
+            const int dx = 2 * cx + 1 - kPearlSide, dy = 2 * cy + 1 - kPearlSide;
+            const int d = dx * dx + dy * dy, r = kPearlSide * kPearlSide;
+            if (d <= r) return rgba(d > r * 6 / 10 ? kStripeRgb : kPearlRgb, 255);
         }
         return engine::Rgba8{0, 0, 0, 0};
     });

@@ -14,12 +14,19 @@ inline constexpr uint32_t kHpRgb = 0xE0302A, kHpLostRgb = 0xF2E6C8, kKiRgb = 0x2
 // own place, so standing, walking, jumping and striking frames differ.
 inline constexpr uint32_t kHeadRgb = 0xF0C090, kBodyRgb = 0x8E3FD0, kLegRgb = 0x1F8F4A, kStripeRgb = 0x202020;
 
-// Part ids as the hero's load and the character record name them.
-inline constexpr int16_t kHeadPart = 0, kBodyPart = 1, kLegPart = 2;
+// The second player's shirt and trousers (its head is the hero's).
+inline constexpr uint32_t kOtherBodyRgb = 0xE87A1E, kOtherLegRgb = 0x6A6A78;
 
-// The "LM_part" block of the data message: the three parts, each frame its own image.
+// Part ids as the hero's load and the character record name them.
+inline constexpr int16_t kHeadPart = 0, kBodyPart = 1, kLegPart = 2, kOtherBodyPart = 3, kOtherLegPart = 4;
+
+// The dropped item's icon: a pearl, the image after the parts' frames.
+inline constexpr uint32_t kPearlRgb = 0x3CE0D0;
+inline constexpr int16_t kPearlIcon = 65;
+
+// The "LM_part" block of the data message: the five parts, each frame its own image.
 std::vector<int8_t> partTable();
-// The "LM_image" block: one region of sheet 0 per part frame image.
+// The "LM_image" block: one region of sheet 0 per part frame image, then the pearl's.
 std::vector<int8_t> imageRegions();
 
 // Writes every picture under root + "/res/x2/".

@@ -87,7 +87,7 @@ inline Bytes itemTemplates(const std::vector<Bytes>& records = {}) {
     for (const Bytes& t : records) out = out + t;
     return out;
 }
-// One item template record: type (0 a shirt, 1 trousers), any race, no level or power, the
+// One item template record: type (0 a shirt, 1 trousers, 12 an ordinary item), any race, no level or power, the
 // icon and the body part it puts on, not stackable.
 inline Bytes itemTemplate(int32_t type, const std::string& name, int32_t iconId, int32_t partId) {
     return b(type) + b(-1) + utf(name) + utf("") + b(0) + i32(0) + s16(iconId) + s16(partId) + b(0);
@@ -111,9 +111,10 @@ inline Bytes mapMonster(int32_t templateId, int32_t hp, int32_t x, int32_t y) {
     return b(0) + b(0) + b(0) + b(0) + b(0) + b(templateId) + b(0) + i32(hp) + b(1) + i32(hp) + s16(x) + s16(y) +
            b(5) + b(0) + b(0);
 }
-// Map 1 in tile set 1, the hero at 72, 264 (above the ground rows).
+// Map 1 in tile set 1, the hero at kHeroX, kHeroY (above the ground rows).
+inline constexpr int16_t kHeroX = 72, kHeroY = 264;
 inline Bytes mapInfo(const std::vector<Bytes>& monsters = {}) {
-    Bytes out = b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(72) + s16(264) + b(0) +
+    Bytes out = b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(kHeroX) + s16(kHeroY) + b(0) +
                 b(static_cast<int32_t>(monsters.size()));
     for (const Bytes& m : monsters) out = out + m;
     return out + b(0) + b(0) + b(0) + s16(0) + s16(0) + b(0) + b(0) + b(0);

@@ -111,13 +111,15 @@ int serve(int timeoutSeconds) {
     data.imageRegions = art::imageRegions();
     data.partTable = art::partTable();
     data.head = art::kHeadPart;
+    // and a kill drops a pearl (an ordinary item, no part)
     data.itemTemplates = {tsupport::road::itemTemplate(0, "Linen shirt", 0, art::kBodyPart),
-                          tsupport::road::itemTemplate(1, "Linen trousers", 0, art::kLegPart)};
+                          tsupport::road::itemTemplate(1, "Linen trousers", 0, art::kLegPart),
+                          tsupport::road::itemTemplate(12, "Moss pearl", art::kPearlIcon, -1)};
     data.worn = {tsupport::road::wornItem(0), tsupport::road::wornItem(1)};
     tsupport::road::addLenientRoad(server, data);
     // In the world the script's cues go out on time, and the hero's attacks hurt, kill and, a
     // while later, bring back the monsters.
-    auto fight = std::make_shared<tsupport::DemoFight>(hps);
+    auto fight = std::make_shared<tsupport::DemoFight>(hps, tsupport::road::kHeroX, tsupport::road::kHeroY);
     auto cues = std::make_shared<tsupport::DemoCues>(tsupport::demoCues());
     auto mapLoaded = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
     server.serveUntilClose(timeoutMs, [fight, cues, mapLoaded](const FakeGameServer::ClientFrame* f) {
