@@ -1,5 +1,6 @@
-// The demo hero's part table and image regions as the readers take them, and its part sheet:
-// every frame of a part is a picture of its own, so each pose of the hero looks different.
+// The demo's part table and image regions as the readers take them, and its part sheet: every
+// frame of a part is a picture of its own, so each pose of the hero (and of the second player)
+// looks different.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -61,7 +62,9 @@ TEST_F(DemoHeroPartsTest, EveryPartFrameIsAPictureOfItsOwnOnTheSheet) {
         uint32_t rgb;
     } parts[] = {{art::kHeadPart, PartFrameList::kHead, art::kHeadRgb},
                  {art::kBodyPart, PartFrameList::kBody, art::kBodyRgb},
-                 {art::kLegPart, PartFrameList::kLeg, art::kLegRgb}};
+                 {art::kLegPart, PartFrameList::kLeg, art::kLegRgb},
+                 {art::kOtherBodyPart, PartFrameList::kBody, art::kOtherBodyRgb},
+                 {art::kOtherLegPart, PartFrameList::kLeg, art::kOtherLegRgb}};
     ASSERT_EQ(WorldScreen::partFrameLists.size(), std::size(parts));
     for (const auto& part : parts) {
         SCOPED_TRACE(part.id);
@@ -85,6 +88,12 @@ TEST_F(DemoHeroPartsTest, EveryPartFrameIsAPictureOfItsOwnOnTheSheet) {
             EXPECT_GT(own, p.size() / 2) << "image " << frame->imageId;
         }
     }
+    // The dropped pearl's icon follows the frames, a picture of its own colour.
+    ASSERT_EQ(regions.size(), static_cast<size_t>(art::kPearlIcon) + 1);
+    size_t pearl = 0;
+    for (uint32_t v : pixels(regions.back()))
+        pearl += tsupport::nearRgb({uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), 255}, art::kPearlRgb);
+    EXPECT_GT(pearl, 100u);
 }
 
 }  // namespace
