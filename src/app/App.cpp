@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "host/Main.h"
+#include "screens/ServerListScreen.h"
 
 namespace app {
 
@@ -55,6 +56,13 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         Settings::load(settingsPath);
     } catch (const Settings::FileError& e) {
         err << "tessera: " << e.what() << "\n";
+        return 2;
+    }
+    // a server list that does not parse would leave a screen that never connects
+    try {
+        ServerListScreen::readServerText(Settings::serverInfoText);
+    } catch (const std::exception& e) {
+        err << "tessera: " << settingsPath << ": key server_info: " << e.what() << "\n";
         return 2;
     }
     try {
