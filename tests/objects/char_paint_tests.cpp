@@ -180,18 +180,38 @@ TEST_F(CharPaintTest, FrozenPausedBlinkingOrInvisibleDrawNothing) {
     }
 }
 
+// The look-ahead only on canvases narrower than 240; a paused (dragged) character is still followed.
 TEST_F(CharPaintTest, TheFollowedCharacterSetsTheCameraTarget) {
     WorldScreen::halfViewWidth = 120;
     WorldScreen::twoThirdsViewHeight = 213;
     WorldScreen::sixthViewWidth = 40;
     c->cameraFollows = true;
-    c->dir = -1;
+    const int32_t x = c->x;
+    struct Case {
+        int32_t width;
+        int32_t dir;
+        bool paused;
+        int32_t camTargetX;
+    };
+    const Case cases[] = {
+        {239, 1, false, x - 120 + 40}, {239, -1, false, x - 120 - 40}, {240, 1, false, x - 120},
+        {240, -1, false, x - 120},     {239, 1, true, x - 120 + 40},   {240, -1, true, x - 120},
+    };
+    for (const Case& r : cases) {
+        SCOPED_TRACE(r.width * 10 + r.dir + (r.paused ? 100000 : 0));
+        GameCanvas::isWide240 = r.width > 239;   // as the canvas sets it from its width
+        c->dir = r.dir;
+        c->paused = r.paused;
+        WorldScreen::camTargetX = WorldScreen::camTargetY = 9999;
+        c->paint(g);
+        EXPECT_EQ(WorldScreen::camTargetX, r.camTargetX);
+        EXPECT_EQ(WorldScreen::camTargetY, c->y - 213);
+    }
+    c->paused = false;
+    c->cameraFollows = false;
+    WorldScreen::camTargetX = 9999;
     c->paint(g);
-    EXPECT_EQ(WorldScreen::camTargetX, -20);
-    EXPECT_EQ(WorldScreen::camTargetY, -13);
-    GameCanvas::isWide240 = true;
-    c->paint(g);
-    EXPECT_EQ(WorldScreen::camTargetX, -60);
+    EXPECT_EQ(WorldScreen::camTargetX, 9999);
 }
 
 TEST_F(CharPaintTest, HiddenKeepsMountAndAfterImageButNotBodyOrFront) {
