@@ -32,6 +32,7 @@
 #include "world/objects/chars/CharSeam.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectTable.h"
+#include "world/objects/WorldRecordA.h"
 #include "world/objects/effects/EffectTemplate.h"
 #include "world/objects/effects/TimedEffectRecord.h"
 #include "world/objects/items/ItemInstance.h"
@@ -580,8 +581,8 @@ void Char::updateSkillSound() {
     const std::shared_ptr<SoundManager> sound = SoundManager::getInstance();
     if (!sound) return;
     if (isMe && status == STATUS_FLY && frame == 8 && stillTicks > 20 && every(20)) sound->playSoundG();
-    if (!skillAnim || !mySkill || !mySkill->template_) return;
-    if (!soundingSkill(mySkill->template_->id) || !every(5)) return;
+    // Keyed on the animation played, so other players' skills sound too.
+    if (!skillAnim || !soundingSkill(skillAnim->id) || !every(5)) return;
     const auto* frames = getSkillFrames();
     if (!frames || skillFrame < 0 || skillFrame >= static_cast<int32_t>(frames->size())) return;
     if (!isMe && !onScreen(*this)) return;
