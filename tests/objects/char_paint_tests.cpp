@@ -714,6 +714,23 @@ TEST_F(CharNameTest, ColoursAndCrowding) {
     }
 }
 
+// The grey shadow follows the client type the login stored, not the build's own client type.
+TEST_F(CharNameTest, ShadowByTheStoredClientType) {
+    const int32_t saved = SysUtil::distributor;
+    c->showName = true;
+    struct Row {
+        int32_t stored, build;
+        std::vector<std::string> labels;
+    };
+    for (const Row& r : {Row{1, 0, {"grey Abc", "white Abc"}}, Row{0, 1, {"white Abc"}}, Row{1, 1, {"grey Abc", "white Abc"}}}) {
+        SysUtil::distributor = r.stored;
+        Main::typeClient = r.build;
+        EXPECT_EQ(labels(), r.labels) << r.stored << " " << r.build;
+    }
+    SysUtil::distributor = saved;
+    Main::typeClient = 0;
+}
+
 TEST_F(CharNameTest, NoNameForTheHeroOrASpecialEffect) {
     hero->name = "Me";
     painter.clearRecords();

@@ -3,6 +3,7 @@
 // the face animation of head 934.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -170,6 +171,28 @@ TEST_F(CharUpdateTest, StandingStillGivesTwoPuffsThenTheRaceAuraUpToLevel13) {
             EXPECT_GE(firstAura[0], 51);
         }
     }
+}
+
+// The puffs at 40 and 50 still ticks come out on both sides of the feet, whichever way it faces.
+TEST_F(CharUpdateTest, StandAuraPuffsOnBothSides) {
+    GameCanvas::instance = std::make_shared<GameCanvas>();
+    GameCanvas& canvas = *GameCanvas::instance;
+    for (const int32_t dir : {1, -1}) {
+        SCOPED_TRACE(dir);
+        Char c;
+        c.level = 9;
+        c.x = 100;
+        c.y = kGroundY;
+        c.dir = dir;
+        canvas.puffFrame = {-1, -1};
+        for (int32_t t = 0; t < 39; ++t) c.updateAura();
+        EXPECT_EQ(canvas.puffFrame, (std::array<int32_t, 2>{-1, -1}));
+        c.updateAura();
+        EXPECT_EQ(canvas.puffFrame, (std::array<int32_t, 2>{0, 0}));
+        EXPECT_EQ(canvas.puffX, (std::array<int32_t, 2>{92, 108}));
+        EXPECT_EQ(canvas.puffY, (std::array<int32_t, 2>{kGroundY, kGroundY}));
+    }
+    GameCanvas::instance = nullptr;
 }
 
 TEST_F(CharUpdateTest, TheAuraStopsWhileAMarkOrStateHoldsIt) {
