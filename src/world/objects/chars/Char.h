@@ -410,6 +410,8 @@ public:
     void updateAura();
     // kind 1 landing, 2 running, 3 jumping.
     void spawnStepEffect(int32_t kind);
+    // The canvas's dust puffs on both sides of the feet, each where its slot is free.
+    void puffBothSides() const;
     void markSteppedTiles();
     void checkMountCall();
     void findMountItem();
@@ -526,6 +528,8 @@ public:
     void pickNearItem();
     static bool isOnScreen(const Char& c);
     bool isOffScreenX() const;
+    // The feet point lies inside the camera's view (edges included).
+    bool isInCameraView() const;
     bool isPaintable() const;
     void updateAutoFocus();
 
