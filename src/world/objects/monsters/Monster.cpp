@@ -55,7 +55,6 @@ const FrameRow& rowFor(int32_t templateId) {
     return kRowDefault;
 }
 
-
 // The packaged data file of each template, read once per resource root: the trim drops the
 // parsed data from the templates, and every map entry would read the file again. Null for a
 // template that is not packaged. Holds one root's templates, so it stays within the table.
