@@ -26,6 +26,8 @@ constexpr Part kParts[] = {
     {kLegPart, 2, 14, 14, 10, kLegRgb},
     {kOtherBodyPart, 1, 17, 16, 12, kOtherBodyRgb},
     {kOtherLegPart, 2, 14, 14, 10, kOtherLegRgb},
+    {kVisitorBodyPart, 1, 17, 16, 12, kVisitorBodyRgb},
+    {kVisitorLegPart, 2, 14, 14, 10, kVisitorLegRgb},
 };
 
 // The first image id of a part: the parts' frames are numbered one after another.
@@ -44,8 +46,9 @@ constexpr int partImages() {
     return n;
 }
 static_assert(partImages() == kPearlIcon, "the pearl follows the parts' frames");
-constexpr int kPearlSide = 10;
-constexpr int imageCount() { return partImages() + 1; }
+static_assert(kNpcFaceIcon == kPearlIcon + 1, "the face follows the pearl");
+constexpr int kPearlSide = 10, kFaceSide = 18;
+constexpr int imageCount() { return partImages() + 2; }
 
 uint8_t channel(uint32_t c, int shift) { return static_cast<uint8_t>((c >> shift) & 0xFF); }
 engine::Rgba8 rgba(uint32_t c, uint8_t alpha) { return {channel(c, 16), channel(c, 8), channel(c, 0), alpha}; }
@@ -223,6 +226,11 @@ std::vector<int8_t> imageRegions() {
     w.writeShort((kPearlIcon / kCellsPerRow) * kCellH);
     w.writeShort(kPearlSide);
     w.writeShort(kPearlSide);
+    w.writeByte(0);
+    w.writeShort((kNpcFaceIcon % kCellsPerRow) * kCellW);
+    w.writeShort((kNpcFaceIcon / kCellsPerRow) * kCellH);
+    w.writeShort(kFaceSide);
+    w.writeShort(kFaceSide);
     return w.getData();
 }
 
@@ -241,6 +249,20 @@ void writeDemoArt(const std::string& root) {
         disc(root, "effectdata/blue/" + std::to_string(i), 12 + 2 * i, 12 + 2 * i, 0x4080F0, 0xC0E0FF, 220);
         disc(root, "effectdata/violet/" + std::to_string(i), 12 + 2 * i, 12 + 2 * i, 0x9040E0, 0xE0C0FF, 220);
     }
+    // Craft: a hull with a window for the rider's head, pointing left (the game mirrors it).
+    for (int kind = 1; kind <= 3; ++kind) {
+        draw(root, "mainImage/myTexture2dmaybay" + std::to_string(kind), 40, 28, [](int x, int y) {
+            const bool hull = y >= 10 && (x >= 4 || y >= 14);
+            const bool window = y < 10 && x >= 10 && x < 30;
+            if (!hull && !window) return engine::Rgba8{0, 0, 0, 0};
+            const bool edge = x == 0 || y == 0 || x == 39 || y == 27 || (window && (x == 10 || x == 29));
+            if (window && !edge) return rgba(0xC8E8F8, 120);
+            return rgba(edge ? kStripeRgb : kCraftRgb, 255);
+        });
+    }
+    // The travel screen's ship (72 x 95, drawn turned) and submarine (144 x 79).
+    box(root, "mainImage/myTexture2dfutherShip", 72, 95, kShipRgb, 0x404858);
+    box(root, "mainImage/taungam", 144, 79, kSubmarineRgb, 0x604010);
     // Sheet 0: the hero's part frames, one cell each, an outlined shape with a stripe whose place
     // is the frame's number.
     const int rows = (imageCount() + kCellsPerRow - 1) / kCellsPerRow;
@@ -262,6 +284,12 @@ void writeDemoArt(const std::string& root) {
             const int dx = 2 * cx + 1 - kPearlSide, dy = 2 * cy + 1 - kPearlSide;
             const int d = dx * dx + dy * dy, r = kPearlSide * kPearlSide;
             if (d <= r) return rgba(d > r * 6 / 10 ? kStripeRgb : kPearlRgb, 255);
+        }
+        // the elder's face: an outlined square with two eyes
+        if (cell == kNpcFaceIcon && cx < kFaceSide && cy < kFaceSide) {
+            const bool edge = cx == 0 || cy == 0 || cx == kFaceSide - 1 || cy == kFaceSide - 1;
+            const bool eye = cy == 6 && (cx == 5 || cx == 12);
+            return rgba(edge || eye ? kStripeRgb : kNpcFaceRgb, 255);
         }
         return engine::Rgba8{0, 0, 0, 0};
     });

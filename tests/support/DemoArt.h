@@ -17,16 +17,26 @@ inline constexpr uint32_t kHeadRgb = 0xF0C090, kBodyRgb = 0x8E3FD0, kLegRgb = 0x
 // The second player's shirt and trousers (its head is the hero's).
 inline constexpr uint32_t kOtherBodyRgb = 0xE87A1E, kOtherLegRgb = 0x6A6A78;
 
-// Part ids as the hero's load and the character record name them.
-inline constexpr int16_t kHeadPart = 0, kBodyPart = 1, kLegPart = 2, kOtherBodyPart = 3, kOtherLegPart = 4;
+// The visitor who comes down by craft: its shirt and trousers (its head is the hero's).
+inline constexpr uint32_t kVisitorBodyRgb = 0x3C64C8, kVisitorLegRgb = 0xE8D8A0;
+
+// Part ids as the hero's load and the character records name them.
+inline constexpr int16_t kHeadPart = 0, kBodyPart = 1, kLegPart = 2, kOtherBodyPart = 3, kOtherLegPart = 4,
+                         kVisitorBodyPart = 5, kVisitorLegPart = 6;
 
 // The dropped item's icon: a pearl, the image after the parts' frames.
 inline constexpr uint32_t kPearlRgb = 0x3CE0D0;
-inline constexpr int16_t kPearlIcon = 65;
+inline constexpr int16_t kPearlIcon = 96;
+// The elder's face in its speech popup: the image after the pearl.
+inline constexpr uint32_t kNpcFaceRgb = 0x9CD83C;
+inline constexpr int16_t kNpcFaceIcon = 97;
+// The small craft a visitor comes down in, and the travel screen's ship and submarine.
+inline constexpr uint32_t kCraftRgb = 0xD04890, kShipRgb = 0xE8E8F0, kSubmarineRgb = 0xE0A020;
 
-// The "LM_part" block of the data message: the five parts, each frame its own image.
+// The "LM_part" block of the data message: the seven parts, each frame its own image.
 std::vector<int8_t> partTable();
-// The "LM_image" block: one region of sheet 0 per part frame image, then the pearl's.
+// The "LM_image" block: one region of sheet 0 per part frame image, then the pearl's and the
+// elder's face.
 std::vector<int8_t> imageRegions();
 
 // Writes every picture under root + "/res/x2/".

@@ -64,11 +64,17 @@ inline Bytes updateData(const Bytes& imageRegions = {}, const Bytes& partTable =
     return out + block(imageRegions) + block(partTable) + block(skills);
 }
 
-// Monster template records follow their count; none on the test's road.
-inline Bytes mapTemplates(const std::vector<Bytes>& monsterTemplates = {}) {
-    Bytes out = b(6) + b(1) + b(0) + b(0) + b(static_cast<int32_t>(monsterTemplates.size()));
+// NPC and monster template records follow their counts; none on the test's road.
+inline Bytes mapTemplates(const std::vector<Bytes>& monsterTemplates = {}, const std::vector<Bytes>& npcTemplates = {}) {
+    Bytes out = b(6) + b(1) + b(0) + b(static_cast<int32_t>(npcTemplates.size()));
+    for (const Bytes& t : npcTemplates) out = out + t;
+    out = out + b(static_cast<int32_t>(monsterTemplates.size()));
     for (const Bytes& t : monsterTemplates) out = out + t;
     return out;
+}
+// One NPC template record: its name, head, body and leg parts, and no menu.
+inline Bytes npcTemplate(const std::string& name, int32_t head, int32_t body, int32_t leg) {
+    return utf(name) + s16(head) + s16(body) + s16(leg) + b(0);
 }
 
 // The attack skill's template: kind 1 (an attack), at most level 1, a plain mana cost, and its
@@ -173,7 +179,7 @@ inline bool isSub(ByteReader& r, int8_t sub) { return r.available() == 1 && r.re
 // The demo passes its monsters' template records and map entries.
 // What the demo's road carries beyond the test's: its monsters, the hero's parts and clothes.
 struct DemoData {
-    std::vector<Bytes> monsterTemplates, monsters;
+    std::vector<Bytes> monsterTemplates, monsters, npcTemplates;
     Bytes imageRegions, partTable;
     std::vector<Bytes> itemTemplates, worn;
     int32_t head = 64;
@@ -193,7 +199,7 @@ inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
         .expect(-28, [](ByteReader& r) { return isSub(r, 7); }, "skill templates")
         .expect(-28, [](ByteReader& r) { return isSub(r, 8); }, "item templates")
         .send(-87, updateData(d.imageRegions, d.partTable))
-        .send(-28, mapTemplates(d.monsterTemplates))
+        .send(-28, mapTemplates(d.monsterTemplates, d.npcTemplates))
         .send(-28, skillTemplates())
         .send(-28, itemTemplates(d.itemTemplates))
         .expect(-28, [](ByteReader& r) { return isSub(r, 13); }, "ready")

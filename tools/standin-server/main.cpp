@@ -116,12 +116,21 @@ int serve(int timeoutSeconds) {
                           tsupport::road::itemTemplate(1, "Linen trousers", 0, art::kLegPart),
                           tsupport::road::itemTemplate(12, "Moss pearl", art::kPearlIcon, -1)};
     data.worn = {tsupport::road::wornItem(0), tsupport::road::wornItem(1)};
+    // The elder who speaks from off the map.
+    data.npcTemplates = {tsupport::road::npcTemplate(tsupport::kElderName, art::kHeadPart, art::kBodyPart, art::kLegPart)};
     tsupport::road::addLenientRoad(server, data);
     // In the world the script's cues go out on time, and the hero's attacks hurt, kill and, a
     // while later, bring back the monsters.
     auto fight = std::make_shared<tsupport::DemoFight>(hps, tsupport::road::kHeroX, tsupport::road::kHeroY);
+    // A trip ends where it began: the map again, with Fern on it.
+    fight->setArrival({{-24, tsupport::road::mapInfo(data.monsters)}, {-5, tsupport::fernRecord()}});
     auto cues = std::make_shared<tsupport::DemoCues>(tsupport::demoCues());
     auto mapLoaded = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    // The first fall starts the trip's clock; the first return brings the elder's speech and the
+    // visitor's craft.
+    cues->after(tsupport::DemoFight::kMobDie, tsupport::tripCues());
+    cues->after(tsupport::DemoFight::kMobLive,
+                tsupport::returnCues(art::kNpcFaceIcon, art::kVisitorBodyPart, art::kVisitorLegPart));
     server.serveUntilClose(timeoutMs, [fight, cues, mapLoaded](const FakeGameServer::ClientFrame* f) {
         const auto t = std::chrono::steady_clock::now();
         if (!*mapLoaded) *mapLoaded = t;
@@ -131,6 +140,8 @@ int serve(int timeoutSeconds) {
         if (f) {
             for (auto& r : fight->answer(f->command, f->payload, now)) out.push_back(std::move(r));
         }
+        cues->follow(out, now);
+        for (auto& r : cues->due(now)) out.push_back(std::move(r));
         for (const auto& r : out)
             std::cerr << "answer " << int(r.first) << " [" << r.second.size() << "]" << hex(r.second) << std::endl;
         return out;
