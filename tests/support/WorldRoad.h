@@ -101,12 +101,13 @@ inline Bytes itemTemplate(int32_t type, const std::string& name, int32_t iconId,
 // One worn item: its template, one of it, no texts, no options.
 inline Bytes wornItem(int32_t templateId) { return s16(templateId) + i32(1) + utf("") + utf("") + b(0); }
 
-// -30 [0 ...]: the hero of class 0, who knows the attack skill, with the head part and the
-// worn items given (by default nothing worn).
-inline Bytes heroLoad(const std::string& name = "Hero", int32_t head = 64, const std::vector<Bytes>& worn = {}) {
+// -30 [0 ...]: the hero of class 0, who knows the attack skill, with the head part, the worn
+// items (by default nothing worn) and the power given.
+inline Bytes heroLoad(const std::string& name = "Hero", int32_t head = 64, const std::vector<Bytes>& worn = {},
+                      int64_t power = 0) {
     Bytes wornBytes = b(static_cast<int32_t>(worn.size()));
     for (const Bytes& item : worn) wornBytes = wornBytes + item;
-    return b(0) + i32(1001) + b(0) + b(0) + s16(head) + utf(name) + b(0) + b(0) + i64(0) + s16(0) + s16(0) + b(0) +
+    return b(0) + i32(1001) + b(0) + b(0) + s16(head) + utf(name) + b(0) + b(0) + i64(power) + s16(0) + s16(0) + b(0) +
            b(1) + s16(kAttackSkillId) + i32(0) + i32(0) + i32(0) + wornBytes + b(0) + b(0) + s16(0) + s16(0) +
            s16(0) + s16(0) + b(0) + i32(0) + b(0);
 }
@@ -183,6 +184,8 @@ struct DemoData {
     Bytes imageRegions, partTable;
     std::vector<Bytes> itemTemplates, worn;
     int32_t head = 64;
+    std::string name = "Hero";
+    int64_t power = 0;
 };
 
 inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
@@ -204,7 +207,7 @@ inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
         .send(-28, itemTemplates(d.itemTemplates))
         .expect(-28, [](ByteReader& r) { return isSub(r, 13); }, "ready")
         .expect(-38, {}, "hero list")
-        .send(-30, heroLoad("Hero", d.head, d.worn))
+        .send(-30, heroLoad(d.name, d.head, d.worn, d.power))
         .expect(-41)
         .send(-82, tileTypes())
         .send(-24, mapInfo(d.monsters))

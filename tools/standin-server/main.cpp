@@ -111,6 +111,9 @@ int serve(int timeoutSeconds) {
     data.imageRegions = art::imageRegions();
     data.partTable = art::partTable();
     data.head = art::kHeadPart;
+    // The HUD shows the hero's name and power while nothing is in focus.
+    data.name = "Rowan";
+    data.power = 1250;
     // and a kill drops a pearl (an ordinary item, no part)
     data.itemTemplates = {tsupport::road::itemTemplate(0, "Linen shirt", 0, art::kBodyPart),
                           tsupport::road::itemTemplate(1, "Linen trousers", 0, art::kLegPart),
