@@ -126,15 +126,16 @@ TEST(DemoCuesTest, TheDemoScriptHasTheNoticeFernsLinesATwoPageSpeechAndACraft) {
         notices += c.command == -25;
         lines += c.command == 44 && c.payload.size() > 6 && Bytes(c.payload.begin(), c.payload.begin() + 4) == int32(tsupport::kOtherId);
     }
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(notices, 0) << "the notice comes with the walker's return";
     EXPECT_GT(lines, 10);
     // the elder speaks two pages, then its face; the visitor comes by craft near the top
     const std::vector<tsupport::DemoCue> back = tsupport::returnCues(97, 5, 6);
-    ASSERT_EQ(back.size(), 2u);
-    const Bytes& speech = back[0].payload;
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].command, -25);
+    const Bytes& speech = back[1].payload;
     EXPECT_EQ(std::count(speech.begin(), speech.end(), '\n'), 1);
     EXPECT_EQ(Bytes(speech.end() - 2, speech.end()), int16(97));
-    const Bytes& visitor = back[1].payload;
+    const Bytes& visitor = back[2].payload;
     EXPECT_EQ(visitor.size(), tsupport::fernRecord().size());
     EXPECT_EQ(visitor[visitor.size() - 6], 1) << "fly-in mode 1";
 }

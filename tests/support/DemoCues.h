@@ -66,8 +66,6 @@ inline std::vector<DemoCue> demoCues() {
     std::vector<DemoCue> cues{
         {0, -42, points},
         {0, -5, fernRecord()},
-        // -25: a line in the message box
-        {500, -25, utf(kWelcome)},
     };
     // -7: Fern walks back and forth.
     for (int k = 1; k <= kOtherSteps; ++k)
@@ -79,13 +77,15 @@ inline std::vector<DemoCue> demoCues() {
     return cues;
 }
 
-// Sent once the walker first comes back: the elder's two pages (38, from off the map, with its
-// face) and a visitor coming down by craft (-5 with fly-in mode 1 near the top of the map).
+// Sent once the walker first comes back: a line in the message box (-25), the elder's two pages
+// (38, from off the map, with its face) and a visitor coming down by craft (-5 with fly-in mode
+// 1 near the top of the map).
 inline std::vector<DemoCue> returnCues(int16_t faceIcon, int16_t visitorBody, int16_t visitorLeg) {
     const Bytes speech = int16(kElderTemplate) +
                          utf(std::string("The slug is back already.\n") + "It always comes back. Press Enter to close.") +
                          int16(faceIcon);
-    return {{0, 38, speech},
+    return {{0, -25, utf(kWelcome)},
+            {0, 38, speech},
             {0, -5, otherPlayer(kVisitorId, "Wren", visitorBody, visitorLeg, kVisitorX, kVisitorY, 1)}};
 }
 // Sent a while after the walker first falls: -105, a spaceship trip (vehicle 0).
