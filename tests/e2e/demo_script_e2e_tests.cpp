@@ -92,12 +92,15 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     // and a visitor comes down by craft, high up still at the run's end.
     EXPECT_NE(output.find("answer -5 [50] 00 00 07 D3"), std::string::npos) << output;
     EXPECT_GT(countNear(frame, art::kCraftRgb), 300) << "the visitor's craft\n" << output;
+    // Leaves fall over the map (the fog band is see-through: its picture is on the log's count).
+    EXPECT_GT(countNear(frame, art::kLeafRgb), 30) << "the falling leaves\n" << output;
     // The trip comes later than the run's end.
     EXPECT_EQ(output.find("answer -105 ["), std::string::npos) << output;
     // The pearl the walker dropped has flown to the hero (unless the hero, fighting on by itself,
     // felled the walker again after its return, and the second pearl lies there).
-    if (output.find("answer -12 [19] 00 00 00 00 1E 00 01 00 02 ") == std::string::npos)
+    if (output.find("answer -12 [19] 00 00 00 00 1E 00 01 00 02 ") == std::string::npos) {
         EXPECT_EQ(countNear(frame, art::kPearlRgb), 0) << output;
+    }
 
     // The hero's hit-point bar, 66 logical pixels at full, from (83, 5) at zoom 2: filled to what
     // the walker's blows back left of the hit points sent (the last blow may not have landed when

@@ -32,6 +32,12 @@ inline constexpr uint32_t kNpcFaceRgb = 0x9CD83C;
 inline constexpr int16_t kNpcFaceIcon = 97;
 // The small craft a visitor comes down in, and the travel screen's ship and submarine.
 inline constexpr uint32_t kCraftRgb = 0xD04890, kShipRgb = 0xE8E8F0, kSubmarineRgb = 0xE0A020;
+// The map's weather: falling leaves and the fog band (a thin see-through strip).
+inline constexpr uint32_t kLeafRgb = 0xC8541C, kFogRgb = 0xD8E0E8;
+// The backdrop's layers from far to near: the sky above the far mountains, the mountains, the
+// hills, and two rows of nearer hills.
+inline constexpr uint32_t kSkyRgb = 0x235653, kMountainRgb = 0x3E7FA0, kHillRgb = 0x4D9677, kNearHillRgb = 0x3F8467,
+                          kNearestHillRgb = 0x33725A;
 
 // The "LM_part" block of the data message: the seven parts, each frame its own image.
 std::vector<int8_t> partTable();

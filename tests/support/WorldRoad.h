@@ -118,13 +118,17 @@ inline Bytes mapMonster(int32_t templateId, int32_t hp, int32_t x, int32_t y) {
     return b(0) + b(0) + b(0) + b(0) + b(0) + b(templateId) + b(0) + i32(hp) + b(1) + i32(hp) + s16(x) + s16(y) +
            b(5) + b(0) + b(0);
 }
-// Map 1 in tile set 1, the hero at kHeroX, kHeroY (above the ground rows).
+// Map 1 in tile set 1, the hero at kHeroX, kHeroY (above the ground rows), with the map effects
+// given as key and value.
 inline constexpr int16_t kHeroX = 72, kHeroY = 264;
-inline Bytes mapInfo(const std::vector<Bytes>& monsters = {}) {
+inline Bytes mapInfo(const std::vector<Bytes>& monsters = {},
+                     const std::vector<std::pair<std::string, std::string>>& effects = {}) {
     Bytes out = b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(kHeroX) + s16(kHeroY) + b(0) +
                 b(static_cast<int32_t>(monsters.size()));
     for (const Bytes& m : monsters) out = out + m;
-    return out + b(0) + b(0) + b(0) + s16(0) + s16(0) + b(0) + b(0) + b(0);
+    out = out + b(0) + b(0) + b(0) + s16(0) + s16(static_cast<int32_t>(effects.size()));
+    for (const auto& [key, value] : effects) out = out + utf(key) + utf(value);
+    return out + b(0) + b(0) + b(0);
 }
 
 // The map resource "mymap/1": 24 x 16 cells, rows 11 to 15 tile 1, the rest 0.
@@ -162,12 +166,13 @@ inline void writeWorldArt(const std::string& root, bool singles = false) {
 }
 
 // The records of a returning player (no "LMlink2" or "svselect": the start-up picks the server),
-// written into the record store's current folder.
-inline void seedRecords() {
+// written into the record store's current folder; by default in low graphics (no weather, the
+// simple backdrop).
+inline void seedRecords(bool lowGraphics = true) {
     // The records are written on the client's main thread only; the seeding stands in for it.
     engine::setCurrentThreadName("Main");
     for (const auto& [name, value] : std::vector<std::pair<std::string, int32_t>>{
-             {"languageVersion", 2}, {"1.0.2", 1}, {"lastZoomlevel", 2}, {"lowGraphic", 1}})
+             {"languageVersion", 2}, {"1.0.2", 1}, {"lastZoomlevel", 2}, {"lowGraphic", lowGraphics ? 1 : 0}})
         RecordStore::saveByte(name, value);
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"ResVersion", "5"}, {"acc", "tester"}, {"pass", "Secret1"}})
@@ -186,6 +191,8 @@ struct DemoData {
     int32_t head = 64;
     std::string name = "Hero";
     int64_t power = 0;
+    // the map's effects as key and value ("beff" a weather kind)
+    std::vector<std::pair<std::string, std::string>> mapEffects;
 };
 
 inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
@@ -210,7 +217,7 @@ inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
         .send(-30, heroLoad(d.name, d.head, d.worn, d.power))
         .expect(-41)
         .send(-82, tileTypes())
-        .send(-24, mapInfo(d.monsters))
+        .send(-24, mapInfo(d.monsters, d.mapEffects))
         .expect(-39, {}, "map loaded");
 }
 

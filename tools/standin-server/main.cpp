@@ -72,13 +72,14 @@ int makeResources(const fs::path& root) {
     return 0;
 }
 
-// A player who has run this version before at zoom 2 in low graphics, with the server's data
-// version 5 and the demo account saved; no server chosen yet.
+// A player who has run this version before at zoom 2 in full graphics (the map's weather and the
+// layered backdrop show), with the server's data version 5 and the demo account saved; no server
+// chosen yet.
 int seedData(const std::string& dir) {
     engine::files::setDataFolder(dir);
     if (const std::string why = RecordStore::folderProblem(); !why.empty())
         throw std::runtime_error("cannot use " + dir + ": " + why);
-    tsupport::road::seedRecords();
+    tsupport::road::seedRecords(false);
     return 0;
 }
 
@@ -121,12 +122,14 @@ int serve(int timeoutSeconds) {
     data.worn = {tsupport::road::wornItem(0), tsupport::road::wornItem(1)};
     // The elder who speaks from off the map.
     data.npcTemplates = {tsupport::road::npcTemplate(tsupport::kElderName, art::kHeadPart, art::kBodyPart, art::kLegPart)};
+    // Leaves fall and the fog band drifts over the map.
+    data.mapEffects = {{"beff", "1"}, {"beff", "14"}};
     tsupport::road::addLenientRoad(server, data);
     // In the world the script's cues go out on time, and the hero's attacks hurt, kill and, a
     // while later, bring back the monsters.
     auto fight = std::make_shared<tsupport::DemoFight>(hps, tsupport::road::kHeroX, tsupport::road::kHeroY);
     // A trip ends where it began: the map again, with Fern on it.
-    fight->setArrival({{-24, tsupport::road::mapInfo(data.monsters)}, {-5, tsupport::fernRecord()}});
+    fight->setArrival({{-24, tsupport::road::mapInfo(data.monsters, data.mapEffects)}, {-5, tsupport::fernRecord()}});
     auto cues = std::make_shared<tsupport::DemoCues>(tsupport::demoCues());
     auto mapLoaded = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
     // The first fall starts the trip's clock; the first return brings the elder's speech and the
