@@ -41,7 +41,7 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     const std::string shot = dir.file("world.png");
     // The verbose form prints the server's log, which holds every frame and answer.
     const std::string command = std::string("TESSERA_DEMO_VERBOSE=1 TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR +
-                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 614 --screenshot '" +
+                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 600 --screenshot '" +
                                 shot + "' > '" + dir.file("out.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream log(dir.file("out.txt"));

@@ -41,18 +41,34 @@ void writeBox(const std::string& root, const std::string& rel, int w, int h, uin
                        }));
 }
 
+// A command's frame: its left end, a middle piece repeated every 10 logical pixels and its
+// right end, each 10 x 24 at zoom 2 and edged so that the pieces join into one outlined button.
+void writeButtonFrame(const std::string& root, const std::string& prefix, uint32_t fill) {
+    constexpr int kW = 20, kH = 48, kB = 2;
+    constexpr uint32_t kEdge = 0x2A2018;
+    const struct {
+        const char* end;
+        bool left, right;
+    } pieces[] = {{"left", true, false}, {"mid", false, false}, {"right", false, true}};
+    for (const auto& p : pieces) {
+        tsupport::writePng(root, prefix + p.end, kW, kH, tsupport::makePixels(kW, kH, [&](int x, int y) {
+                               const bool onEdge = y < kB || y >= kH - kB || (p.left && x < kB) ||
+                                                   (p.right && x >= kW - kB);
+                               return tsupport::rgb(onEdge ? kEdge : fill);
+                           }));
+    }
+}
+
 int makeResources(const fs::path& root) {
     const std::string r = root.string(), x2 = "res/x2/", ui = x2 + "mainImage/";
     writeBox(r, x2 + "gamelogo", 240, 96, 0x2E6BA8, 0xF2F2F2, 6);
     writeBox(r, ui + "logo1", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
     writeBox(r, ui + "logo1E", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
     // Menu and login frames: buttons, boxes, fields, corners.
-    for (const char* name : {"btn0left", "btn0right", "myTexture2dbtMenu1"})
-        writeBox(r, ui + name, 16, 40, 0x5A4632, 0x2A2018, 2);
-    for (const char* name : {"btn1left", "btn1right", "myTexture2dbtMenu2"})
-        writeBox(r, ui + name, 16, 40, 0xB08A4C, 0x2A2018, 2);
-    writeBox(r, ui + "btn0mid", 16, 40, 0x5A4632, 0x5A4632, 0);
-    writeBox(r, ui + "btn1mid", 16, 40, 0xB08A4C, 0xB08A4C, 0);
+    for (const char* name : {"myTexture2dbtMenu1"}) writeBox(r, ui + name, 16, 40, 0x5A4632, 0x2A2018, 2);
+    for (const char* name : {"myTexture2dbtMenu2"}) writeBox(r, ui + name, 16, 40, 0xB08A4C, 0x2A2018, 2);
+    writeButtonFrame(r, ui + "btn0", 0x5A4632);
+    writeButtonFrame(r, ui + "btn1", 0xB08A4C);
     for (int i = 0; i < 4; ++i)
         writeBox(r, ui + "myTexture2dbd" + std::to_string(i), 16, 16, 0x3C3C50, 0xD8C890, 2);
     writeBox(r, ui + "myTexture2dimgPopup", 16, 16, 0x3C3C50, 0x3C3C50, 0);
