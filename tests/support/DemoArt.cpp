@@ -238,7 +238,7 @@ std::vector<int8_t> imageRegions() {
 namespace {
 
 // The weather the demo map asks for: a strip of four leaf frames turning as they fall, and the
-// fog band, tiled every 287 pixels and kept thin so it passes over the heads of those it crosses.
+// fog band, tiled every 287 pixels and kept thin so it hides little of what it crosses.
 void writeWeatherArt(const std::string& root) {
     constexpr int kLeaf = 6;
     draw(root, "bg/lacay", kLeaf, 4 * kLeaf, [](int x, int y) {

@@ -1,7 +1,8 @@
 #pragma once
 // The demo's placeholder pictures beyond the road's own: the HUD, buttons, effects, water, the
-// map picture, mounts, and the hero's part sheet with its part table and image regions. Flat
-// shapes and outlines in distinct colours, drawn in code at zoom 2.
+// map picture, mounts, the weather, the layered backdrops, and the hero's part sheet with its
+// part table and image regions. Flat shapes and outlines in distinct colours, drawn in code at
+// zoom 2.
 #include <cstdint>
 #include <string>
 #include <vector>
