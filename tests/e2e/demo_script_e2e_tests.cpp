@@ -79,11 +79,28 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     // (the shirt covers much of the trousers in some frames)
     for (const auto& p : parts) EXPECT_GT(countNear(frame, p.rgb), 60) << p.what << "\n" << output;
 
-    // The second player, in its own clothes, walking nearby.
+    // The second player, in its own clothes, walking nearby and talking.
     EXPECT_GT(countNear(frame, art::kOtherBodyRgb), 60) << "the second player's shirt\n" << output;
     EXPECT_NE(output.find("answer -5 [50] 00 00 07 D2"), std::string::npos) << output;
-    // The pearl the walker dropped has flown to the hero.
-    EXPECT_EQ(countNear(frame, art::kPearlRgb), 0) << output;
+    EXPECT_NE(output.find("answer 44 [26] 00 00 07 D2 00 14 4E 69 63 65"), std::string::npos) << "Fern's line\n" << output;
+
+    // With the walker's return a notice goes to the message box and the elder speaks from off
+    // the map: its white popup, two pages, so a next-page button.
+    EXPECT_NE(output.find("answer -25 [32] 00 1E 57 65 6C 63 6F 6D 65"), std::string::npos) << output;
+    EXPECT_NE(output.find("answer 38 ["), std::string::npos) << output;
+    EXPECT_GT(countNear(frame, 0xFFFFFF), 4000) << "the elder's popup\n" << output;
+    // and a visitor comes down by craft, high up still at the run's end.
+    EXPECT_NE(output.find("answer -5 [50] 00 00 07 D3"), std::string::npos) << output;
+    EXPECT_GT(countNear(frame, art::kCraftRgb), 300) << "the visitor's craft\n" << output;
+    // Leaves fall over the map (the fog band is see-through: its picture is on the log's count).
+    EXPECT_GT(countNear(frame, art::kLeafRgb), 30) << "the falling leaves\n" << output;
+    // The trip comes later than the run's end.
+    EXPECT_EQ(output.find("answer -105 ["), std::string::npos) << output;
+    // The pearl the walker dropped has flown to the hero (unless the hero, fighting on by itself,
+    // felled the walker again after its return, and the second pearl lies there).
+    if (output.find("answer -12 [19] 00 00 00 00 1E 00 01 00 02 ") == std::string::npos) {
+        EXPECT_EQ(countNear(frame, art::kPearlRgb), 0) << output;
+    }
 
     // The hero's hit-point bar, 66 logical pixels at full, from (83, 5) at zoom 2: filled to what
     // the walker's blows back left of the hit points sent (the last blow may not have landed when
