@@ -135,6 +135,19 @@ public:
     void openType10(const std::shared_ptr<Char>& c);
     // The panel's close; the same kind of stand-in.
     void onClose();
+    // Places the close button and shows the panel; the same kind of stand-in.
+    virtual void show();
+    // The clan tab, the friend and enemy lists, the chat list and the clan icon picker; the
+    // same kind of stand-ins.
+    void layoutClanInfo();
+    void layoutClanTab();
+    void openType11();
+    void layoutType11List();
+    void openType16();
+    void layoutLogList();
+    void openClanIconPicker();
+    // The last line of the bean request's description: received of needed.
+    void setBeansReceivedLine(int32_t received, int32_t needed);
 
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0
@@ -161,7 +174,6 @@ public:
     virtual void onChatSubmit(const std::string& text, const std::string& to);   // typed-text results
     void init();                               // world-map anchors and lastTabByType
     virtual void openType8() {}                // the chat list
-    virtual void show() {}                     // places the close button and shows the panel
     virtual void update() {}
     virtual void pointerEvent() {}
     virtual void updateChatInputKeys() {}
