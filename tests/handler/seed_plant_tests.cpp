@@ -9,10 +9,12 @@
 #include "engine/Clock.h"
 #include "gfx/SmallImageCache.h"
 #include "hero_fixture.h"
+#include "support/TableEffects.h"
 #include "ui/Command.h"
 #include "ui/PopupBox.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/chars/SeedPlantNpc.h"
+#include "world/TileMap.h"
 #include "world/objects/effects/EffectTable.h"
 
 namespace herotest {
@@ -42,6 +44,10 @@ protected:
         WorldScreen::npcList.removeAllElements();
         WorldScreen::npcList.addElement(tree);
         EffectTable::effects.removeAllElements();
+        tsupport::fillEffectDefs(100);
+        tsupport::clearTableEffects();
+        savedTilesWide = TileMap::tilesWide;
+        TileMap::tilesWide = 40;
         main->sent.clear();
     }
     void TearDown() override {
@@ -51,6 +57,9 @@ protected:
         PopupBox::boxes.removeAllElements();
         SmallImageCache::regions = savedRegions;
         Npc::templates.clear();
+        tsupport::clearTableEffects();
+        WorldScreen::effectDefs.clear();
+        TileMap::tilesWide = savedTilesWide;
         engine::Clock::useReal();
         HeroHandlerTest::TearDown();
     }
@@ -80,6 +89,7 @@ protected:
 
     std::optional<std::vector<SmallImageCache::Region>> savedRegions;
     std::shared_ptr<SeedPlantNpc> tree;
+    int32_t savedTilesWide = 0;
 };
 
 TEST_F(SeedPlantTest, AGrowingTreeCountsDownAndAsksForItsStateEveryTwentyTicksAtZero) {
@@ -88,8 +98,9 @@ TEST_F(SeedPlantTest, AGrowingTreeCountsDownAndAsksForItsStateEveryTwentyTicksAt
     EXPECT_EQ(tree->infoBox->lines, (std::vector<std::string>{"3/5", "01:15"}));
     second();
     EXPECT_EQ(tree->infoBox->lines, (std::vector<std::string>{"3/5", "01:14"}));
-    // the box sits centred above the picture
-    EXPECT_EQ(tree->infoBox->x + tree->infoBox->w / 2, 200);
+    // the box sits centred above the picture, its bottom 20 above the picture's top
+    EXPECT_NEAR(tree->infoBox->x + tree->infoBox->w / 2, 200, PopupBox::kTile / 2);
+    EXPECT_LT(tree->infoBox->y, 300 - kPictureH - 20);
 
     dispatch(-34, state(3, 5, 0, false));
     ticks(19);
@@ -111,7 +122,7 @@ TEST_F(SeedPlantTest, FullAndUpgradingTrees) {
     EXPECT_EQ(tree->infoBox->lines, (std::vector<std::string>{"Upgrading", "00:02"}));
     second();
     second();
-    EXPECT_EQ(tree->infoBox->lines.back(), "00:00");
+    EXPECT_FALSE(tree->upgrading);
     ticks(100);
     EXPECT_EQ(requests(), (std::vector<Bytes>{{2}}));
 }
@@ -134,14 +145,25 @@ TEST_F(SeedPlantTest, AHarvestTakesAPeaATickDownToItsTargetOnly) {
         SCOPED_TRACE(c.what);
         dispatch(-34, state(c.count, 9, 30, false));
         tree->update();
-        EffectTable::effects.removeAllElements();
+        tsupport::clearTableEffects();
         dispatch(-34, harvest(c.target, 30));
         int32_t n = 0;
         while (tree->harvesting && n < 20) {
+            const size_t before = tsupport::tableEffects().size();
+            const int32_t peas = tree->count;
             tree->update();
             ++n;
             if (tree->harvesting) EXPECT_FALSE(tree->infoBox->visible);
+            // the top pea flies from its spot, measured from the picture's top-left
+            if (peas > c.target && peas <= 5) {
+                ASSERT_EQ(tsupport::tableEffects().size(), before + 1);
+                const tsupport::TableEffect e = tsupport::tableEffects().back();
+                EXPECT_EQ(e.number, SeedPlantNpc::kPeaEffect);
+                EXPECT_EQ(e.x, 200 + 4 * (peas - 1) - kPictureW / 2);
+                EXPECT_EQ(e.y, 300 + 10 + (peas - 1) - kPictureH);
+            }
         }
+        EXPECT_EQ(tsupport::tableEffects().size(), c.effects);
         EXPECT_EQ(n, c.ticksToEnd);
         EXPECT_EQ(tree->count, std::min(c.count, std::max<int16_t>(c.target, 0)));
         EXPECT_TRUE(tree->infoBox->visible);

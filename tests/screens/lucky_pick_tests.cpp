@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "device/SysUtil.h"
 #include "message_screens_fixture.h"
 #include "screens/ButtonPanelScreen.h"
 #include "ui/BubbleManager.h"
@@ -43,8 +44,8 @@ protected:
     }
     void tickets(int32_t n) {
         auto item = std::make_shared<ItemInstance>();
-        item->template_ = std::make_shared<ItemTemplate>();
-        item->template_->id = kTicket;
+        item->template_ = std::make_shared<ItemTemplate>(kTicket, int8_t{0}, int8_t{3}, "Ticket", "", int8_t{0}, 0,
+                                                         int16_t{0}, int16_t{-1}, true);
         item->quantity = n;
         hero->bagItems.push_back(item);
     }
