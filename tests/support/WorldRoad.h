@@ -64,9 +64,11 @@ inline Bytes updateData(const Bytes& imageRegions = {}, const Bytes& partTable =
     return out + block(imageRegions) + block(partTable) + block(skills);
 }
 
-// Monster template records follow their count; none on the test's road.
-inline Bytes mapTemplates(const std::vector<Bytes>& monsterTemplates = {}) {
-    Bytes out = b(6) + b(1) + b(0) + b(0) + b(static_cast<int32_t>(monsterTemplates.size()));
+// Monster template records follow their count; none on the test's road. The NPC templates'
+// block is their count and records (none by default).
+inline Bytes mapTemplates(const std::vector<Bytes>& monsterTemplates = {}, const Bytes& npcTemplates = {}) {
+    Bytes out = b(6) + b(1) + b(0) + (npcTemplates.empty() ? b(0) : npcTemplates) +
+                b(static_cast<int32_t>(monsterTemplates.size()));
     for (const Bytes& t : monsterTemplates) out = out + t;
     return out;
 }
@@ -113,11 +115,14 @@ inline Bytes mapMonster(int32_t templateId, int32_t hp, int32_t x, int32_t y) {
 }
 // Map 1 in tile set 1, the hero at kHeroX, kHeroY (above the ground rows).
 inline constexpr int16_t kHeroX = 72, kHeroY = 264;
-inline Bytes mapInfo(const std::vector<Bytes>& monsters = {}) {
+// NPC entries: status, x, y, template, avatar.
+inline Bytes mapInfo(const std::vector<Bytes>& monsters = {}, const std::vector<Bytes>& npcs = {}) {
     Bytes out = b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(kHeroX) + s16(kHeroY) + b(0) +
                 b(static_cast<int32_t>(monsters.size()));
     for (const Bytes& m : monsters) out = out + m;
-    return out + b(0) + b(0) + b(0) + s16(0) + s16(0) + b(0) + b(0) + b(0);
+    out = out + b(0) + b(static_cast<int32_t>(npcs.size()));
+    for (const Bytes& n : npcs) out = out + n;
+    return out + b(0) + s16(0) + s16(0) + b(0) + b(0) + b(0);
 }
 
 // The map resource "mymap/1": 24 x 16 cells, rows 11 to 15 tile 1, the rest 0.
@@ -177,13 +182,18 @@ struct DemoData {
     Bytes imageRegions, partTable;
     std::vector<Bytes> itemTemplates, worn;
     int32_t head = 64;
+    Bytes npcTemplates;       // the NPC templates' block, count first; empty: none
+    std::vector<Bytes> npcs;  // the map's NPC entries
+    std::set<int8_t> alsoSkipped;   // requests the map's NPCs send while the road goes on
 };
 
 inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
+    std::set<int8_t> skipped = kUnscripted;
+    skipped.insert(d.alsoSkipped.begin(), d.alsoSkipped.end());
     server.accept()
         .expectKeyRequest()
         .sendKey(kKey)
-        .skip(kUnscripted)
+        .skip(skipped)
         .expect(-29, {}, "client info")
         .send(-74, dataVersion())
         .expect(-29, {}, "login")
@@ -193,7 +203,7 @@ inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
         .expect(-28, [](ByteReader& r) { return isSub(r, 7); }, "skill templates")
         .expect(-28, [](ByteReader& r) { return isSub(r, 8); }, "item templates")
         .send(-87, updateData(d.imageRegions, d.partTable))
-        .send(-28, mapTemplates(d.monsterTemplates))
+        .send(-28, mapTemplates(d.monsterTemplates, d.npcTemplates))
         .send(-28, skillTemplates())
         .send(-28, itemTemplates(d.itemTemplates))
         .expect(-28, [](ByteReader& r) { return isSub(r, 13); }, "ready")
@@ -201,7 +211,7 @@ inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
         .send(-30, heroLoad("Hero", d.head, d.worn))
         .expect(-41)
         .send(-82, tileTypes())
-        .send(-24, mapInfo(d.monsters))
+        .send(-24, mapInfo(d.monsters, d.npcs))
         .expect(-39, {}, "map loaded");
 }
 

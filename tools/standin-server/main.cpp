@@ -18,6 +18,8 @@
 #include "support/DemoCues.h"
 #include "support/DemoFight.h"
 #include "support/DemoMonsters.h"
+#include "support/DemoTree.h"
+#include "support/DemoTreeArt.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"
 #include "support/WorldRoad.h"
@@ -69,6 +71,7 @@ int makeResources(const fs::path& root) {
     for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) tsupport::writeDemoMonster(r, m);
     // The HUD, buttons, effects, water, the map picture, mounts and the hero's parts.
     tsupport::demoart::writeDemoArt(r);
+    tsupport::demoart::writeTreeArt(r);
     return 0;
 }
 
@@ -90,6 +93,14 @@ std::string hex(const std::vector<int8_t>& bytes) {
         out += cell;
     }
     return out;
+}
+
+// The pea tree stands on the map; its state request at map loading comes amid the road.
+void addPeaTree(tsupport::road::DemoData& data) {
+    data.npcTemplates = tsupport::DemoTree::npcTemplates();
+    data.npcs = {tsupport::DemoTree::mapNpc()};
+    data.alsoSkipped = {tsupport::DemoTree::kTree};
+    data.imageRegions = tsupport::DemoTree::withTreeImages(data.imageRegions);
 }
 
 int serve(int timeoutSeconds) {
@@ -116,20 +127,27 @@ int serve(int timeoutSeconds) {
                           tsupport::road::itemTemplate(1, "Linen trousers", 0, art::kLegPart),
                           tsupport::road::itemTemplate(12, "Moss pearl", art::kPearlIcon, -1)};
     data.worn = {tsupport::road::wornItem(0), tsupport::road::wornItem(1)};
+    addPeaTree(data);
     tsupport::road::addLenientRoad(server, data);
     // In the world the script's cues go out on time, and the hero's attacks hurt, kill and, a
     // while later, bring back the monsters.
     auto fight = std::make_shared<tsupport::DemoFight>(hps, tsupport::road::kHeroX, tsupport::road::kHeroY);
     auto cues = std::make_shared<tsupport::DemoCues>(tsupport::demoCues());
+    auto tree = std::make_shared<tsupport::DemoTree>();
     auto mapLoaded = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
-    server.serveUntilClose(timeoutMs, [fight, cues, mapLoaded](const FakeGameServer::ClientFrame* f) {
+    server.serveUntilClose(timeoutMs, [fight, cues, tree, mapLoaded](const FakeGameServer::ClientFrame* f) {
         const auto t = std::chrono::steady_clock::now();
-        if (!*mapLoaded) *mapLoaded = t;
+        std::vector<FakeGameServer::Reply> out;
+        if (!*mapLoaded) {
+            *mapLoaded = t;
+            out = tree->atMapLoad();
+        }
         const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(t - **mapLoaded).count();
-        std::vector<FakeGameServer::Reply> out = cues->due(now);
+        for (auto& r : cues->due(now)) out.push_back(std::move(r));
         for (auto& r : fight->due(now)) out.push_back(std::move(r));
         if (f) {
             for (auto& r : fight->answer(f->command, f->payload, now)) out.push_back(std::move(r));
+            for (auto& r : tree->answer(f->command, f->payload)) out.push_back(std::move(r));
         }
         for (const auto& r : out)
             std::cerr << "answer " << int(r.first) << " [" << r.second.size() << "]" << hex(r.second) << std::endl;
