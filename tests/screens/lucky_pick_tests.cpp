@@ -138,6 +138,7 @@ TEST_F(LuckyPickTest, AnUnfocusedButtonTakesTwoPressesAndTheOpenRequestWaitsForI
     EXPECT_EQ(s->state, 1);
     pickAndLand(*s, 1);
     pickAndLand(*s, 3);
+    WorldScreen::skillPaints.clear();   // no paint 13 to play: the opening goes on without it
     press(*s, 12);
     EXPECT_EQ(s->state, 2);
     const int64_t open = s->openTime;
@@ -150,6 +151,30 @@ TEST_F(LuckyPickTest, AnUnfocusedButtonTakesTwoPressesAndTheOpenRequestWaitsForI
     h.advanceClock(open - SysUtil::currentTimeMillis() + 1);
     for (int i = 0; i < 30; ++i) s->update();
     EXPECT_EQ(sentOf(-127), (std::vector<Bytes>{{2, 2}}));
+}
+
+TEST_F(LuckyPickTest, ATokensTapAreaSitsWhereItIsDrawn) {
+    tickets(3);
+    GameCanvas::isTouch = true;
+    const int32_t savedOffset = GameCanvas::objectOffsetY;
+    GameCanvas::objectOffsetY = 20;
+    const std::shared_ptr<ButtonPanelScreen> s = draw(3);
+    for (int i = 0; i < 5; ++i) s->update();   // round the path a little, then stop
+    h.advanceClock(2000);
+    s->update();
+    ASSERT_EQ(s->state, 1);
+    ASSERT_NE(s->items[0]->x, s->items[1]->x);
+    const auto tapOn = [&](const CharEffectState& t, int32_t offset) {
+        const int32_t x = t.x - WorldScreen::camX - 5, y = t.y - WorldScreen::camY + offset + 5;
+        GameCanvas::pointerPressed(x, y);
+        GameCanvas::pointerReleased(x, y);
+        s->updateKey();
+    };
+    tapOn(*s->items[0], 20);
+    EXPECT_NE(s->items[0]->targetY, CharEffectState::kNone);
+    tapOn(*s->items[1], 0);   // where it would be without the offset
+    EXPECT_EQ(s->items[1]->targetY, CharEffectState::kNone);
+    GameCanvas::objectOffsetY = savedOffset;
 }
 
 TEST_F(LuckyPickTest, PrizesGoToTheLandedIconsInOrder) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "gfx/BitmapFont.h"
+#include "gfx/FrameStrip.h"
+#include "gfx/GraphicsContext.h"
 #include "message_screens_fixture.h"
 #include "screens/RadarScreen.h"
 #include "world/objects/items/MemberEntry.h"
@@ -184,10 +186,32 @@ TEST_F(RadarScreenTest, AProgressMaximumOfZeroEndsTheUpdateAndARarityOfSevenDraw
     EXPECT_TRUE(s->selectedEntry);
     EXPECT_EQ(s->gaugeHeight, 5);
     EXPECT_NE(logText().find("-upd-radaScr-null: "), std::string::npos);
-    s->selectedSlot = 0;
+    // card 1 (rarity 7) unselected: frame 7 of the strip is the selection frame, so it draws no
+    // frame at all; card 2 (rarity 1) its rarity frame
+    s->selectedSlot = 2;
     s->update();
+    const int32_t z = GraphicsContext::zoomLevel;
+    RadarScreen::cardFrames = std::make_shared<FrameStrip>(image(28, 28 * 9), 28, 28);
+    painter.clearRecords();
     s->paint(*GameCanvas::instance->graphics);
     EXPECT_EQ(logText().find("-pnt-radaScr-null: "), std::string::npos);
+    const auto framesAt = [&](int32_t slot) {
+        int n = 0;
+        for (const auto& r : painter.of(engine::PaintRecord::Kind::Texture))
+            n += r.textureHeight == 28 * 9 * z && static_cast<int32_t>(r.screen.x) == RadarScreen::slotPos[slot][0] * z;
+        return n;
+    };
+    EXPECT_EQ(framesAt(0), 0);
+    EXPECT_EQ(framesAt(1), 1);
+}
+
+TEST_F(RadarScreenTest, AnEmptySlotShowsNoCardEvenWithACardOfIdMinusOne) {
+    const std::shared_ptr<RadarScreen> s = open({{-1}, {2}});
+    EXPECT_EQ(ids(), (std::vector<int32_t>{-1, 2, -1, -1, -1}));
+    EXPECT_TRUE(s->cardAt(0));
+    s->update();   // the middle slot, empty
+    EXPECT_FALSE(s->selectedEntry);
+    for (int32_t k = 2; k < 5; ++k) EXPECT_FALSE(s->cardAt(k)) << k;
 }
 
 TEST_F(RadarScreenTest, TheFirstListsDescriptionsWrapAtTheScreensWidth) {
