@@ -175,7 +175,7 @@ void readNpcs(ByteReader& r) {
         if ((templateId == 7 || templateId == 8 || templateId == 9) && taskBelow(7, 1)) continue;
         if (templateId == 16 && taskBelow(6, -1)) continue;
         if (templateId == 4) {
-            auto tree = std::make_shared<SeedPlantNpc>(i, status, x, y, 4, avatar);
+            auto tree = SeedPlantNpc::create(i, status, x, y, 4, avatar);
             WorldScreen::getInstance()->seedPlant = tree;
             RequestSender::getInstance()->requestCommandNeg34(2);
             WorldScreen::npcList.addElement(tree);

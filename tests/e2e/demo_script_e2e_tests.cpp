@@ -12,6 +12,8 @@
 #include "engine/Texture.h"
 #include "support/DemoArt.h"
 #include "support/DemoCues.h"
+#include "support/DemoTree.h"
+#include "support/DemoTreeArt.h"
 #include "support/Harness.h"
 #include "support/WorldRoad.h"
 
@@ -101,6 +103,17 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     if (output.find("answer -12 [19] 00 00 00 00 1E 00 01 00 02 ") == std::string::npos) {
         EXPECT_EQ(countNear(frame, art::kPearlRgb), 0) << output;
     }
+
+    // The pea tree beside the hero's start: it asked for its state as the map loaded and shows
+    // the 3 peas of the answer (a pea is 32 logical pixels, 128 at zoom 2). The see-through fog
+    // band drifts over the lower spots and the visitor's craft may pass in front, so only the two
+    // upper peas are sure to be whole; a run slower than the tree's 20 seconds may have grown more.
+    EXPECT_NE(output.find("frame -34 [1] 02"), std::string::npos) << output;
+    EXPECT_NE(output.find("answer -34 [40] 00 02 58"), std::string::npos) << output;
+    EXPECT_GT(countNear(frame, art::kTreeCrownRgb), 1000) << "the tree\n" << output;
+    const int peaPixels = countNear(frame, art::kPeaRgb);
+    EXPECT_GE(peaPixels, 2 * 128) << output;
+    EXPECT_LE(peaPixels, tsupport::DemoTree::kMaxPeas * 128) << output;
 
     // The hero's hit-point bar, 66 logical pixels at full, from (83, 5) at zoom 2: filled to what
     // the walker's blows back left of the hit points sent (the last blow may not have landed when

@@ -187,6 +187,16 @@ TEST_F(MapInfoTest, NpcsAreLoweredAndTheTreeAsksForItsState) {
     EXPECT_EQ(sentCount(-34), 1);
 }
 
+TEST_F(MapInfoTest, AReplacedMapsTreeIsFreed) {
+    MapInfo info;
+    info.npcs = {NpcEntry{4, 70, 80}};
+    mapInfo(info);
+    const std::weak_ptr<SeedPlantNpc> tree = world->seedPlant;
+    ASSERT_FALSE(tree.expired());
+    mapInfo(MapInfo{});
+    EXPECT_TRUE(tree.expired());
+}
+
 TEST_F(MapInfoTest, ItemsKeepTheFirstOfAnIdAndReadTheOwnersExtra) {
     MapInfo info;
     // -2's extra short sits between the first and the next item.

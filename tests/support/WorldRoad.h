@@ -121,12 +121,16 @@ inline Bytes mapMonster(int32_t templateId, int32_t hp, int32_t x, int32_t y) {
 // Map 1 in tile set 1, the hero at kHeroX, kHeroY (above the ground rows), with the map effects
 // given as key and value.
 inline constexpr int16_t kHeroX = 72, kHeroY = 264;
+// NPC entries: status, x, y, template, avatar.
 inline Bytes mapInfo(const std::vector<Bytes>& monsters = {},
-                     const std::vector<std::pair<std::string, std::string>>& effects = {}) {
+                     const std::vector<std::pair<std::string, std::string>>& effects = {},
+                     const std::vector<Bytes>& npcs = {}) {
     Bytes out = b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(kHeroX) + s16(kHeroY) + b(0) +
                 b(static_cast<int32_t>(monsters.size()));
     for (const Bytes& m : monsters) out = out + m;
-    out = out + b(0) + b(0) + b(0) + s16(0) + s16(static_cast<int32_t>(effects.size()));
+    out = out + b(0) + b(static_cast<int32_t>(npcs.size()));
+    for (const Bytes& n : npcs) out = out + n;
+    out = out + b(0) + s16(0) + s16(static_cast<int32_t>(effects.size()));
     for (const auto& [key, value] : effects) out = out + utf(key) + utf(value);
     return out + b(0) + b(0) + b(0);
 }
@@ -193,13 +197,17 @@ struct DemoData {
     int64_t power = 0;
     // the map's effects as key and value ("beff" a weather kind)
     std::vector<std::pair<std::string, std::string>> mapEffects;
+    std::vector<Bytes> npcs;  // the map's NPC entries
+    std::set<int8_t> alsoSkipped;   // requests the map's NPCs send while the road goes on
 };
 
 inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
+    std::set<int8_t> skipped = kUnscripted;
+    skipped.insert(d.alsoSkipped.begin(), d.alsoSkipped.end());
     server.accept()
         .expectKeyRequest()
         .sendKey(kKey)
-        .skip(kUnscripted)
+        .skip(skipped)
         .expect(-29, {}, "client info")
         .send(-74, dataVersion())
         .expect(-29, {}, "login")
@@ -217,7 +225,7 @@ inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
         .send(-30, heroLoad(d.name, d.head, d.worn, d.power))
         .expect(-41)
         .send(-82, tileTypes())
-        .send(-24, mapInfo(d.monsters, d.mapEffects))
+        .send(-24, mapInfo(d.monsters, d.mapEffects, d.npcs))
         .expect(-39, {}, "map loaded");
 }
 

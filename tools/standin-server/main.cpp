@@ -18,6 +18,8 @@
 #include "support/DemoCues.h"
 #include "support/DemoFight.h"
 #include "support/DemoMonsters.h"
+#include "support/DemoTree.h"
+#include "support/DemoTreeArt.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"
 #include "support/WorldRoad.h"
@@ -85,6 +87,7 @@ int makeResources(const fs::path& root) {
     for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) tsupport::writeDemoMonster(r, m);
     // The HUD, buttons, effects, water, the map picture, mounts and the hero's parts.
     tsupport::demoart::writeDemoArt(r);
+    tsupport::demoart::writeTreeArt(r);
     return 0;
 }
 
@@ -107,6 +110,14 @@ std::string hex(const std::vector<int8_t>& bytes) {
         out += cell;
     }
     return out;
+}
+
+// The pea tree stands on the map; its state request at map loading comes amid the road.
+void addPeaTree(tsupport::road::DemoData& data) {
+    data.npcTemplates = tsupport::DemoTree::npcTemplates(data.npcTemplates);
+    data.npcs = {tsupport::DemoTree::mapNpc()};
+    data.alsoSkipped = {tsupport::DemoTree::kTree};
+    data.imageRegions = tsupport::DemoTree::withTreeImages(data.imageRegions);
 }
 
 int serve(int timeoutSeconds) {
@@ -140,27 +151,34 @@ int serve(int timeoutSeconds) {
     data.npcTemplates = {tsupport::road::npcTemplate(tsupport::kElderName, art::kHeadPart, art::kBodyPart, art::kLegPart)};
     // Leaves fall and the fog band drifts over the map.
     data.mapEffects = {{"beff", "1"}, {"beff", "14"}};
+    addPeaTree(data);
     tsupport::road::addLenientRoad(server, data);
     // In the world the script's cues go out on time, and the hero's attacks hurt, kill and, a
     // while later, bring back the monsters.
     auto fight = std::make_shared<tsupport::DemoFight>(hps, tsupport::road::kHeroX, tsupport::road::kHeroY);
     // A trip ends where it began: the map again, with Fern on it.
-    fight->setArrival({{-24, tsupport::road::mapInfo(data.monsters, data.mapEffects)}, {-5, tsupport::fernRecord()}});
+    fight->setArrival({{-24, tsupport::road::mapInfo(data.monsters, data.mapEffects, data.npcs)}, {-5, tsupport::fernRecord()}});
     auto cues = std::make_shared<tsupport::DemoCues>(tsupport::demoCues());
+    auto tree = std::make_shared<tsupport::DemoTree>();
     auto mapLoaded = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
     // The first fall starts the trip's clock; the first return brings the elder's speech and the
     // visitor's craft.
     cues->after(tsupport::DemoFight::kMobDie, tsupport::tripCues());
     cues->after(tsupport::DemoFight::kMobLive,
                 tsupport::returnCues(art::kNpcFaceIcon, art::kVisitorBodyPart, art::kVisitorLegPart));
-    server.serveUntilClose(timeoutMs, [fight, cues, mapLoaded](const FakeGameServer::ClientFrame* f) {
+    server.serveUntilClose(timeoutMs, [fight, cues, tree, mapLoaded](const FakeGameServer::ClientFrame* f) {
         const auto t = std::chrono::steady_clock::now();
-        if (!*mapLoaded) *mapLoaded = t;
+        std::vector<FakeGameServer::Reply> out;
+        if (!*mapLoaded) {
+            *mapLoaded = t;
+            out = tree->atMapLoad();
+        }
         const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(t - **mapLoaded).count();
-        std::vector<FakeGameServer::Reply> out = cues->due(now);
+        for (auto& r : cues->due(now)) out.push_back(std::move(r));
         for (auto& r : fight->due(now)) out.push_back(std::move(r));
         if (f) {
             for (auto& r : fight->answer(f->command, f->payload, now)) out.push_back(std::move(r));
+            for (auto& r : tree->answer(f->command, f->payload)) out.push_back(std::move(r));
         }
         cues->follow(out, now);
         for (auto& r : cues->due(now)) out.push_back(std::move(r));
