@@ -151,16 +151,15 @@ struct Engine::Impl {
         painter->setDirectTarget(windowSurface, window);
     }
 
-    // After a size change: the painter's size, or for a software window its new surface.
+    // After a size change: the painter's size. SDL drops a window's surface at every size event
+    // (even to the same size), so a software window takes its new one.
     void windowResized() {
-        if (!windowSurface) {
-            readOutputSize();
-            painter->resize(width, height);
+        if (windowSurface) {
+            attachWindowSurface();
             return;
         }
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        if (w != windowSurface->w || h != windowSurface->h) attachWindowSurface();
+        readOutputSize();
+        painter->resize(width, height);
     }
 
     void readOutputSize() {
