@@ -14,9 +14,11 @@
 #include "device/RecordStore.h"
 #include "gfx/Image.h"
 #include "handler/map_fixture.h"
+#include "world/WeatherEffects.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/TaskInfo.h"
 #include "world/objects/chars/SeedPlantNpc.h"
+#include "world/objects/monsters/EffectMonster.h"
 #include "world/objects/monsters/MonsterVariantB.h"
 #include "world/objects/monsters/MonsterVariantC.h"
 
@@ -125,6 +127,27 @@ TEST_F(MapInfoTest, MonsterVariants) {
         mapInfo(info);
         ASSERT_EQ(WorldScreen::monsterList.size(), 1);
         EXPECT_TRUE(c.isExpected(WorldScreen::monsterList.elementAt(0))) << c.entry.templateId << c.entry.boss;
+    }
+}
+
+// The grade byte (not the level byte) picks the body of a template 70 boss: 2 is its second form.
+TEST_F(MapInfoTest, BossBodyFollowsTheGrade) {
+    struct Case {
+        int grade, level;
+        bool second;
+    };
+    for (const Case c : {Case{2, 0, true}, Case{0, 2, false}, Case{2, 9, true}, Case{1, 2, false}}) {
+        MapInfo info;
+        MonsterEntry entry{70};
+        entry.grade = c.grade;
+        entry.level = c.level;
+        info.monsters = {entry};
+        mapInfo(info);
+        ASSERT_EQ(WorldScreen::monsterList.size(), 1);
+        const auto boss = std::dynamic_pointer_cast<EffectMonster>(WorldScreen::monsterList.elementAt(0));
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->secondForm, c.second) << c.grade << " " << c.level;
+        EXPECT_EQ(boss->getY(), boss->y - (c.second ? 20 : 60));
     }
 }
 
@@ -357,11 +380,29 @@ TEST_F(MapInfoTest, MapEffects) {
 
 TEST_F(MapInfoTest, WeatherEffectsByGraphicsLevel) {
     for (const int level : {1, 2}) {
-        calls.clear();
+        WeatherEffects::reset();
         GamePanel::graphicsLevel = level;
         GameMessageHandler::addMapEffect("beff", "4");
-        EXPECT_EQ(count("WeatherEffects.addEffect"), level <= 1 ? 1 : 0) << level;
+        ASSERT_EQ(WeatherEffects::list.size(), level <= 1 ? 1 : 0) << level;
+        if (level <= 1) EXPECT_EQ(WeatherEffects::list.elementAt(0)->kind, WeatherEffects::STARS);
     }
+    WeatherEffects::reset();
+}
+
+TEST_F(MapInfoTest, ANewMapReplacesTheWeather) {
+    GamePanel::graphicsLevel = 0;
+    WeatherEffects::reset();
+    WeatherEffects::addEffect(WeatherEffects::SNOW);
+    WeatherEffects::fogCloudCount = 3;
+    MapInfo info;
+    info.effects = {{"beff", "1"}, {"beff", "99"}};
+    mapInfo(info);
+    EXPECT_FALSE(WeatherEffects::hasKind(WeatherEffects::SNOW));
+    EXPECT_TRUE(WeatherEffects::hasKind(WeatherEffects::LEAVES_A));
+    EXPECT_EQ(WeatherEffects::fogCloudCount, 0);
+    // an unknown kind is kept, inert
+    EXPECT_TRUE(WeatherEffects::hasKind(99));
+    WeatherEffects::reset();
 }
 
 TEST_F(MapInfoTest, BadEffectValuesEndTheLoad) {

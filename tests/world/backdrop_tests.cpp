@@ -70,18 +70,19 @@ TEST_F(BackdropTest, TheSameTypeAndVariantKeepThePicturesButRerollRainAndResetTh
     load(1);
     ASSERT_TRUE(GameCanvas::backdropLoaded);
     const std::shared_ptr<Image> first = GameCanvas::backdropLayerImages.at(0);
-    weatherAdded.clear();
+    WeatherEffects::reset();
     const int32_t calls = 40;
     for (int32_t i = 0; i < calls; ++i) {
         TileMap::waterLineY = 77;
-        WeatherSeam::fogBandY = 0;
+        WeatherEffects::fogBandY = 0;
         load(1);
         EXPECT_EQ(TileMap::waterLineY, 0);
-        EXPECT_EQ(WeatherSeam::fogBandY, 480 - 160);
+        EXPECT_EQ(WeatherEffects::fogBandY, 480 - 160);
     }
     EXPECT_EQ(GameCanvas::backdropLayerImages.at(0), first);
     // one chance in two per call
-    const auto rains = std::count(weatherAdded.begin(), weatherAdded.end(), 0);
+    const std::vector<int32_t> added = weatherAdded();
+    const auto rains = std::count(added.begin(), added.end(), 0);
     EXPECT_GT(rains, 0);
     EXPECT_LT(rains, calls);
 
@@ -93,18 +94,52 @@ TEST_F(BackdropTest, TheSameTypeAndVariantKeepThePicturesButRerollRainAndResetTh
 TEST_F(BackdropTest, TypesWithoutRainNeverAddIt) {
     layers(3, 0, {{100, 20}, {100, 20}, {100, 20}});
     for (int32_t i = 0; i < 20; ++i) load(3);
-    EXPECT_TRUE(weatherAdded.empty());
+    EXPECT_TRUE(weatherAdded().empty());
+}
+
+TEST_F(BackdropTest, TheDotsOfType9DriftBetweenItsLayersInScreenPixels) {
+    layers(9, 0, {{100, 20}, {100, 20}, {100, 20}, {100, 20}, {100, 20}});
+    load(9);
+    ASSERT_TRUE(GameCanvas::backdropReady);
+    std::shared_ptr<WeatherEffects> dots;
+    for (const auto& e : WeatherEffects::list)
+        if (e && e->kind == WeatherEffects::DOTS) dots = e;
+    ASSERT_TRUE(dots);
+    WeatherEffects::dotImage1 = WeatherEffects::dotImage2 = image(4, 4);
+    dots->xs.assign(dots->xs.size(), 50);
+    dots->ys.assign(dots->ys.size(), 30);
+    WorldScreen::camX = 300;
+    paint();
+    const std::vector<Draw> all = draws();
+    const uint64_t dot = WeatherEffects::dotImage1->texture->id();
+    auto isLayer = [](const Draw& d) {
+        for (const auto& img : GameCanvas::backdropLayerImages)
+            if (img && img->texture->id() == d.texture) return true;
+        return false;
+    };
+    size_t first = all.size(), last = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].texture != dot) continue;
+        first = std::min(first, i);
+        last = i;
+        EXPECT_EQ(all[i].x, 48);   // centred on the screen point, whatever the camera
+        EXPECT_EQ(all[i].y, 28);
+    }
+    ASSERT_LT(first, all.size());
+    EXPECT_TRUE(std::any_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(first), isLayer));
+    EXPECT_TRUE(std::any_of(all.begin() + static_cast<std::ptrdiff_t>(last), all.end(), isLayer));
+    WeatherEffects::dotImage1 = WeatherEffects::dotImage2 = nullptr;
 }
 
 TEST_F(BackdropTest, TheFogLineFollowsTheTypeInForceBeforeTheCall) {
     layers(12, 0, {{100, 20}, {100, 20}, {100, 20}});
     layers(3, 0, {{100, 20}, {100, 20}, {100, 20}});
     load(12);
-    EXPECT_EQ(WeatherSeam::fogBandY, 480 - 160);   // type 12 was not yet in force
+    EXPECT_EQ(WeatherEffects::fogBandY, 480 - 160);   // type 12 was not yet in force
     load(3);
-    EXPECT_EQ(WeatherSeam::fogBandY, 480 - 100);
+    EXPECT_EQ(WeatherEffects::fogBandY, 480 - 100);
     load(3);
-    EXPECT_EQ(WeatherSeam::fogBandY, 480 - 160);
+    EXPECT_EQ(WeatherEffects::fogBandY, 480 - 160);
 }
 
 TEST_F(BackdropTest, TypeMinusOneKeepsTheBackdropAndABadTypeFailsTheLoad) {
