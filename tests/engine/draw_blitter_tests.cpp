@@ -231,8 +231,6 @@ TEST(DrawBlitterTest, ThePainterGivesSdlsPixels) {
     }
 }
 
-}  // namespace
-
 // A window's own surface drawn in software is often XRGB: the blitter writes it as well, with
 // the colours of an ARGB frame.
 TEST(DrawBlitterTest, AWindowLayoutFrameTakesTheSameCopies) {
@@ -266,3 +264,5 @@ TEST(DrawBlitterTest, AWindowLayoutFrameTakesTheSameCopies) {
     setOwnBlitter(*xrgb, false);
     EXPECT_FALSE(drawsWithOwnBlitter(*xrgb));
 }
+
+}  // namespace
