@@ -57,17 +57,7 @@ GamePanel& mainPanel() {
 void readWornItems(ByteReader& r, Char& hero, int32_t n) {
     try {
         hero.applyRaceDefaults();
-        for (int32_t i = 0; i < n; ++i) {
-            const int16_t templateId = r.readShort();
-            if (templateId == ItemRecordReader::kEmptySlot) continue;
-            auto item = std::make_shared<ItemInstance>();
-            item->template_ = ItemRecordReader::templateOf(templateId);
-            // The item sits in its slot while it is filled: a record cut short leaves it there.
-            hero.bodyItems[static_cast<size_t>(i)] = item;
-            ItemRecordReader::readItemBody(r, *item);
-            if (item->template_->type == 0) hero.body = item->template_->partId;
-            if (item->template_->type == 1) hero.leg = item->template_->partId;
-        }
+        ItemRecordReader::readWornItems(r, hero, n);
     } catch (...) {
     }
 }

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "device/ByteReader.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemOption.h"
+#include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"
 
 std::shared_ptr<ItemTemplate> ItemRecordReader::templateOf(int16_t id) {
@@ -57,4 +59,75 @@ std::shared_ptr<ItemInstance> ItemRecordReader::readTradeEntry(ByteReader& r) {
     item->quantity = r.readByte();
     readOptions(r, item.get());
     return item;
+}
+
+std::shared_ptr<ItemInstance> ItemRecordReader::readShopEntry(ByteReader& r, int32_t shopType) {
+    const int16_t templateId = r.readShort();
+    if (templateId == kEmptySlot) return nullptr;
+    auto item = std::make_shared<ItemInstance>();
+    item->template_ = templateOf(templateId);
+    switch (shopType) {
+        case 0:
+            item->goldPrice = r.readInt();
+            item->gemPrice = r.readInt();
+            break;
+        case 1:
+            item->longPrice = r.readLong();
+            break;
+        case 2:
+            item->itemId = r.readShort();
+            item->goldPrice = r.readInt();
+            item->gemPrice = r.readInt();
+            item->buyType = r.readByte();
+            item->quantity = r.readByte();
+            item->newMark = r.readByte();
+            break;
+        case 3:
+            item->otherPriceIcon = r.readShort();
+            item->otherPrice = r.readInt();
+            item->paysWithItem = true;
+            break;
+        case 4:
+            item->reason = r.readUTF();
+            break;
+        default:
+            break;
+    }
+    readOptions(r, item.get());
+    item->isNew = r.readByte() != 0;
+    if (r.readByte() == 1) {
+        const int32_t head = r.readShort();
+        const int32_t body = r.readShort();
+        const int32_t leg = r.readShort();
+        item->setParts(head, body, leg, r.readShort());
+    }
+    return item;
+}
+
+std::shared_ptr<ItemInstance> ItemRecordReader::readCompactItem(ByteReader& r, int32_t slot) {
+    const int16_t templateId = r.readShort();
+    if (templateId == kEmptySlot) return nullptr;
+    auto item = std::make_shared<ItemInstance>();
+    item->compactKind = 4;
+    item->slotIndex = slot;
+    item->template_ = templateOf(templateId);
+    item->compactFlag1 = r.readBoolean();
+    if (item->isEquipment()) item->compactLevel = r.readByte();
+    item->compactFlag2 = r.readBoolean();
+    item->quantity = r.readShort();
+    return item;
+}
+
+void ItemRecordReader::readWornItems(ByteReader& r, Char& c, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        const int16_t templateId = r.readShort();
+        if (templateId == kEmptySlot) continue;
+        auto item = std::make_shared<ItemInstance>();
+        item->template_ = templateOf(templateId);
+        // The item sits in its slot while it is filled: a record cut short leaves it there.
+        c.bodyItems.at(static_cast<size_t>(i)) = item;
+        readItemBody(r, *item);
+        if (item->template_->type == 0) c.body = item->template_->partId;
+        if (item->template_->type == 1) c.leg = item->template_->partId;
+    }
 }

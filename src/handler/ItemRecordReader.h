@@ -9,6 +9,7 @@
 #include <vector>
 
 class ByteReader;
+class Char;
 class ItemInstance;
 class ItemOption;
 class ItemTemplate;
@@ -39,6 +40,15 @@ public:
                                               bool signedCount = false);
     // A trade entry: template id (no empty marker), byte quantity, options with the status.
     static std::shared_ptr<ItemInstance> readTradeEntry(ByteReader& r);
+    // A shop entry of a shop type: template id (-1 empty: null), the type's price fields, the
+    // options with the status after each, the new marker and the optional look preview.
+    static std::shared_ptr<ItemInstance> readShopEntry(ByteReader& r, int32_t shopType);
+    // The box's compact record for a slot: template id (-1 empty: null), flag, level (equipment
+    // only), flag, short quantity; no options.
+    static std::shared_ptr<ItemInstance> readCompactItem(ByteReader& r, int32_t slot);
+    // n worn-item records into c's bodyItems (already n slots long): an item sits in its slot
+    // while it is filled, and a worn garment of type 0 or 1 sets c's body or leg part.
+    static void readWornItems(ByteReader& r, Char& c, int32_t n);
     // The template held for the id; std::out_of_range when there is none.
     static std::shared_ptr<ItemTemplate> templateOf(int16_t id);
 };

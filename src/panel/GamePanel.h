@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,15 @@ public:
     std::array<int32_t, 3> rankColors{};                         // 3
     int8_t combineEffectState = 0;
     bool combineEffectReady = false;
+    // The combine scene: its header lines, its icons and the NPC the icons turn round.
+    std::optional<std::vector<std::string>> combineInfoLines, combineHintLines;   // none until sent
+    int16_t combineIconA = 0, combineResultIcon = 0;
+    int32_t combineNpcId = 0, combineCenterX = 0, combineCenterY = 0;
+    bool boxRemoveMode = false;        // the box's "move out" uses action 2011 instead of 2003
+    std::string type15Title;
+    LabelSet specTabLabels;            // 25, sent by the server
+    static int16_t specialIcon;        // the skills tab's special row
+    static std::optional<std::string> specialText;   // none: the row shows no text
     int32_t taskTextWidth = 0, taskLineCentre = 0;
 
     // Read by the hint arrow and the bubbles; the detail preview and the settings list fill them.
@@ -135,6 +145,24 @@ public:
     void openType10(const std::shared_ptr<Char>& c);
     // The panel's close; the same kind of stand-in.
     void onClose();
+    virtual void show();                        // places the close button and shows the panel
+    virtual void goBack();                      // back, or close with the slide
+    void openBox();
+    void openBag();
+    void openType1(int32_t mode);
+    void openType17();
+    void openTrade(const std::shared_ptr<Char>& partner);
+    void openType21();
+    void openType14();
+    void openType15(int32_t flag);
+    void openType25();
+    void openCombine();
+    // Yes/no dialogs for server offers; Yes carries a record of the values.
+    void confirmServerOffer(int32_t type, const std::string& text, int32_t id);
+    void confirmServerOfferWithParam(int32_t type, const std::string& text, int32_t param, int32_t id);
+    void layoutTradeList(int32_t side);         // 1 items given, 0 items received
+    void layoutType12List();
+    void startCombineAnimation(int32_t mode);   // 0..3
 
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0
@@ -161,13 +189,11 @@ public:
     virtual void onChatSubmit(const std::string& text, const std::string& to);   // typed-text results
     void init();                               // world-map anchors and lastTabByType
     virtual void openType8() {}                // the chat list
-    virtual void show() {}                     // places the close button and shows the panel
     virtual void update() {}
     virtual void pointerEvent() {}
     virtual void updateChatInputKeys() {}
     virtual void paint(GraphicsContext& /*g*/) {}
     virtual void scrollBy(int32_t /*amount*/) {}
-    virtual void goBack() {}                   // back, or close with the slide
 
     // --- skill ---
     // Row metrics of the action list about the focused character (charMenuCommands).

@@ -17,6 +17,33 @@ void GamePanel::openType9() { HandlerSeam::note("GamePanel.openType9", {this}); 
 void GamePanel::openMain() { HandlerSeam::note("GamePanel.openMain", {this}); }
 void GamePanel::openType10(const std::shared_ptr<Char>& c) { HandlerSeam::note("GamePanel.openType10", {this, c}); }
 void GamePanel::onClose() { HandlerSeam::note("GamePanel.onClose", {this}); }
+void GamePanel::show() { HandlerSeam::note("GamePanel.show", {this}); }
+void GamePanel::goBack() { HandlerSeam::note("GamePanel.goBack", {this}); }
+void GamePanel::openBox() { HandlerSeam::note("GamePanel.openBox", {this}); }
+void GamePanel::openBag() { HandlerSeam::note("GamePanel.openBag", {this}); }
+void GamePanel::openType1(int32_t mode) { HandlerSeam::note("GamePanel.openType1", {this, mode}); }
+void GamePanel::openType17() { HandlerSeam::note("GamePanel.openType17", {this}); }
+void GamePanel::openTrade(const std::shared_ptr<Char>& partner) {
+    HandlerSeam::note("GamePanel.openTrade", {this, partner});
+}
+void GamePanel::openType21() { HandlerSeam::note("GamePanel.openType21", {this}); }
+void GamePanel::openType14() { HandlerSeam::note("GamePanel.openType14", {this}); }
+void GamePanel::openType15(int32_t flag) { HandlerSeam::note("GamePanel.openType15", {this, flag}); }
+void GamePanel::openType25() { HandlerSeam::note("GamePanel.openType25", {this}); }
+void GamePanel::openCombine() { HandlerSeam::note("GamePanel.openCombine", {this}); }
+void GamePanel::confirmServerOffer(int32_t type, const std::string& text, int32_t id) {
+    HandlerSeam::note("GamePanel.confirmServerOffer", {this, type, text, id});
+}
+void GamePanel::confirmServerOfferWithParam(int32_t type, const std::string& text, int32_t param, int32_t id) {
+    HandlerSeam::note("GamePanel.confirmServerOfferWithParam", {this, type, text, param, id});
+}
+void GamePanel::layoutTradeList(int32_t side) { HandlerSeam::note("GamePanel.layoutTradeList", {this, side}); }
+void GamePanel::layoutType12List() { HandlerSeam::note("GamePanel.layoutType12List", {this}); }
+void GamePanel::startCombineAnimation(int32_t mode) {
+    HandlerSeam::note("GamePanel.startCombineAnimation", {this, mode});
+}
+int16_t GamePanel::specialIcon = 0;
+std::optional<std::string> GamePanel::specialText;
 
 // The character menu's list layout.
 void GamePanel::layoutCharMenuList() { HandlerSeam::note("GamePanel.layoutCharMenuList", {this}); }

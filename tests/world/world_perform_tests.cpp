@@ -176,14 +176,15 @@ TEST_F(WorldPerformTest, ZoneChangeForTheCurrentZoneOnlyShowsTheMessage) {
 TEST_F(WorldPerformTest, MenuAndPanelActionsOpenThroughThePanel) {
     world->perform(11000, {});
     world->perform(110001, {});
-    EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openMain", "GamePanel.openMain"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openMain", "GamePanel.show", "GamePanel.openMain",
+                                               "GamePanel.show"}));
     calls.clear();
     hero->charFocus = other;
     hero->task = std::make_shared<TaskInfo>();
     hero->task->taskId = 2;
     hero->clanId = -1;
     world->perform(11111, {});
-    EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openType10"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openType10", "GamePanel.show"}));
     EXPECT_EQ(menuCaptions(), (std::vector<std::string>{UiText::makeFriend, UiText::trade}));
     GameCanvas::menu->showing = true;
     world->perform(2, {});

@@ -6,7 +6,7 @@
 class TextRecord {
 public:
     int32_t playerId = 0;
-    int16_t bodyPart = 0, legPart = 0;
+    int16_t headPart = 0, bodyPart = 0, legPart = 0;
     std::string name;
     std::string info;
     int32_t value = 0;

@@ -291,6 +291,10 @@ public:
     int32_t stage = 0;
 
     bool discipleMenuFlag = true;     // the option menu offers the disciple entry
+    int8_t discipleMode = 0;          // as sent; whoever indexes the mode texts checks it
+    // The special list, per tab: small-icon ids and texts, one of each per row.
+    std::vector<std::vector<int16_t>> specIcons;
+    std::vector<std::vector<std::string>> specTexts;
 
     // --- fields the hero handlers fill ---
     Vector<std::shared_ptr<IconRecord>> skills;          // every learnt skill

@@ -36,6 +36,11 @@ public:
     std::string reason;
     int32_t statusCode = 0;
     int8_t newMark = 0;
+    bool isNew = false;          // a shop entry's blinking marker
+    // The box's compact form: stored, never read.
+    int32_t compactKind = 0;
+    bool compactFlag1 = false, compactFlag2 = false;
+    int8_t compactLevel = 0;
     int32_t headPart = -1, bodyPart = -1, legPart = -1, bagPart = -1;
     bool variantFlag = false;   // sorting the box merges only items with equal values
     bool noMerge = false;       // sorting the box never merges this item
