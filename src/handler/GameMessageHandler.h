@@ -132,6 +132,11 @@ public:
     // the record ends early or names a class or effect template outside its table.
     static bool readPlayerRecord(Char& target, NetMessage& message);
 
+    // --- clans ---
+    // Reads one clan board message and stores it on the board: position -1 appends, any other
+    // puts a new message at the front.
+    static void readClanMessage(NetMessage& message, int32_t index);
+
     // --- images ---
     // The picture of a byte block; none for a missing block, bytes that are no picture or one
     // past the texture size limit (no placeholder: callers store only what decoded).

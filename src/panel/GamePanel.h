@@ -163,6 +163,17 @@ public:
     void layoutTradeList(int32_t side);         // 1 items given, 0 items received
     void layoutType12List();
     void startCombineAnimation(int32_t mode);   // 0..3
+    // The clan tab, the friend and enemy lists, the chat list and the clan icon picker; the
+    // same kind of stand-ins.
+    void layoutClanInfo();
+    void layoutClanTab();
+    void openType11();
+    void layoutType11List();
+    void openType16();
+    void layoutLogList();
+    void openClanIconPicker();
+    // The last line of the bean request's description: received of needed.
+    void setBeansReceivedLine(int32_t received, int32_t needed);
 
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0

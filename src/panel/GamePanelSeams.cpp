@@ -45,6 +45,18 @@ void GamePanel::startCombineAnimation(int32_t mode) {
 int16_t GamePanel::specialIcon = 0;
 std::optional<std::string> GamePanel::specialText;
 
+// The clan tab, the friend, enemy and chat lists, the clan icon picker and the bean line.
+void GamePanel::layoutClanInfo() { HandlerSeam::note("GamePanel.layoutClanInfo", {this}); }
+void GamePanel::layoutClanTab() { HandlerSeam::note("GamePanel.layoutClanTab", {this}); }
+void GamePanel::openType11() { HandlerSeam::note("GamePanel.openType11", {this}); }
+void GamePanel::layoutType11List() { HandlerSeam::note("GamePanel.layoutType11List", {this}); }
+void GamePanel::openType16() { HandlerSeam::note("GamePanel.openType16", {this}); }
+void GamePanel::layoutLogList() { HandlerSeam::note("GamePanel.layoutLogList", {this}); }
+void GamePanel::openClanIconPicker() { HandlerSeam::note("GamePanel.openClanIconPicker", {this}); }
+void GamePanel::setBeansReceivedLine(int32_t received, int32_t needed) {
+    HandlerSeam::note("GamePanel.setBeansReceivedLine", {this, received, needed});
+}
+
 // The character menu's list layout.
 void GamePanel::layoutCharMenuList() { HandlerSeam::note("GamePanel.layoutCharMenuList", {this}); }
 

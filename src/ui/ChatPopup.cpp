@@ -187,7 +187,8 @@ void ChatPopup::perform(int32_t actionId, const std::any& param) { act(actionId,
 void ChatPopup::act(int32_t actionId, const std::any& param) {
     switch (actionId) {
         case kLinkAction:
-            openLink(param);
+            // A refused link keeps the popup and its buttons.
+            if (!openLink(param)) break;
             GameCanvas::endDialog();
             // Desktops close the notice; phones leave it for when the player comes back.
             if (Main::isPC) closeNotice();
@@ -203,17 +204,16 @@ void ChatPopup::act(int32_t actionId, const std::any& param) {
     }
 }
 
-void ChatPopup::openLink(const std::any& param) {
-    bool opened = false;
+bool ChatPopup::openLink(const std::any& param) {
     try {
         // Only http and https reach the browser (GameApp::platformRequest throws for others).
         GameApp::platformRequest(std::any_cast<std::string>(param));
-        opened = true;
     } catch (const std::exception&) {
-        // A refused or failed link leaves the popup as it is.
+        return false;
     }
     // Phones hand over to the browser; with nothing opened there is nothing to hand over to.
-    if (opened && !Main::isPC) GameApp::exitToSystem();
+    if (!Main::isPC) GameApp::exitToSystem();
+    return true;
 }
 
 void ChatPopup::nextPage() {

@@ -86,7 +86,8 @@ public:
 private:
     class Actions;
     static void act(int32_t actionId, const std::any& param);
-    static void openLink(const std::any& param);
+    // False when the link was refused or did not open.
+    static bool openLink(const std::any& param);
     static void nextPage();
     static void closeNotice();
 

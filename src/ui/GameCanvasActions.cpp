@@ -241,6 +241,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
         case 888394:
         case 888395:
         case 888396:
+        case 888397:   // the server's yes/no question: Yes too only closes it
             endDialog();
             break;
         case kActionOpenUrl:

@@ -5,5 +5,4 @@ std::function<int32_t*(Char&)> HudSeam::selfFlashTicks;
 std::function<void(Char&)> HudSeam::endSelfFlash;
 std::function<int32_t(Char&)> HudSeam::mpPercent;
 std::function<std::optional<HudSeam::Gauge>(Char&)> HudSeam::gauge;
-std::function<std::pair<int32_t, int32_t>(SeedPlantNpc&)> HudSeam::seedPlantCounters;
 std::function<void(GamePanel&)> HudSeam::openZoneList;

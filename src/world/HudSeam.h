@@ -6,11 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 class Char;
 class GamePanel;
-class SeedPlantNpc;
 
 struct HudSeam {
     // --- Char ------------------------------------------------------------------------------------
@@ -26,7 +24,5 @@ struct HudSeam {
     static std::function<std::optional<Gauge>(Char&)> gauge;
 
     // --- other classes ----------------------------------------------------------------------------
-    // SeedPlantNpc.count and SeedPlantNpc.maximum.
-    static std::function<std::pair<int32_t, int32_t>(SeedPlantNpc&)> seedPlantCounters;
     static std::function<void(GamePanel&)> openZoneList;   // GamePanel.openZoneList
 };

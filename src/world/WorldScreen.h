@@ -103,6 +103,7 @@ public:
     static Vector<std::shared_ptr<TimedIcon>> timedIcons;
     static std::shared_ptr<Char> extraChar;
     static Vector<std::vector<std::string>> textPages;   // the panel's pages of text
+    static bool clanMessageAlert;   // a clan board message waits to be seen
 
     // --- running text and the letter effect's clock -------------------------------------------
     static Vector<std::string> runningTexts;

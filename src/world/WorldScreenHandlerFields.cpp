@@ -10,6 +10,7 @@ int8_t WorldScreen::serverDataVersion = 0;
 int8_t WorldScreen::serverMapVersion = 0;
 int8_t WorldScreen::serverSkillVersion = 0;
 int8_t WorldScreen::serverItemVersion = 0;
+bool WorldScreen::clanMessageAlert = false;
 bool WorldScreen::keyFlagA = false;
 bool WorldScreen::keyFlagB = false;
 int8_t WorldScreen::meActive = 0;

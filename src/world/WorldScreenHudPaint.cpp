@@ -248,9 +248,9 @@ void WorldScreen::paintStatusPanel(GraphicsContext& g) {
             }
         } else if (const std::shared_ptr<NpcTemplate> t = hero->npcFocus->template_) {
             text(green, g, t->name, cx, y + 9, BitmapFont::CENTER);
-            if (t->type == 4 && seedPlant && HudSeam::seedPlantCounters) {
-                const auto [count, maximum] = HudSeam::seedPlantCounters(*seedPlant);
-                text(green, g, std::to_string(count) + "/" + std::to_string(maximum), cx, y + 22, BitmapFont::CENTER);
+            if (t->type == 4 && seedPlant) {
+                text(green, g, std::to_string(seedPlant->count) + "/" + std::to_string(seedPlant->maximum), cx, y + 22,
+                     BitmapFont::CENTER);
             }
         }
     }

@@ -136,7 +136,7 @@ TEST_F(ActionsTest, RequestActionsSendTheirRequestWithTheirParameter) {
         {88829, int32_t{9}, "", {}, false},
         {88837, {}, " 42 ", {{-28, Bytes{39} + int32(42)}}, true},
         {88837, {}, "4x2", {}, true},
-        {888397, {}, "", {}, false},   // no case
+        {888397, {}, "", {}, true},    // the server's yes/no: Yes closes like No
         {101023, {}, "", {}, false},
     };
     focusNpc(31);

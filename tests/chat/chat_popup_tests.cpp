@@ -314,9 +314,14 @@ TEST_F(ChatPopupTest, NoticeLinkOpensOnlyWebAddressesAndThenCloses) {
         GameCanvas::keysPressed[12] = true;   // the left soft key: the link
         n->updateKey();
         EXPECT_EQ(opened, r.opens ? std::vector<std::string>{r.url} : std::vector<std::string>{});
-        // On desktops the link also closes the notice.
-        EXPECT_FALSE(ChatPopup::notice);
-        EXPECT_FALSE(Char::isBusy);
+        // On desktops an opened link also closes the notice; a refused one keeps it.
+        if (r.opens) {
+            EXPECT_FALSE(ChatPopup::notice);
+            EXPECT_FALSE(Char::isBusy);
+        } else {
+            EXPECT_EQ(ChatPopup::notice, n);
+            ChatPopup::actions()->perform(ChatPopup::kCloseNoticeAction, std::any());
+        }
     }
     EXPECT_FALSE(h.engine().quitRequested());
 

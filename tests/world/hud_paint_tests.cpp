@@ -65,7 +65,6 @@ protected:
     static void resetSeams() {
         HudSeam::selfFlash = nullptr;
         GameCanvas::currentScreen = nullptr;
-        HudSeam::seedPlantCounters = nullptr;
     }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;
@@ -221,7 +220,8 @@ TEST_F(HudPaintTest, FocusLines) {
         {"seed plant", [&] {
              hero->npcFocus = npc;
              world->seedPlant = std::make_shared<SeedPlantNpc>(0, 0, 0, 0, 4, 0);
-             HudSeam::seedPlantCounters = [](SeedPlantNpc&) { return std::pair{2, 5}; };
+             world->seedPlant->count = 2;
+             world->seedPlant->maximum = 5;
          }, {"npc4", "2/5"}, {"Hero"}},
     };
     for (const Row& r : rows) {
