@@ -16,7 +16,6 @@
 #include "gfx/Image.h"
 #include "handler/CountedRead.h"
 #include "handler/GameMessageHandler.h"
-#include "handler/HandlerSeam.h"
 #include "handler/MessageHandlerTable.h"
 #include "handler/NotMapMessages.h"
 #include "net/NetMessage.h"
@@ -26,6 +25,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"
 #include "world/TileMap.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/items/MapWaypoint.h"
@@ -273,7 +273,7 @@ void readBackgroundItems(ByteReader& r) {
 }
 
 void readMapEffects(ByteReader& r) {
-    HandlerSeam::note("WeatherEffects.reset");
+    WeatherEffects::reset();
     EffectTable::effects.removeAllElements();
     EffectTemplate::usedIds.removeAllElements();
     const int16_t n = r.readShort();
@@ -435,6 +435,6 @@ void GameMessageHandler::addMapEffect(const std::string& key, const std::string&
         EffectTable::addEffect(effect);
     } else if (key == "beff") {
         if (GamePanel::graphicsLevel > 1) return;
-        HandlerSeam::note("WeatherEffects.addEffect", {parseDecimal(value)});
+        WeatherEffects::addEffect(parseDecimal(value));
     }
 }

@@ -102,6 +102,14 @@ void SoundManager::playTransportSound() {
     if (taken % 2 != 0) AudioPlayer::playMusicSoft(musicIds[0], 0.3f, 0);
 }
 
+bool SoundManager::isMusicPlaying() {
+    try {
+        return AudioPlayer::isMusicPlaying();
+    } catch (...) {
+        return false;
+    }
+}
+
 void SoundManager::startBackgroundMusic() {
     AudioPlayer::playMusicSoft(musicIds[1], 0.3f, 0);
 }

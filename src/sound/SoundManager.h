@@ -49,6 +49,10 @@ public:
     void playRandomSound(int32_t kindFlag, float volume);
     void playSoundEvery15();
     void playTransportSound();
+    // The looped rain sound when a map with rain is entered; no clip exists for it yet.
+    void playWeatherLoop() {}
+    // Whether music plays; false when the player cannot tell.
+    static bool isMusicPlaying();
     void startBackgroundMusic();
     void stopAllSounds();
 

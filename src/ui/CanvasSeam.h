@@ -4,6 +4,6 @@
 #include <functional>
 
 struct CanvasSeam {
-    // The reset's steps not built yet: emptying the panel's item list and the weather effects.
+    // The reset's step not built yet: emptying the panel's item list.
     static std::function<void()> resetWorld;
 };

@@ -8,10 +8,10 @@
 #include "gfx/GraphicsContext.h"
 #include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
-#include "ui/BubbleSeam.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
+#include "ui/MarqueeText.h"
 #include "ui/PopupBox.h"
 #include "ui/TextPopup.h"
 #include "ui/TranslationGuard.h"
@@ -191,7 +191,8 @@ void ChatBubble::paintChatLine(GraphicsContext& g, const std::string& text, int3
     }
     const std::shared_ptr<BitmapFont> textFont = BitmapFont::regularWhite;
     if (zoomOne) {
-        BubbleSeam::paintLine(g, text, boxX + 14, boxY + boxH / 2 + 2, boxW - 16, textFont);
+        if (textFont)
+            MarqueeText::paint(g, text, boxX + 14, boxY + boxH / 2 + 2, boxW - 16, textFont->getHeight(), textFont);
     } else if (textFont) {
         for (size_t k = 0; k < chatWrapped_.size(); ++k) {
             textFont->drawString(g, chatWrapped_[k], boxX + 12, boxY + 9 + kLineHeight * static_cast<int32_t>(k),

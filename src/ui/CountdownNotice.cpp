@@ -7,24 +7,11 @@
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
+#include "ui/MarqueeText.h"
 #include "ui/PopupBox.h"
 #include "world/WorldScreen.h"
 
 namespace {
-
-// One line clipped to its box: centred when it fits, else from the left edge. It stands in for
-// the scrolling marquee text until that exists.
-void paintLine(GraphicsContext& g, const std::string& text, int32_t x, int32_t y, int32_t w, int32_t h,
-               const std::shared_ptr<BitmapFont>& font) {
-    if (!font) return;
-    g.setClip(x, y, w, h);
-    if (w < font->getWidth(text)) {
-        font->drawString(g, text, x, y, BitmapFont::LEFT);
-    } else {
-        font->drawString(g, text, x + w / 2, y, BitmapFont::CENTER);
-    }
-    GameCanvas::resetClip(g);
-}
 
 // The button images with their size; without the art the default command size, so the button
 // still has a place to be tapped.
@@ -41,6 +28,7 @@ void dress(Command& c) {
 void CountdownNotice::show(const std::string& text, std::shared_ptr<Command> accept, std::shared_ptr<Command> other) {
     lines = {text};
     height = kHeight;
+    MarqueeText::reset();
     acceptCommand = std::move(accept);
     otherCommand = std::move(other);
     if (acceptCommand) dress(*acceptCommand);
@@ -84,7 +72,7 @@ void CountdownNotice::close() {
 
 void CountdownNotice::paint(GraphicsContext& g) {
     PopupBox::paintFrame(g, x, y, width, height, 0xFFFFFF, false);
-    if (!lines.empty()) paintLine(g, lines[0], x + 5, y + height / 2 - 4, width - 10, height, BitmapFont::regular);
+    if (!lines.empty()) MarqueeText::paint(g, lines[0], x + 5, y + height / 2 - 4, width - 10, height, BitmapFont::regular);
     if (!acceptCommand) return;
     acceptCommand->paint(g);
     if (BitmapFont::boldYellow) {

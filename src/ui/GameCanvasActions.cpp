@@ -45,6 +45,7 @@
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
 #include "world/TileMap.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
@@ -557,6 +558,7 @@ void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
         PanelTextEntry::messages.removeAllElements();
         EffectTable::effects.removeAllElements();
         EffectTemplate::usedIds.removeAllElements();
+        WeatherEffects::list.removeAllElements();
         if (CanvasSeam::resetWorld) CanvasSeam::resetWorld();
         if (WorldScreen::infoBubbles) WorldScreen::infoBubbles->clear();
         if (WorldScreen::chatBubbles) {

@@ -17,7 +17,7 @@
 #include "world/objects/effects/EffectTable.h"
 #include "screens/LoginScreen.h"
 #include "world/TileMap.h"
-#include "world/WeatherSeam.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 
@@ -98,9 +98,7 @@ void applyTypeSettings(int32_t type) {
     auto& shift = GameCanvas::backdropScrollShift;
     auto& drift = GameCanvas::backdropDrift;
     auto& step = GameCanvas::backdropDriftStep;
-    auto addWeather = [](int32_t kind) {
-        if (WeatherSeam::addWeather) WeatherSeam::addWeather(kind);
-    };
+    auto addWeather = [](int32_t kind) { WeatherEffects::addEffect(kind); };
     auto farShifts = [&shift] { shift = {1, 3, 5, 7, shift[4]}; };
     int32_t layers = 4;
     switch (type) {
@@ -242,14 +240,14 @@ void placeSunAndExtras(int32_t type) {
 
 void GameCanvas::rollBackdropRain(int32_t type) {
     if (std::find(rainChanceTypes.begin(), rainChanceTypes.end(), type) == rainChanceTypes.end()) return;
-    if (GameMath::random(0, 2) == 0 && WeatherSeam::addWeather) WeatherSeam::addWeather(0);
+    if (GameMath::random(0, 2) == 0) WeatherEffects::addEffect(WeatherEffects::RAIN);
 }
 
 void GameCanvas::loadBackdrop(int32_t type) {
     backdropLoaded = true;
     try {
-        WeatherSeam::fogBandY = TileMap::pixelHeight - (currentBackdropType == 12 ? 100 : 160);
-        if (WeatherSeam::resetWaterLine) WeatherSeam::resetWaterLine();
+        WeatherEffects::fogBandY = TileMap::pixelHeight - (currentBackdropType == 12 ? 100 : 160);
+        WeatherEffects::resetWaterLine();
         rollBackdropRain(type);
         if (type == -1) return;
         if (type == TileMap::loadedBackdropType && TileMap::backdropVariant == TileMap::loadedBackdropVariant) return;
@@ -525,9 +523,7 @@ void GameCanvas::paintBackdrop(GraphicsContext& g) {
         auto band = [&g](int32_t color, int32_t x, int32_t y, int32_t w, int32_t h, int32_t v) {
             fillBackdropBand(g, color, x, y, w, h, v);
         };
-        auto stars = [&g] {
-            if (WeatherSeam::paintSkyEffects) WeatherSeam::paintSkyEffects(g);
-        };
+        auto stars = [&g] { WeatherEffects::paintSkyEffects(g); };
         auto Y = [](int32_t k) { return layerY(k); };
         auto h = layerH;
         auto T = topColor;

@@ -9,7 +9,7 @@
 #include "gfx/Image.h"
 #include "host/Main.h"
 #include "ui/GameCanvas.h"
-#include "world/WeatherSeam.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/MapItem.h"
@@ -195,9 +195,9 @@ void TileMap::paintTopTiles(GraphicsContext& g) {
             g.drawRegion(strip, 0, surfaceY, 24, 24, GraphicsContext::TRANSFORM_NONE, x, y - 12, 0);
             if (waterLineY == 0 && waves) {
                 waterLineY = y - 12;
-                if (WeatherSeam::addWaves) WeatherSeam::addWaves(waveColor(GameCanvas::currentBackdropType), waterLineY + 15);
+                WeatherEffects::addWaves(waveColor(GameCanvas::currentBackdropType), waterLineY + 15);
             }
         }
     }
-    if (WeatherSeam::paintWaves) WeatherSeam::paintWaves(g);
+    WeatherEffects::paintWaves(g);
 }

@@ -12,7 +12,9 @@
 #include "ui/ScrollList.h"
 #include "ui/UiText.h"
 #include "ui/VirtualJoystick.h"
+#include "sound/SoundManager.h"
 #include "world/MapTableScreen.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreenSeam.h"
 #include "world/objects/ByteIntPair.h"
 #include "ui/BubbleManager.h"
@@ -114,9 +116,9 @@ WorldScreen::WorldScreen() {
 void WorldScreen::switchToMe() {
     runningTexts.removeAllElements();
     ServerListScreen::isLoading = false;
-    if (WorldScreenSeam::hasWeatherKind0or12 && WorldScreenSeam::hasWeatherKind0or12() &&
-        WorldScreenSeam::playWeatherLoop)
-        WorldScreenSeam::playWeatherLoop();
+    if (WeatherEffects::hasKind0or12()) {
+        if (const std::shared_ptr<SoundManager> sound = SoundManager::getInstance()) sound->playWeatherLoop();
+    }
     LoginScreen::isLoggingIn = false;
     Char::loadingMap = false;
     if (!subScreenActive) RequestSender::getInstance()->requestCommandNeg39();

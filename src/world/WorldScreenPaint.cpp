@@ -15,8 +15,7 @@
 #include "ui/PopupBox.h"
 #include "world/TileMap.h"
 #include "world/TransportAnimation.h"
-#include "world/WeatherSeam.h"
-#include "world/WorldPaintSeam.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenParts.h"
 #include "world/objects/effects/EffectObject.h"
@@ -32,8 +31,6 @@ namespace {
 
 using namespace worldscreen;
 
-using Seam = WorldPaintSeam;
-
 // A character whose paint throws is left out of this frame; the others still paint.
 template <typename F>
 void guarded(Char& c, F&& f) {
@@ -46,10 +43,6 @@ void guarded(Char& c, F&& f) {
 
 bool shopShowing() {
     return GameCanvas::panel && GameCanvas::panel->isShown && GameCanvas::panel->isShop();
-}
-
-void weather(const std::function<void(GraphicsContext&)>& pass, GraphicsContext& g) {
-    if (pass) pass(g);
 }
 
 // The skill pass: one animation step, then the mount's front layer over it.
@@ -87,7 +80,7 @@ void WorldScreen::paint(GraphicsContext& g) {
     }
     if (shockwaveOn) g.translate(GameCanvas::gameTick % 3 == 0 ? 3 : -3, 0);
 
-    weather(WeatherSeam::paintBackLayer, g);
+    WeatherEffects::paintBackLayer(g);
     EffectTable::paintEffects(g, 1);
     TileMap::paint(g);
     TileMap::paintTopTiles(g);
@@ -107,8 +100,8 @@ void WorldScreen::paint(GraphicsContext& g) {
                     DrawConstants::VCENTER_HCENTER);
     }
 
-    weather(WeatherSeam::paintMiddleLayer, g);
-    if (Seam::paintHole) forEachLive(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintHole(g, t); });
+    WeatherEffects::paintMiddleLayer(g);
+    forEachLive(TransportAnimation::list, [&](TransportAnimation& t) { t.paintHole(g); });
     forEachLive(npcList, [&](Npc& n) {
         if (n.hp >= 1) guarded(n, [&](Char& ch) { ch.paintShadow(g); });
     });
@@ -125,8 +118,7 @@ void WorldScreen::paint(GraphicsContext& g) {
     guarded(*hero, [&](Char& ch) { ch.paintShadow(g); });
     EffectTable::paintEffects(g, 2);
     forEachLive(monsterList, [&](Monster& m) { m.paint(g); });
-    if (Seam::paintTransport)
-        forEachLive(TransportAnimation::list, [&](TransportAnimation& t) { Seam::paintTransport(g, t); });
+    forEachLive(TransportAnimation::list, [&](TransportAnimation& t) { t.paint(g); });
     if (!othersHidden) forEachLive(charList, [&](Char& c) { guarded(c, [&](Char& ch) { ch.paint(g); }); });
     guarded(*hero, [&](Char& ch) { ch.paint(g); });
     guarded(*hero, [&](Char& ch) { paintSkillExtras(g, ch); });
@@ -144,12 +136,12 @@ void WorldScreen::paint(GraphicsContext& g) {
     forEachLive(charList, [&](Char& c) { guarded(c, [&](Char& ch) { paintBubble(g, ch, 0); }); });
     guarded(*hero, [&](Char& ch) { paintBubble(g, ch, 0); });
 
-    weather(WeatherSeam::paintFrontLayer, g);
+    WeatherEffects::paintFrontLayer(g);
     paintMapEffectsWhere(g, [](int32_t layer, int32_t) { return layer >= 4; }, 4);
     PopupBox::paintAll(g);
     paintEventBar(g);
-    weather(WeatherSeam::paintStrip, g);
-    const bool kind0Weather = WeatherSeam::hasKind && WeatherSeam::hasKind(0);
+    WeatherEffects::paintStrip(g);
+    const bool kind0Weather = WeatherEffects::hasKind(WeatherEffects::RAIN);
     if (GraphicsContext::zoomLevel >= 2 && !Main::isIpod && !Main::isIphone4 && !kind0Weather && !dimWorld)
         paintForeground(g);
 

@@ -16,6 +16,8 @@
 #include "ui/PopupBox.h"
 #include "panel/GamePanel.h"
 #include "world/TileMap.h"
+#include "world/TransportAnimation.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenParts.h"
 #include "world/WorldScreenSeam.h"
@@ -90,7 +92,7 @@ void WorldScreen::update() {
         updateCamera();
         ChatInput::getInstance()->update();
         forEachLive(charList, [](Char& c) { c.update(); });
-        if (WorldScreenSeam::updateTransports) WorldScreenSeam::updateTransports();
+        TransportAnimation::updateAll();
         hero->update();
         if (const std::shared_ptr<CountdownNotice> c = countdown) c->update();
         EffectTable::update();
@@ -119,7 +121,7 @@ void WorldScreen::update() {
         updateTapMark();
         forEachLive(itemList, [](MapItem& item) { item.update(); });
         EffectObject::updateWorldLists();
-        if (WorldScreenSeam::updateWeather) WorldScreenSeam::updateWeather();
+        WeatherEffects::updateAll();
         if (infoBubbles) infoBubbles->update();
         if (chatBubbles) chatBubbles->update();
         if (const std::shared_ptr<Char> extra = extraChar; extra && extra != hero) extra->update();

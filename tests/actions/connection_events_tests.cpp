@@ -19,6 +19,7 @@
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/TopNotice.h"
+#include "world/WeatherEffects.h"
 #include "world/objects/PanelTextEntry.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
@@ -327,6 +328,7 @@ TEST_F(ActionsTest, ResetToLoginDropsTheOverlaysClosesBothSessionsAndShowsTheScr
     PanelTextEntry::messages.addElement(std::make_shared<PanelTextEntry>());
     EffectTable::effects.addElement(std::make_shared<EffectTemplate>());
     EffectTemplate::usedIds.addElement("7");
+    WeatherEffects::list.addElement(std::make_shared<WeatherEffects>(WeatherEffects::LIGHTNING));
 
     canvas().resetToLoginScreen(serverList);
 
@@ -336,6 +338,7 @@ TEST_F(ActionsTest, ResetToLoginDropsTheOverlaysClosesBothSessionsAndShowsTheScr
     EXPECT_EQ(PanelTextEntry::messages.size(), 0);
     EXPECT_EQ(EffectTable::effects.size(), 0);
     EXPECT_EQ(EffectTemplate::usedIds.size(), 0);
+    EXPECT_EQ(WeatherEffects::list.size(), 0);
     GameCanvas::panel = before;
 
     EXPECT_FALSE(TopNotice::isShown);

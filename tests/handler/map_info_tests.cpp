@@ -14,6 +14,7 @@
 #include "device/RecordStore.h"
 #include "gfx/Image.h"
 #include "handler/map_fixture.h"
+#include "world/WeatherEffects.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/TaskInfo.h"
 #include "world/objects/chars/SeedPlantNpc.h"
@@ -357,11 +358,29 @@ TEST_F(MapInfoTest, MapEffects) {
 
 TEST_F(MapInfoTest, WeatherEffectsByGraphicsLevel) {
     for (const int level : {1, 2}) {
-        calls.clear();
+        WeatherEffects::reset();
         GamePanel::graphicsLevel = level;
         GameMessageHandler::addMapEffect("beff", "4");
-        EXPECT_EQ(count("WeatherEffects.addEffect"), level <= 1 ? 1 : 0) << level;
+        ASSERT_EQ(WeatherEffects::list.size(), level <= 1 ? 1 : 0) << level;
+        if (level <= 1) EXPECT_EQ(WeatherEffects::list.elementAt(0)->kind, WeatherEffects::STARS);
     }
+    WeatherEffects::reset();
+}
+
+TEST_F(MapInfoTest, ANewMapReplacesTheWeather) {
+    GamePanel::graphicsLevel = 0;
+    WeatherEffects::reset();
+    WeatherEffects::addEffect(WeatherEffects::SNOW);
+    WeatherEffects::fogCloudCount = 3;
+    MapInfo info;
+    info.effects = {{"beff", "1"}, {"beff", "99"}};
+    mapInfo(info);
+    EXPECT_FALSE(WeatherEffects::hasKind(WeatherEffects::SNOW));
+    EXPECT_TRUE(WeatherEffects::hasKind(WeatherEffects::LEAVES_A));
+    EXPECT_EQ(WeatherEffects::fogCloudCount, 0);
+    // an unknown kind is kept, inert
+    EXPECT_TRUE(WeatherEffects::hasKind(99));
+    WeatherEffects::reset();
 }
 
 TEST_F(MapInfoTest, BadEffectValuesEndTheLoad) {

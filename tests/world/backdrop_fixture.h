@@ -1,6 +1,6 @@
 #pragma once
 // A started host painting into a recording painter, the backdrop state as at start, pictures
-// written into the resource root at the zoom level, and the weather hooks recording their calls.
+// written into the resource root at the zoom level, and the weather effects made.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
-#include "world/WeatherSeam.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 
@@ -53,14 +53,12 @@ protected:
         WorldScreen::twoThirdsViewHeight = 2 * GameCanvas::height / 3;
         WorldScreen::runningTextShown = false;
         Char::loadingMap = false;
-        WeatherSeam::fogBandY = 0;
-        WeatherSeam::addWeather = [this](int32_t kind) { weatherAdded.push_back(kind); };
-        WeatherSeam::paintSkyEffects = [this](GraphicsContext&) { ++skyEffectPaints; };
+        WeatherEffects::fogBandY = 0;
+        WeatherEffects::reset();
         if (WorldScreen::instance) WorldScreen::instance->dimWorld = false;
     }
     void TearDown() override {
-        WeatherSeam::addWeather = nullptr;
-        WeatherSeam::paintSkyEffects = nullptr;
+        WeatherEffects::reset();
         PaintedHostTest::TearDown();
     }
 
@@ -129,8 +127,13 @@ protected:
         GameCanvas::paintBackdrop(g);
     }
 
-    std::vector<int32_t> weatherAdded;
-    int32_t skyEffectPaints = 0;
+    // The kinds of the weather effects made so far.
+    static std::vector<int32_t> weatherAdded() {
+        std::vector<int32_t> kinds;
+        for (const auto& e : WeatherEffects::list)
+            if (e) kinds.push_back(e->kind);
+        return kinds;
+    }
 };
 
 }  // namespace backdroptest

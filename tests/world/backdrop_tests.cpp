@@ -70,18 +70,19 @@ TEST_F(BackdropTest, TheSameTypeAndVariantKeepThePicturesButRerollRainAndResetTh
     load(1);
     ASSERT_TRUE(GameCanvas::backdropLoaded);
     const std::shared_ptr<Image> first = GameCanvas::backdropLayerImages.at(0);
-    weatherAdded.clear();
+    WeatherEffects::reset();
     const int32_t calls = 40;
     for (int32_t i = 0; i < calls; ++i) {
         TileMap::waterLineY = 77;
-        WeatherSeam::fogBandY = 0;
+        WeatherEffects::fogBandY = 0;
         load(1);
         EXPECT_EQ(TileMap::waterLineY, 0);
-        EXPECT_EQ(WeatherSeam::fogBandY, 480 - 160);
+        EXPECT_EQ(WeatherEffects::fogBandY, 480 - 160);
     }
     EXPECT_EQ(GameCanvas::backdropLayerImages.at(0), first);
     // one chance in two per call
-    const auto rains = std::count(weatherAdded.begin(), weatherAdded.end(), 0);
+    const std::vector<int32_t> added = weatherAdded();
+    const auto rains = std::count(added.begin(), added.end(), 0);
     EXPECT_GT(rains, 0);
     EXPECT_LT(rains, calls);
 
@@ -93,18 +94,18 @@ TEST_F(BackdropTest, TheSameTypeAndVariantKeepThePicturesButRerollRainAndResetTh
 TEST_F(BackdropTest, TypesWithoutRainNeverAddIt) {
     layers(3, 0, {{100, 20}, {100, 20}, {100, 20}});
     for (int32_t i = 0; i < 20; ++i) load(3);
-    EXPECT_TRUE(weatherAdded.empty());
+    EXPECT_TRUE(weatherAdded().empty());
 }
 
 TEST_F(BackdropTest, TheFogLineFollowsTheTypeInForceBeforeTheCall) {
     layers(12, 0, {{100, 20}, {100, 20}, {100, 20}});
     layers(3, 0, {{100, 20}, {100, 20}, {100, 20}});
     load(12);
-    EXPECT_EQ(WeatherSeam::fogBandY, 480 - 160);   // type 12 was not yet in force
+    EXPECT_EQ(WeatherEffects::fogBandY, 480 - 160);   // type 12 was not yet in force
     load(3);
-    EXPECT_EQ(WeatherSeam::fogBandY, 480 - 100);
+    EXPECT_EQ(WeatherEffects::fogBandY, 480 - 100);
     load(3);
-    EXPECT_EQ(WeatherSeam::fogBandY, 480 - 160);
+    EXPECT_EQ(WeatherEffects::fogBandY, 480 - 160);
 }
 
 TEST_F(BackdropTest, TypeMinusOneKeepsTheBackdropAndABadTypeFailsTheLoad) {

@@ -22,7 +22,7 @@
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
-#include "world/WeatherSeam.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/MapItem.h"
@@ -56,10 +56,7 @@ protected:
         WorldScreen::halfViewWidth = 120;
         WorldScreen::camX = 100;
         WorldScreen::camMaxX = 1000;
-        WeatherSeam::addWaves = [this](int32_t color, int32_t y) { waves.push_back({color, y}); };
-        WeatherSeam::paintWaves = [this](GraphicsContext&) { ++wavePaints; };
-        waves.clear();
-        wavePaints = 0;
+        WeatherEffects::reset();
         TileMap::tileSetId = 1;
         TileMap::loadedTileSetId = -1;
         TileMap::mapId = 1;
@@ -77,8 +74,7 @@ protected:
     }
     void TearDown() override {
         GraphicsContext::setPainter(nullptr);
-        WeatherSeam::addWaves = nullptr;
-        WeatherSeam::paintWaves = nullptr;
+        WeatherEffects::reset();
         TileMap::tileImages.clear();
         TileMap::imgWaterA = TileMap::imgWaterB = TileMap::imgSurface = TileMap::imgSurfaceN =
             TileMap::imgSurfaceN2 = nullptr;
@@ -135,8 +131,13 @@ protected:
     GraphicsContext g;
     std::map<uint64_t, std::string> names;
     std::shared_ptr<Image> strip;
-    std::vector<std::pair<int32_t, int32_t>> waves;
-    int wavePaints = 0;
+    // The waves made so far: colour and height of each.
+    static std::vector<std::pair<int32_t, int32_t>> waves() {
+        std::vector<std::pair<int32_t, int32_t>> made;
+        for (const auto& e : WeatherEffects::list)
+            if (e && e->kind == WeatherEffects::WAVES) made.push_back({e->waveColor, e->waveY});
+        return made;
+    }
 };
 
 TEST_F(TilePaintTest, TilePass) {
@@ -349,9 +350,19 @@ TEST_F(TilePaintTest, SurfacePass) {
         c.set();
         EXPECT_EQ(paintSurface(), c.expected) << c.name;
         EXPECT_EQ(TileMap::waterLineY, c.waterLineY) << c.name;
-        EXPECT_EQ(waves, c.waves) << c.name;
-        EXPECT_EQ(wavePaints, 1) << c.name;
+        EXPECT_EQ(waves(), c.waves) << c.name;
     }
+}
+
+TEST_F(TilePaintTest, TheWaterLineResetBringsTheWavesBack) {
+    map(5, 3);
+    cell(2, 2, 0, TileMap::T_WATER);
+    paintSurface();
+    paintSurface();
+    EXPECT_EQ(waves().size(), 1u);   // one water line, one set of waves
+    WeatherEffects::resetWaterLine();
+    paintSurface();
+    EXPECT_EQ(waves().size(), 2u);
 }
 
 TEST_F(TilePaintTest, LowGraphicsPaintsNoSurface) {
@@ -359,7 +370,7 @@ TEST_F(TilePaintTest, LowGraphicsPaintsNoSurface) {
     GameCanvas::lowGraphics = true;
     EXPECT_TRUE(paintSurface().empty());
     EXPECT_EQ(TileMap::waterLineY, 0);
-    EXPECT_EQ(wavePaints, 0);
+    EXPECT_TRUE(waves().empty());
 }
 
 TEST_F(TilePaintTest, NoSurfaceOffTheGrid) {

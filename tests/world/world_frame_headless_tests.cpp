@@ -1,5 +1,6 @@
 // One low-graphics world frame painted by the real host into the offscreen SDL renderer, its
-// pixels read back: the simple backdrop's fill and band, and a tile at its camera-mapped place.
+// pixels read back: the simple backdrop's fill and band, a tile at its camera-mapped place, the
+// HUD, and a front rain drop and the ship.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 
@@ -234,6 +236,57 @@ TEST_F(HudFrameHeadlessTest, BarsChatButtonRunningTextAndNoSkillBarDuringTheFirs
     hero->task->taskId = 3;
     const engine::FrameImage k = paintOnce();
     EXPECT_TRUE(near(at(k, bx, by), 0xFFFFFF)) << std::hex << at(k, bx, by);
+}
+
+// The weather over the same frame: a front rain drop and the ship, their pictures drawn in code.
+class WeatherFrameHeadlessTest : public WorldFrameHeadlessTest {
+protected:
+    static constexpr int32_t kDrop = 0xE01010, kShip = 0x10E010;
+    void picture(const std::string& name, int32_t w, int32_t hgt, int32_t rgb) {
+        tsupport::writePng(h.resourceRoot(), "res/x" + std::to_string(z) + "/bg/" + name, w * z, hgt * z,
+                           tsupport::makePixels(w * z, hgt * z, [&](int, int) { return rgba(rgb); }));
+    }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(WorldFrameHeadlessTest::SetUp());
+        picture("mua1", 3, 10, kDrop);
+        picture("ship", 40, 20, kShip);
+        WeatherEffects::reset();
+        WeatherEffects::rainFrontImage = WeatherEffects::shipImage = nullptr;
+    }
+    void TearDown() override {
+        WeatherEffects::reset();
+        WeatherEffects::rainFrontImage = WeatherEffects::shipImage = WeatherEffects::rainBackImage =
+            WeatherEffects::rainSplashImage = WeatherEffects::exhaustImage = nullptr;
+        WorldFrameHeadlessTest::TearDown();
+    }
+};
+
+TEST_F(WeatherFrameHeadlessTest, AFrontDropAndTheShipShowInTheirColours) {
+    ASSERT_EQ(z, 2);
+    auto rain = std::make_shared<WeatherEffects>(WeatherEffects::RAIN);
+    auto ship = std::make_shared<WeatherEffects>(WeatherEffects::SHIP);
+    ASSERT_TRUE(WeatherEffects::rainFrontImage && WeatherEffects::shipImage);
+    WeatherEffects::list.addElement(rain);
+    WeatherEffects::list.addElement(ship);
+    placeCamera(24, 40);
+    // one front drop and the ship, in world pixels
+    rain->xs = {84};
+    rain->ys = {100};
+    rain->dropLayer = {2};
+    rain->landed = {false};
+    rain->frames = {1};
+    ship->shipX = 164;
+    ship->shipY = 140;
+    ship->shipFlying = false;
+    ship->shipInterval = 7919;
+    h.frame();
+    const engine::FrameImage f = h.readFrame();
+    // the drop's top left at (84 - 24, 100 - 40); the ship centred at (140, 100)
+    EXPECT_TRUE(near(at(f, 61, 64), kDrop)) << std::hex << at(f, 61, 64);
+    EXPECT_FALSE(near(at(f, 64, 64), kDrop));
+    EXPECT_TRUE(near(at(f, 140, 100), kShip)) << std::hex << at(f, 140, 100);
+    EXPECT_TRUE(near(at(f, 121, 91), kShip));
+    EXPECT_FALSE(near(at(f, 118, 100), kShip));
 }
 
 }  // namespace

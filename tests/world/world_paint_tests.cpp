@@ -17,9 +17,8 @@
 #include "ui/ChatBubble.h"
 #include "ui/Command.h"
 #include "world/TransportAnimation.h"
-#include "world/WeatherSeam.h"
 #include "world/HudSeam.h"
-#include "world/WorldPaintSeam.h"
+#include "world/WeatherEffects.h"
 #include "world/objects/CaptchaPanel.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/WorldRecordA.h"
@@ -144,12 +143,48 @@ protected:
         WorldTest::TearDown();
     }
     static void resetSeams() {
-        using S = WorldPaintSeam;
         GameScreen::pressedSoftKey = -1;
-        S::paintHole = S::paintTransport = nullptr;
-        WeatherSeam::paintBackLayer = WeatherSeam::paintMiddleLayer = WeatherSeam::paintFrontLayer =
-            WeatherSeam::paintStrip = nullptr;
-        WeatherSeam::hasKind = nullptr;
+        WeatherEffects::reset();
+        WeatherEffects::shipImage = WeatherEffects::exhaustImage = WeatherEffects::rainBackImage =
+            WeatherEffects::rainFrontImage = WeatherEffects::rainSplashImage = WeatherEffects::fogBandImage = nullptr;
+        TransportAnimation::craftImages = {};
+        TransportAnimation::holeImage = nullptr;
+    }
+    std::shared_ptr<Image> labelled(const std::string& label) {
+        const std::shared_ptr<Image> img = image(4, 4);
+        g_labels[img->texture->id()] = label;
+        return img;
+    }
+    // In view: a ship, a rain with one back and one front drop, the fog band and a landed big craft.
+    void addWeatherAndCraft() {
+        auto ship = std::make_shared<WeatherEffects>(WeatherEffects::SHIP);
+        ship->shipX = 150;
+        ship->shipY = 60;
+        auto rain = std::make_shared<WeatherEffects>(WeatherEffects::RAIN);
+        rain->xs = {150, 160};
+        rain->ys = {60, 60};
+        rain->dropLayer = {1, 2};
+        rain->landed = {false, false};
+        rain->frames = {1, 1};
+        WeatherEffects::list.removeAllElements();
+        WeatherEffects::list.addElement(ship);
+        WeatherEffects::list.addElement(rain);
+        WeatherEffects::shipImage = labelled("weather back");
+        WeatherEffects::exhaustImage = nullptr;
+        WeatherEffects::rainBackImage = labelled("weather middle");
+        WeatherEffects::rainFrontImage = labelled("weather front");
+        WeatherEffects::fogBandImage = labelled("weather strip");
+        WeatherEffects::fogBandOn = true;
+        WeatherEffects::fogBandOffset = 0;
+        WeatherEffects::fogBandY = 100;
+        TileMap::pixelWidth = 2400;
+        TransportAnimation::holeImage = labelled("hole");
+        TransportAnimation::craftImages[3] = labelled("transport");
+        auto craft = std::make_shared<TransportAnimation>(150, 10, 0, 1, 0, false, 3);
+        craft->landed = true;
+        craft->y = 100;
+        TransportAnimation::list.removeAllElements();
+        TransportAnimation::list.addElement(craft);
     }
 
     // A skill animation whose first frame list holds these steps.
@@ -161,11 +196,7 @@ protected:
 
     // One object in every list, every seam logging.
     void populate() {
-        using S = WorldPaintSeam;
-        WeatherSeam::paintBackLayer = [](GraphicsContext&) { note("weather back"); };
-        WeatherSeam::paintMiddleLayer = [](GraphicsContext&) { note("weather middle"); };
-        WeatherSeam::paintFrontLayer = [](GraphicsContext&) { note("weather front"); };
-        WeatherSeam::paintStrip = [](GraphicsContext&) { note("weather strip"); };
+        addWeatherAndCraft();
         // a head template whose icon is in the cache; the map's shadow image
         auto headPart = std::make_shared<PartFrameList>(PartFrameList::kHead);
         headPart->frames[0] = std::make_shared<PartFrame>();
@@ -180,8 +211,6 @@ protected:
         g_labels[TileMap::imgShadow->texture->id()] = "shadow";
         skillSteps = {std::make_shared<IntRecord13>(), std::make_shared<IntRecord13>(),
                       std::make_shared<IntRecord13>()};
-        S::paintHole = [](GraphicsContext&, TransportAnimation&) { note("hole"); };
-        S::paintTransport = [](GraphicsContext&, TransportAnimation&) { note("transport"); };
 
         other = std::make_shared<LoggedChar>("other");
         other->chatBubble = std::make_shared<LoggedBubble>("other");
@@ -418,7 +447,8 @@ TEST_F(WorldPaintTest, TheForegroundLayerOnlyWhenEveryConditionHolds) {
         SCOPED_TRACE(r.name);
         GraphicsContext::zoomLevel = r.zoom;
         TileMap::tileSetId = r.tileSet;
-        WeatherSeam::hasKind = [r](int32_t kind) { return r.kind0 && kind == 0; };
+        WeatherEffects::list.removeAllElements();
+        if (r.kind0) WeatherEffects::list.addElement(std::make_shared<WeatherEffects>(WeatherEffects::RAIN));
         world->dimWorld = r.dim;
         Main::isIphone4 = r.iphone4;
         paintFrame();
