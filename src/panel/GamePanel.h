@@ -24,6 +24,7 @@ class InfoRecord;
 class ItemInstance;
 class LabelLookup;
 class ListPanel;
+class ScrollList;
 class TextPairRecord;
 class TextPopup;
 class TextRecord;
@@ -162,7 +163,6 @@ public:
     void confirmServerOfferWithParam(int32_t type, const std::string& text, int32_t param, int32_t id);
     void layoutTradeList(int32_t side);         // 1 items given, 0 items received
     void layoutType12List();
-    void startCombineAnimation(int32_t mode);   // 0..3
     // The clan tab, the friend and enemy lists, the chat list and the clan icon picker; the
     // same kind of stand-ins.
     void layoutClanInfo();
@@ -200,11 +200,7 @@ public:
     virtual void onChatSubmit(const std::string& text, const std::string& to);   // typed-text results
     void init();                               // world-map anchors and lastTabByType
     virtual void openType8() {}                // the chat list
-    virtual void update() {}
-    virtual void pointerEvent() {}
-    virtual void updateChatInputKeys() {}
     virtual void paint(GraphicsContext& /*g*/) {}
-    virtual void scrollBy(int32_t /*amount*/) {}
 
     // --- skill ---
     // Row metrics of the action list about the focused character (charMenuCommands).
@@ -216,6 +212,140 @@ public:
     void openType18();          // the item list of type18Rows
     void layoutItemTab();       // the shop list of the current tab
     void layoutType17List();    // the paged list of the own consignments
+
+    // ---- input (GamePanelInput.cpp) ----
+    // The input step of one tick: chat input, sub-panel, close button, soft keys, tabs, list.
+    virtual void pointerEvent();
+    void updateTabs();
+    void updateList();
+    void updateCombineInput();   // type 12
+    void updateTradeInput();     // type 13
+    // The mouse wheel; a positive delta scrolls toward the top.
+    virtual void scrollBy(int32_t amount);
+    // The soft keys, buttons and typed keys of the panel's own chat input.
+    virtual void updateChatInputKeys();
+    int32_t fireCountdown = 0;            // ticks until the selected row fires, 0 none
+    bool releasedThisTick = false;        // a release ended a list press this tick
+    bool pressStoppedFling = false;       // the current press stopped a running fling
+    int32_t pressTicks = 0;               // ticks held on the list in the current press
+    int32_t pressStartY = 0;              // kUsedPress once a long press has picked its row
+    std::array<int32_t, 3> recentPointerY{};   // newest first
+    int32_t pointedTab = -1;              // the tab under the pointer this tick, -1 none
+    int32_t combineButtonPressed = -1;    // 1 when the row after the combine items was clicked
+    int32_t wheelRow = 0;                 // -1: the wheel starts from selectedRow
+    bool onClanButtonRow = false;         // the clan row's buttons take left and right
+    int32_t clanSelectedButton = 0;
+    int32_t taskScrollY = 0;              // the task text's key-driven scroll
+    int32_t mapButtonPressed = 0;         // 1 while the pointer is on the task tab's map button
+    // A scroll position limited to 0 .. scrollLimitY, tested in that order (a limit may be negative).
+    int32_t limitScroll(int32_t value) const;
+    // The row at a y in list coordinates; -1 above the first row, past the last or without rows.
+    int32_t rowAt(int32_t listY) const;
+    // The main panel as a paged shop whose current tab has several pages.
+    bool isPagedShop() const;
+    // Shows the wait notice and asks for the next or the previous page, wrapping round.
+    void requestShopPage(bool next);
+    void selectTab(int32_t tab);
+    void layoutCurrentTab();
+
+    // ---- the tick (GamePanelUpdate.cpp) ----
+    virtual void update();
+    // Close guard, paged-shop pull, slide, end of the slide-out, fling and smooth scroll.
+    void updateScroll();
+    // Unmarks the combine items and empties the list.
+    void clearCombineItems();
+    // Fires the selected row through the handler of the panel's type.
+    void fireRow();
+    void fireMainPanel();
+    // The tenth tick of a waiting consignment price: the chat input reopens for the price.
+    void openPriceInput(bool gold);
+    // The slide-out is over: hide, then send or perform what waited for it.
+    void finishSlideOut();
+    int32_t scrollFraction = 0, slideFraction = 0;   // 4-bit remainders of the glides
+    int32_t priceInputDelay = 0;                     // ticks the consignment price input waits
+    bool consignGoldPricePending = false, consignGemPricePending = false;
+    bool requestAfterClose = false;   // the zone lists send the row's request once slid out
+    bool performOnHidden = false;     // the character menu performs its row once slid out
+    std::shared_ptr<ScrollList> scrollList;   // the task text's, made by the first paint after a show
+
+    // Fire handlers and input steps of the lists that come later; they report their calls
+    // (HandlerSeam) until they land.
+    void fireShop();
+    void fireBox();
+    void fireBagTab();
+    void fireSkillsTab();
+    void firePet();
+    void fireMessages();
+    void fireFriends();
+    void fireCombine();
+    void fireTrade();
+    void fireType15();
+    void fireEnemies();
+    void fireType18();
+    void fireClanTab();
+    void fireOptions();
+    void fireSettings();
+    void fireFunctionsTab();
+    void fireZone();
+    void fireRewards();
+    void fireSocial();
+    void fireType23();
+    void openWorldMap();
+    void updateClanButtonMode();
+    void pickClanButton();
+    void moveClanButton();
+    void updateTaskInput();
+    void updateMapInput();
+    // The common layout step, the map's way back and the list layouts; the same kind of stand-ins.
+    void initLayout(int32_t position);
+    void closeMapToMain();
+    void layoutBagList();
+    void layoutSkills();
+    void layoutFunctionsTab();
+    void layoutBoxList();
+    void layoutZoneList();
+    void layoutPetBag();
+    void layoutPetCommands();
+    void layoutType25List();
+
+    // ---- the task tab (GamePanelTask.cpp) ----
+    void paintTaskTab(GraphicsContext& g);
+    // The task's lines from taskCursorY on; false when there is nothing to show.
+    bool paintTaskText(GraphicsContext& g);
+    int32_t taskLineCount = 0;   // lines of the last paint: the scroll length
+    int32_t taskCursorY = 0, taskTextX = 0, taskTextTop = 0;
+
+    // ---- the detail preview and the combine scene (GamePanelPreview.cpp) ----
+    void paintDetailPreview(GraphicsContext& g);
+    void paintCombineScene(GraphicsContext& g);
+    void paintCombineWorld(GraphicsContext& g);
+    std::shared_ptr<ItemInstance> detailItem;    // drives the better/worse marker
+    int32_t detailIconId = -1;                   // small icon drawn in the popup, -1 none
+    std::optional<std::array<int32_t, 3>> detailParts;   // head, body, legs of a costume
+    std::shared_ptr<Char> detailChar;            // character drawn in the popup
+
+    // ---- the combine animation (GamePanelCombine.cpp) ----
+    // Mode 0..3; any other mode starts nothing.
+    void startCombineAnimation(int32_t mode);
+    void updateCombineAnimation();
+    void placeCombineIcons();
+    // The combine NPCs of that template speak (modes 0 to 2 only).
+    void npcSay(int32_t npcId, const std::string& text);
+    // Input back on; the hero's bag opens beside when asked for and two panels fit.
+    void endCombineAnimation(bool bagBeside);
+    int32_t combineMode = 0;
+    std::vector<int32_t> combineSlots;            // per icon, the vertical distance from the centre
+    std::vector<int32_t> combineOffsetX;          // per icon, the horizontal distance
+    std::vector<int32_t> combineIconX, combineIconY;
+    int16_t combineIconB = 0;
+    bool combineOrbiting = false;
+    int32_t combineRadius = 0;
+    int32_t combineAngle = 0, combineBaseAngle = 0, combineAngleStep = 0;   // degrees
+    int32_t combineIconCount = 0;
+    int32_t combineSpin = 0;         // degrees turned per tick
+    int32_t combineRounds = 0;       // contraction rounds still to run
+    bool combineContracting = false;
+    int32_t combineStartDelay = 0, combinePause = 0, combineEndTicks = 0;
 
 private:
     // Sets the class-wide values that come from the texts; runs once, before the first panel.

@@ -39,9 +39,6 @@ void GamePanel::confirmServerOfferWithParam(int32_t type, const std::string& tex
 }
 void GamePanel::layoutTradeList(int32_t side) { HandlerSeam::note("GamePanel.layoutTradeList", {this, side}); }
 void GamePanel::layoutType12List() { HandlerSeam::note("GamePanel.layoutType12List", {this}); }
-void GamePanel::startCombineAnimation(int32_t mode) {
-    HandlerSeam::note("GamePanel.startCombineAnimation", {this, mode});
-}
 int16_t GamePanel::specialIcon = 0;
 std::optional<std::string> GamePanel::specialText;
 
@@ -65,3 +62,43 @@ std::string GamePanel::shopQuestion;
 void GamePanel::openType18() { HandlerSeam::note("GamePanel.openType18", {this}); }
 void GamePanel::layoutItemTab() { HandlerSeam::note("GamePanel.layoutItemTab", {this}); }
 void GamePanel::layoutType17List() { HandlerSeam::note("GamePanel.layoutType17List", {this}); }
+
+// The fire handlers of the lists, the clan button rows, the task tab's and the world map's input.
+void GamePanel::fireShop() { HandlerSeam::note("GamePanel.fireShop", {this}); }
+void GamePanel::fireBox() { HandlerSeam::note("GamePanel.fireBox", {this}); }
+void GamePanel::fireBagTab() { HandlerSeam::note("GamePanel.fireBagTab", {this}); }
+void GamePanel::fireSkillsTab() { HandlerSeam::note("GamePanel.fireSkillsTab", {this}); }
+void GamePanel::firePet() { HandlerSeam::note("GamePanel.firePet", {this}); }
+void GamePanel::fireMessages() { HandlerSeam::note("GamePanel.fireMessages", {this}); }
+void GamePanel::fireFriends() { HandlerSeam::note("GamePanel.fireFriends", {this}); }
+void GamePanel::fireCombine() { HandlerSeam::note("GamePanel.fireCombine", {this}); }
+void GamePanel::fireTrade() { HandlerSeam::note("GamePanel.fireTrade", {this}); }
+void GamePanel::fireType15() { HandlerSeam::note("GamePanel.fireType15", {this}); }
+void GamePanel::fireEnemies() { HandlerSeam::note("GamePanel.fireEnemies", {this}); }
+void GamePanel::fireType18() { HandlerSeam::note("GamePanel.fireType18", {this}); }
+void GamePanel::fireClanTab() { HandlerSeam::note("GamePanel.fireClanTab", {this}); }
+void GamePanel::fireOptions() { HandlerSeam::note("GamePanel.fireOptions", {this}); }
+void GamePanel::fireSettings() { HandlerSeam::note("GamePanel.fireSettings", {this}); }
+void GamePanel::fireFunctionsTab() { HandlerSeam::note("GamePanel.fireFunctionsTab", {this}); }
+void GamePanel::fireZone() { HandlerSeam::note("GamePanel.fireZone", {this}); }
+void GamePanel::fireRewards() { HandlerSeam::note("GamePanel.fireRewards", {this}); }
+void GamePanel::fireSocial() { HandlerSeam::note("GamePanel.fireSocial", {this}); }
+void GamePanel::fireType23() { HandlerSeam::note("GamePanel.fireType23", {this}); }
+void GamePanel::openWorldMap() { HandlerSeam::note("GamePanel.openWorldMap", {this}); }
+void GamePanel::updateClanButtonMode() { HandlerSeam::note("GamePanel.updateClanButtonMode", {this}); }
+void GamePanel::pickClanButton() { HandlerSeam::note("GamePanel.pickClanButton", {this}); }
+void GamePanel::moveClanButton() { HandlerSeam::note("GamePanel.moveClanButton", {this}); }
+void GamePanel::updateTaskInput() { HandlerSeam::note("GamePanel.updateTaskInput", {this}); }
+void GamePanel::updateMapInput() { HandlerSeam::note("GamePanel.updateMapInput", {this}); }
+
+// The common layout step, the way back from the world map and the list layouts.
+void GamePanel::initLayout(int32_t position) { HandlerSeam::note("GamePanel.initLayout", {this, position}); }
+void GamePanel::closeMapToMain() { HandlerSeam::note("GamePanel.closeMapToMain", {this}); }
+void GamePanel::layoutBagList() { HandlerSeam::note("GamePanel.layoutBagList", {this}); }
+void GamePanel::layoutSkills() { HandlerSeam::note("GamePanel.layoutSkills", {this}); }
+void GamePanel::layoutFunctionsTab() { HandlerSeam::note("GamePanel.layoutFunctionsTab", {this}); }
+void GamePanel::layoutBoxList() { HandlerSeam::note("GamePanel.layoutBoxList", {this}); }
+void GamePanel::layoutZoneList() { HandlerSeam::note("GamePanel.layoutZoneList", {this}); }
+void GamePanel::layoutPetBag() { HandlerSeam::note("GamePanel.layoutPetBag", {this}); }
+void GamePanel::layoutPetCommands() { HandlerSeam::note("GamePanel.layoutPetCommands", {this}); }
+void GamePanel::layoutType25List() { HandlerSeam::note("GamePanel.layoutType25List", {this}); }

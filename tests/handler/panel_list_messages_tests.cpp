@@ -14,6 +14,7 @@
 #include "world/objects/chars/Npc.h"
 #include "world/objects/NpcTemplate.h"
 #include "world/objects/items/ItemInstance.h"
+#include "world/objects/items/ItemTemplate.h"
 
 namespace herotest {
 namespace {
@@ -255,7 +256,8 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
              EXPECT_EQ(panel->combineCenterY, 45);
              EXPECT_EQ(panel->combineNpcId, 21);
              EXPECT_EQ(panel->combineEffectState, 1);
-             EXPECT_EQ(arg<int32_t>("GamePanel.startCombineAnimation", 0), 0);
+             EXPECT_EQ(panel->combineMode, 0);
+             EXPECT_FALSE(panel->inputEnabled);
          }},
         {"a success without the NPC keeps the previous anchor", [this] { panel->combineCenterX = 7; }, -81,
          Payload().byte(3).bytes(),
@@ -263,31 +265,38 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
              EXPECT_EQ(panel->combineCenterX, 7);
              EXPECT_EQ(panel->combineNpcId, 0);
              EXPECT_EQ(panel->combineEffectState, 0);
-             EXPECT_EQ(count("GamePanel.startCombineAnimation"), 1);
+             EXPECT_FALSE(panel->combineEffectReady);   // started
          }},
         {"action 4 sets the result icon for mode 1", [] {}, -81, Payload().byte(4).shortv(321).bytes(),
          [this] {
              EXPECT_EQ(panel->combineResultIcon, 321);
              EXPECT_EQ(panel->combineEffectState, 1);
-             EXPECT_EQ(arg<int32_t>("GamePanel.startCombineAnimation", 0), 1);
+             EXPECT_EQ(panel->combineMode, 1);
          }},
         {"action 5 runs mode 2", [] {}, -81, Payload().byte(5).shortv(322).bytes(),
-         [this] { EXPECT_EQ(arg<int32_t>("GamePanel.startCombineAnimation", 0), 2); }},
+         [this] { EXPECT_EQ(panel->combineMode, 2); }},
         {"action 6 sets both icons after the start", [this] {
-             HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {
-                 calls.push_back(op + " icons " + std::to_string(panel->combineIconA) + "," +
-                                 std::to_string(panel->combineResultIcon));
-                 callArgs.push_back(args);
-             };
+             // The start takes its icon from the placed items; the sent one comes after it.
+             auto item = std::make_shared<ItemInstance>();
+             item->template_ = std::make_shared<ItemTemplate>(1, 0, 0, "stone", "", 1, 0, 99, -1, false);
+             panel->combineItems.addElement(item);
          },
          -81, Payload().byte(6).shortv(11).shortv(12).bytes(),
          [this] {
-             EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.startCombineAnimation icons 0,0"}));
+             EXPECT_EQ(panel->combineMode, 3);
              EXPECT_EQ(panel->combineIconA, 11);
              EXPECT_EQ(panel->combineResultIcon, 12);
+             panel->combineItems.removeAllElements();
          }},
-        {"action 6 one field short starts nothing", [] {}, -81, Payload().byte(6).shortv(11).bytes(),
-         [this] { EXPECT_TRUE(calls.empty()); }},
+        {"action 6 one field short starts nothing", [this] {
+             panel->combineEffectReady = true;
+             panel->combineMode = 0;
+         },
+         -81, Payload().byte(6).shortv(11).bytes(),
+         [this] {
+             EXPECT_TRUE(panel->combineEffectReady);
+             EXPECT_EQ(panel->combineMode, 0);
+         }},
         {"another action does nothing", withNpc, -81, Payload().byte(7).bytes(),
          [this] {
              EXPECT_EQ(panel->combineNpcId, 0);
