@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -214,8 +215,12 @@ struct RawSdl {
     std::vector<SDL_Texture*> owned;
 
     SDL_Texture* upload(const engine::Texture& t) {
-        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
-        SDL_UpdateTexture(tex, nullptr, t.rawTopDown().data(), t.width() * 4);
+        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        // the frame's own layout, as the painter uploads
+        std::vector<uint32_t> px;
+        for (const engine::Rgba8 p : t.rawTopDown())
+            px.push_back(static_cast<uint32_t>(p.a) << 24 | static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b);
+        SDL_UpdateTexture(tex, nullptr, px.data(), t.width() * 4);
         SDL_SetTextureBlendMode(tex, t.isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
         owned.push_back(tex);
@@ -223,7 +228,7 @@ struct RawSdl {
     }
 
     RawSdl(const Art& art, const std::vector<Draw>& mix) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         std::vector<std::pair<const engine::Texture*, SDL_Texture*>> uploaded;
         auto find = [&](const engine::Texture* t) {

@@ -1,7 +1,8 @@
 // One 1024 x 600 world frame with the weather at its largest (rain over the widest view, 100
-// snowflakes, 30 waves, the fog band and a ship) painted into a recording painter, against a
-// replay of its own draw list into the same kind of painter: "ratio" is the world painter's and
-// the weather's own overhead (frame / replay), with no renderer behind either. "budget_share" is
+// snowflakes, 30 waves, the fog band and a ship), its draw list recorded once, then the frame
+// against a replay of that list as plain painter calls: into the offscreen SDL renderer as the
+// other frame benchmarks do, and into a recording painter, with no renderer behind either.
+// "ratio" is the world painter's and the weather's own overhead (frame / replay); "budget_share"
 // the frame's share of the 28.6 ms step, "update_share" that of one weather update.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "DrawReplay.h"
 #include "device/GameMath.h"
 #include "device/RandomGen.h"
+#include "engine/OffscreenPainter.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
@@ -130,7 +132,8 @@ void worldFrame(engine::Painter& p) {
     p.endFrame();
 }
 
-void BM_WeatherFrameVsReplay(benchmark::State& state) {
+// sdl: time on the offscreen SDL renderer, else on a recording painter.
+void weatherFrameVsReplay(benchmark::State& state, bool sdl) {
     tsupport::EngineHarness h(tsupport::HarnessOptions{.width = kW, .height = kH});
     Main host;
     h.start(host);
@@ -148,7 +151,9 @@ void BM_WeatherFrameVsReplay(benchmark::State& state) {
     CapturingPainter rec(kW, kH);
     GraphicsContext::setPainter(&rec);
     worldFrame(rec);
-    FrameRecorder target(kW, kH);
+    FrameRecorder recorder(kW, kH);
+    std::unique_ptr<engine::Painter> offscreen = sdl ? engine::makeOffscreenPainter(kW, kH) : nullptr;
+    engine::Painter& target = sdl ? *offscreen : recorder;
     GraphicsContext::setPainter(&target);
     const auto t = timeAgainstReplay(state, target, rec, [&] { worldFrame(target); });
 
@@ -176,7 +181,10 @@ void BM_WeatherFrameVsReplay(benchmark::State& state) {
     state.counters["update_ms"] = updateMs;
     state.counters["update_share"] = updateMs / kBudgetMs;
 }
+void BM_WeatherFrameVsReplay(benchmark::State& state) { weatherFrameVsReplay(state, true); }
+void BM_WeatherFrameVsRecordedReplay(benchmark::State& state) { weatherFrameVsReplay(state, false); }
 BENCHMARK(BM_WeatherFrameVsReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeatherFrameVsRecordedReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,8 +14,10 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/UserNotice.h"
+#include "handler/GameMessageHandler.h"
 #include "host/Main.h"
 #include "net/SessionHooks.h"
+#include "screens/ServerListScreen.h"
 
 namespace app {
 
@@ -99,6 +101,13 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "tessera: " << e.what() << "\n";
         return 2;
     }
+    // a server list that does not parse would leave a screen that never connects
+    try {
+        ServerListScreen::readServerText(Settings::serverInfoText);
+    } catch (const std::exception& e) {
+        err << "tessera: " << settingsPath << ": key server_info: " << e.what() << "\n";
+        return 2;
+    }
     FirstRunNotices notices(err, settingsPath);
     try {
         engine::EngineConfig config;
@@ -108,13 +117,26 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         engine::Engine eng(config);
         FirstRunNotices::checkArt();
         int status = 0;
+        std::string failure;
         {
             std::shared_ptr<engine::Host> host = makeHost(kUseTestPatternHost);
-            if (!input.actions.empty()) host = std::make_shared<ScriptedInputHost>(host, input.actions);
-            status = eng.run(*host, o.steps);
+            if (input.actions.empty()) {
+                status = eng.run(*host, o.steps);
+            } else {
+                // The script counts the steps: those spent waiting for the server are not counted.
+                auto scripted = std::make_shared<ScriptedInputHost>(host, input.actions, o.steps);
+                status = eng.run(*scripted, -1);
+                failure = scripted->failure();
+            }
         }
+        // The loaded skills and their levels point at each other: untie them so the tables go.
+        GameMessageHandler::releaseSkillTemplates();
         if (!o.screenshot.empty() && !eng.saveScreenshot(o.screenshot)) {
             err << "tessera: cannot write the screenshot " << o.screenshot << "\n";
+            return 1;
+        }
+        if (!failure.empty()) {
+            err << "tessera: --input: " << failure << "\n";
             return 1;
         }
         return status;

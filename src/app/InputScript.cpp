@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Keys.h"
+#include "handler/MessageTally.h"
 
 namespace app {
 
@@ -28,6 +31,23 @@ bool readNumber(const std::string& text, int limit, int& out) {
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// A signed command byte, -128 to 127.
+bool readCommand(const std::string& text, int8_t& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) return false;
+    int v = 0;
+    auto [p, ec] = std::from_chars(begin, end, v);
+    if (ec != std::errc() || p != end || v < -128 || v > 127) return false;
+    out = static_cast<int8_t>(v);
+    return true;
+}
+
+int64_t wallMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 constexpr int kMaxStep = 1'000'000'000;
@@ -78,7 +98,7 @@ InputScript parseInputScript(std::istream& in, const std::string& name) {
         if (w.empty() || w[0][0] == '#') continue;
         InputAction a;
         if (!readNumber(w[0], kMaxStep, a.step)) return fail("the step must be a whole number from 0 up, not: " + w[0]);
-        if (w.size() < 2) return fail("expected \"STEP tap X Y\" or \"STEP key NAME\"");
+        if (w.size() < 2) return fail("expected \"STEP tap X Y\", \"STEP key NAME\" or \"STEP wait CODE\"");
         if (w[1] == "tap") {
             if (w.size() != 4) return fail("expected \"STEP tap X Y\"");
             a.kind = InputAction::Kind::Tap;
@@ -89,8 +109,12 @@ InputScript parseInputScript(std::istream& in, const std::string& name) {
             a.kind = InputAction::Kind::Key;
             a.keyCode = keyCodeByName(w[2], a.shift);
             if (a.keyCode == 0) return fail("unknown key: " + w[2]);
+        } else if (w[1] == "wait") {
+            if (w.size() != 3) return fail("expected \"STEP wait CODE\"");
+            a.kind = InputAction::Kind::Wait;
+            if (!readCommand(w[2], a.command)) return fail("wait needs a command from -128 to 127, not: " + w[2]);
         } else {
-            return fail("unknown action: " + w[1] + " (tap or key)");
+            return fail("unknown action: " + w[1] + " (tap, key or wait)");
         }
         script.actions.push_back(a);
     }
@@ -129,19 +153,58 @@ engine::PlatformEvent eventFor(const InputAction& a, bool down) {
 
 }  // namespace
 
-ScriptedInputHost::ScriptedInputHost(std::shared_ptr<engine::Host> inner, std::vector<InputAction> actions)
-    : inner_(std::move(inner)), actions_(std::move(actions)) {}
+ScriptedInputHost::ScriptedInputHost(std::shared_ptr<engine::Host> inner, std::vector<InputAction> actions,
+                                     int maxSteps, int waitLimitMs)
+    : inner_(std::move(inner)), actions_(std::move(actions)), maxSteps_(maxSteps), waitLimitMs_(waitLimitMs) {}
 
 void ScriptedInputHost::onStart() { inner_->onStart(); }
 
 void ScriptedInputHost::onFixedStep() {
-    inner_->onFixedStep();
-    ++steps_;
     engine::Engine& eng = engine::Engine::get();
+    // The run ends here, after the frame of the script's last step.
+    if (maxSteps_ >= 0 && steps_ >= maxSteps_ && !waiting_) {
+        eng.quit();
+        return;
+    }
+    inner_->onFixedStep();
     for (const InputAction& a : releases_) eng.pushPlatformEvent(eventFor(a, false));
     releases_.clear();
+    if (waiting_) {
+        if (MessageTally::handled(waiting_->command) < waitingFor_) {
+            if (wallMs() - waitStartMs_ > waitLimitMs_) {
+                failure_ = "step " + std::to_string(waiting_->step) + ": no message " +
+                           std::to_string(waiting_->command) + " in " + std::to_string(waitLimitMs_ / 1000) + " s";
+                eng.quit();
+                return;
+            }
+            // Unpaced steps would spin: leave the machine to the server meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
+        waiting_ = nullptr;
+        ++next_;
+        deliver();
+        return;
+    }
+    ++steps_;
+    deliver();
+}
+
+void ScriptedInputHost::deliver() {
+    engine::Engine& eng = engine::Engine::get();
     for (; next_ < actions_.size() && actions_[next_].step <= steps_; ++next_) {
         const InputAction& a = actions_[next_];
+        if (a.kind == InputAction::Kind::Wait) {
+            waiting_ = &a;
+            waitingFor_ = ++waitsSeen_[static_cast<uint8_t>(a.command)];
+            waitStartMs_ = wallMs();
+            // Already taken: no step is lost.
+            if (MessageTally::handled(a.command) >= waitingFor_) {
+                waiting_ = nullptr;
+                continue;
+            }
+            return;
+        }
         eng.pushPlatformEvent(eventFor(a, true));
         releases_.push_back(a);
     }

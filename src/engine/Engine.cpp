@@ -98,7 +98,7 @@ struct Engine::Impl {
     bool pendingFull = false;
 
     void createOffscreen(int w, int h) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s) throw sdlError("offscreen surface");
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
         if (!r) {
@@ -111,6 +111,7 @@ struct Engine::Impl {
         width = w;
         height = h;
         painter = std::make_unique<SdlPainter>(renderer, w, h);
+        painter->setDirectTarget(surface);
     }
 
     void createWindow(int w, int h) {

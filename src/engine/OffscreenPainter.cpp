@@ -17,7 +17,7 @@ struct OffscreenTarget {
     SDL_Renderer* renderer = nullptr;
 
     OffscreenTarget(int w, int h) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());
         renderer = SDL_CreateSoftwareRenderer(surface);
         if (!renderer) {
@@ -35,7 +35,9 @@ struct OffscreenTarget {
 
 class OffscreenPainter : private OffscreenTarget, public SdlPainter {
 public:
-    OffscreenPainter(int w, int h) : OffscreenTarget(w, h), SdlPainter(OffscreenTarget::renderer, w, h) {}
+    OffscreenPainter(int w, int h) : OffscreenTarget(w, h), SdlPainter(OffscreenTarget::renderer, w, h) {
+        setDirectTarget(surface);
+    }
 };
 
 }  // namespace
@@ -49,6 +51,12 @@ FrameImage readOffscreen(Painter& painter) {
     auto* sdl = dynamic_cast<SdlPainter*>(&painter);
     if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
     return sdl->readPixels();
+}
+
+void setOwnBlitter(Painter& painter, bool on) {
+    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
+    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
+    sdl->setOwnBlitter(on);
 }
 
 void setOpaqueFastPath(Painter& painter, bool on) {

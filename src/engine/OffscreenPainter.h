@@ -1,6 +1,7 @@
 #pragma once
-// An SDL-renderer painter over its own offscreen RGBA frame, for tests and benchmarks that
-// want real pixels without an engine or a window. Needs no SDL_Init.
+// An SDL-renderer painter over its own offscreen frame (the software renderer's ARGB layout,
+// read back as RGBA), for tests and benchmarks that want real pixels without an engine or a
+// window. Needs no SDL_Init.
 #include <memory>
 
 #include "engine/Engine.h"
@@ -16,5 +17,8 @@ FrameImage readOffscreen(Painter& painter);
 // Switches the SDL painter's skipping of blending for opaque draws (on by default); off, every
 // draw blends. Throws std::invalid_argument for a painter that does not draw with SDL.
 void setOpaqueFastPath(Painter& painter, bool on);
+// Switches the engine's own blitter for upright copies (on by default); off, SDL draws them.
+// Throws std::invalid_argument for a painter that does not draw with SDL.
+void setOwnBlitter(Painter& painter, bool on);
 
 }  // namespace engine

@@ -1,11 +1,20 @@
 #include "handler/GameMessageHandler.h"
 
+#include <array>
 #include <exception>
 #include <string>
 
 #include "engine/Log.h"
 #include "handler/MessageHandlerTable.h"
+#include "handler/MessageTally.h"
 #include "net/NetMessage.h"
+
+namespace {
+std::array<uint64_t, 256> tally{};
+}  // namespace
+
+void MessageTally::count(int8_t command) { ++tally[static_cast<uint8_t>(command)]; }
+uint64_t MessageTally::handled(int8_t command) { return tally[static_cast<uint8_t>(command)]; }
 
 std::shared_ptr<GameMessageHandler> GameMessageHandler::instance;
 std::atomic<bool> GameMessageHandler::lastIsMain{false};
@@ -51,6 +60,7 @@ std::optional<GameMessageHandler::PendingConnection> GameMessageHandler::takeCon
 
 void GameMessageHandler::onMessage(const std::shared_ptr<NetMessage>& message) {
     if (!message) return;
+    MessageTally::count(message->command);
     try {
         if (MessageHandlerTable::Handler handler = MessageHandlerTable::find(message->command)) {
             handler(*message);

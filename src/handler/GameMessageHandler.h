@@ -82,6 +82,8 @@ public:
     static void updateVersion(ByteReader& r);
     static void updateMap(ByteReader& r);
     static void updateSkill(ByteReader& r);
+    // The class tables' skills let go of their levels (which point back at them).
+    static void releaseSkillTemplates();
     static void updateItem(ByteReader& r);
     // The template formats; what they read replaces the tables as it is read. A failure of the
     // map and skill readers reaches the caller; the item reader swallows its own.

@@ -249,18 +249,27 @@ void readBackgroundItems(ByteReader& r) {
     TileMap::effects.removeAllElements();
     EffectData::usedImageIds.removeAllElements();
     // effects starts empty and only this loop fills it, so a count per template id answers
-    // mayMirrorEffect without walking the whole list for every item
-    std::unordered_map<int16_t, int64_t> placed;
+    // mayMirrorEffect without walking the whole list for every item; the template is looked up
+    // once per id
+    struct Placed {
+        std::shared_ptr<EffectData> tmpl;
+        int64_t count = 0;
+    };
+    std::unordered_map<int16_t, Placed> placed;
     for (int32_t j = 0; j < n; ++j) {
         const int16_t id = r.readShort();
         const int16_t column = r.readShort();
         const int16_t row = r.readShort();
-        const std::shared_ptr<EffectData> item = EffectData::fromTemplate(id, column, row);
-        if (!item) continue;
-        if (TileMap::mayMirrorEffect(id, placed[id])) item->transform = (j % 2 == 1 && TileMap::mapId != 45) ? 2 : 0;
-        item->useImage(loadBackgroundImage);
+        auto [at, first] = placed.try_emplace(id);
+        if (first) at->second.tmpl = TileMap::findEffectTemplate(id);
+        if (!at->second.tmpl) continue;
+        const std::shared_ptr<EffectData> item = EffectData::fromTemplate(*at->second.tmpl, column, row);
+        int64_t& same = at->second.count;
+        if (TileMap::mayMirrorEffect(id, same)) item->transform = (j % 2 == 1 && TileMap::mapId != 45) ? 2 : 0;
+        // the image depends on the template alone: its first item has loaded and listed it
+        if (same == 0) item->useImage(loadBackgroundImage);
         TileMap::effects.addElement(item);
-        ++placed[id];
+        ++same;
     }
     const std::vector<std::string> loaded(EffectData::loadedImageIds.begin(), EffectData::loadedImageIds.end());
     for (const std::string& name : loaded) {

@@ -197,16 +197,6 @@ void checkTemplateKind(int8_t& held, int8_t server, const char* record, void (*r
     }
 }
 
-// A skill and its levels point at each other; the replaced classes let go of their levels so
-// the old tables are freed (levels still held elsewhere keep their template).
-void releaseClasses() {
-    for (const auto& charClass : WorldScreen::charClasses) {
-        if (!charClass) continue;
-        for (const auto& skill : charClass->skillTemplates)
-            if (skill) skill->levels.clear();
-    }
-}
-
 void onUpdateVersion(NetMessage& m) { GameMessageHandler::updateVersion(m.reader()); }
 void onUpdateMap(NetMessage& m) { GameMessageHandler::updateMap(m.reader()); }
 void onUpdateSkill(NetMessage& m) { GameMessageHandler::updateSkill(m.reader()); }
@@ -296,6 +286,16 @@ void GameMessageHandler::updateMap(ByteReader& r) {
                         LoginScreen::pendingPartB);
 }
 
+// A skill and its levels point at each other; the replaced classes let go of their levels so
+// the old tables are freed (levels still held elsewhere keep their template).
+void GameMessageHandler::releaseSkillTemplates() {
+    for (const auto& charClass : WorldScreen::charClasses) {
+        if (!charClass) continue;
+        for (const auto& skill : charClass->skillTemplates)
+            if (skill) skill->levels.clear();
+    }
+}
+
 void GameMessageHandler::updateSkill(ByteReader& r) {
     storeTemplateAnswer(r, &readSkillTemplates, "LMskill", "LMskillVersion", WorldScreen::skillVersion,
                         LoginScreen::pendingPartC);
@@ -326,7 +326,7 @@ void GameMessageHandler::readSkillTemplates(ByteReader& r) {
         WorldScreen::skillOptionTemplates[static_cast<size_t>(i)] = std::make_shared<NamedValue>(i, r.readUTF());
 
     const int32_t classes = count(r.readByte(), "character classes");
-    releaseClasses();
+    releaseSkillTemplates();
     WorldScreen::charClasses.assign(static_cast<size_t>(classes), nullptr);
     for (int32_t j = 0; j < classes; ++j) {
         auto charClass = std::make_shared<ServerRecordA>();

@@ -3,13 +3,16 @@
 
 #include <vector>
 
+#include "support/DemoCues.h"
 #include "support/DemoFight.h"
 
 namespace {
 
 using tsupport::Bytes;
 using tsupport::operator+;
+using tsupport::int16;
 using tsupport::int32;
+using tsupport::utf;
 using tsupport::DemoFight;
 using Replies = std::vector<DemoFight::Reply>;
 
@@ -23,15 +26,19 @@ TEST(DemoFightTest, AttacksHitThenKillTheMonster) {
         Bytes payload;
         Replies want;
     } cases[] = {
-        {"a hit", 54, b(0), {{-9, b(0) + int32(40) + int32(30) + b(0) + b(-1)}}},
+        {"a hit, and the blow back", 54, b(0),
+         {{-9, b(0) + int32(40) + int32(30) + b(0) + b(-1)}, {-11, b(0) + int32(20) + int32(0)}}},
         {"the other monster, in the mixed form", -4, b(1) + b(1) + int32(7),
-         {{-9, b(1) + int32(50) + int32(30) + b(0) + b(-1)}}},
-        {"a hit to 10", 54, b(0), {{-9, b(0) + int32(10) + int32(30) + b(0) + b(-1)}}},
-        {"the last hit takes what is left", 54, b(0), {{-12, b(0) + int32(10) + b(0) + b(0)}}},
+         {{-9, b(1) + int32(50) + int32(30) + b(0) + b(-1)}, {-11, b(1) + int32(20) + int32(0)}}},
+        {"a hit to 10", 54, b(0),
+         {{-9, b(0) + int32(10) + int32(30) + b(0) + b(-1)}, {-11, b(0) + int32(20) + int32(0)}}},
+        {"the last hit takes what is left and drops item 1 of template 2 by the hero", 54, b(0),
+         {{-12, b(0) + int32(10) + b(0) + b(1) + int16(1) + int16(2) + int16(12) + int16(0) + int32(-1)}}},
         {"a dead monster", 54, b(0), {}},
         {"an index past the list", 54, b(2), {}},
         {"a pet's id", 54, b(-1) + int32(1001), {}},
-        {"a count past the bytes", -4, b(3) + b(1), {{-9, b(1) + int32(20) + int32(30) + b(0) + b(-1)}}},
+        {"a count past the bytes", -4, b(3) + b(1),
+         {{-9, b(1) + int32(20) + int32(30) + b(0) + b(-1)}, {-11, b(1) + int32(20) + int32(0)}}},
         {"a move", -7, b(0), {}},
         {"an empty mixed request", -4, {}, {}},
     };
@@ -48,6 +55,41 @@ TEST(DemoFightTest, TheDeadComeBackAfterTheirWait) {
     EXPECT_EQ(fight.due(1000 + DemoFight::kRespawnMs), want);
     EXPECT_TRUE(fight.due(1000 + 2 * DemoFight::kRespawnMs).empty());
     EXPECT_EQ(fight.hp(0), 30);
+}
+
+TEST(DemoFightTest, TheDropLandsByTheMovingHeroAndGoesToWhoeverPicksItUp) {
+    DemoFight fight({30, 30}, 72, 264);
+    const struct {
+        const char* what;
+        int8_t command;
+        Bytes payload;
+        Replies want;
+    } cases[] = {
+        {"a move on the ground", -7, b(0) + int16(150), {}},
+        {"a move up", -7, b(1) + int16(160) + int16(200), {}},
+        {"a kill drops item 1 where the hero is", 54, b(1),
+         {{-12, b(1) + int32(30) + b(0) + b(1) + int16(1) + int16(2) + int16(172) + int16(200) + int32(-1)}}},
+        {"an item never dropped", -20, int16(7), {}},
+        {"the pick-up", -20, int16(1), {{-20, int16(1) + utf("") + int16(1)}}},
+        {"a second pick-up of it", -20, int16(1), {}},
+        {"a short pick-up", -20, b(0), {}},
+        {"the next kill drops item 2", 54, b(0),
+         {{-12, b(0) + int32(30) + b(0) + b(1) + int16(2) + int16(2) + int16(172) + int16(200) + int32(-1)}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fight.answer(c.command, c.payload, 0), c.want) << c.what;
+    EXPECT_EQ(fight.drops(), std::vector<int16_t>{2});
+}
+
+TEST(DemoCuesTest, EachCueGoesOutOnceWhenItsTimeComes) {
+    tsupport::DemoCues cues({{0, -42, b(1)}, {1500, -7, b(2)}, {1500, -7, b(3)}, {3000, -5, b(4)}});
+    const Replies first{{-42, b(1)}};
+    EXPECT_EQ(cues.due(0), first);
+    EXPECT_TRUE(cues.due(1499).empty());
+    const Replies both{{-7, b(2)}, {-7, b(3)}};
+    EXPECT_EQ(cues.due(1500), both);
+    const Replies last{{-5, b(4)}};
+    EXPECT_EQ(cues.due(99999), last);
+    EXPECT_TRUE(cues.due(99999).empty());
 }
 
 }  // namespace

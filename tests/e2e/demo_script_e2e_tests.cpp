@@ -1,6 +1,6 @@
 // scripts/demo without a window: the built client and stand-in server, an input script that
-// taps Play and fights the walker, the screenshot probed for the world frame's colours and the
-// server's log for the fight.
+// taps Play and fights the walker, the screenshot probed for the world frame's colours, the
+// hero and the HUD, the server's log for the fight and the client's for missing pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/Texture.h"
+#include "support/DemoArt.h"
+#include "support/DemoCues.h"
 #include "support/Harness.h"
 #include "support/WorldRoad.h"
 
@@ -18,6 +20,19 @@ namespace {
 int countNear(const engine::Texture& t, uint32_t rgb) {
     int n = 0;
     for (const engine::Rgba8& p : t.getPixels()) n += tsupport::nearRgb(p, rgb);
+    return n;
+}
+
+// Pixels of one colour on row y (from the top) from x0 on, as long as they run unbroken.
+int runOf(const engine::Texture& t, int x0, int y, uint32_t rgb) {
+    int n = 0;
+    for (int x = x0; x < t.width() && tsupport::nearRgb(t.getPixel(x, t.height() - 1 - y), rgb); ++x) ++n;
+    return n;
+}
+
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
 }
 
@@ -51,8 +66,42 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     // or back by the last frame: its return is timed by the server's clock.
     EXPECT_GT(countNear(frame, 0xC8A03C), 100) << "the flyer\n" << output;
 
+    // Every picture on the road is there.
+    EXPECT_EQ(output.find("IMAGE MISSING"), std::string::npos) << output;
+    EXPECT_EQ(output.find("IMAGE BROKEN"), std::string::npos) << output;
+
+    // The hero, drawn from its part sheet: head, shirt and trousers.
+    namespace art = tsupport::demoart;
+    const struct {
+        const char* what;
+        uint32_t rgb;
+    } parts[] = {{"head", art::kHeadRgb}, {"shirt", art::kBodyRgb}, {"trousers", art::kLegRgb}};
+    // (the shirt covers much of the trousers in some frames)
+    for (const auto& p : parts) EXPECT_GT(countNear(frame, p.rgb), 60) << p.what << "\n" << output;
+
+    // The second player, in its own clothes, walking nearby.
+    EXPECT_GT(countNear(frame, art::kOtherBodyRgb), 60) << "the second player's shirt\n" << output;
+    EXPECT_NE(output.find("answer -5 [50] 00 00 07 D2"), std::string::npos) << output;
+    // The pearl the walker dropped has flown to the hero.
+    EXPECT_EQ(countNear(frame, art::kPearlRgb), 0) << output;
+
+    // The hero's hit-point bar, 66 logical pixels at full, from (83, 5) at zoom 2: filled to what
+    // the walker's blows back left of the hit points sent (the last blow may not have landed when
+    // the walker fell).
+    const int blowsBack = static_cast<int>(countOf(output, "answer -11 [9] 00 00 00 00 14 00 00 00 00\n"));
+    EXPECT_GE(blowsBack, 3) << output;
+    const int bar = runOf(frame, 166, 20, art::kHpRgb);
+    bool matches = false;
+    for (int j = 1; j <= blowsBack; ++j) {
+        const int hp = tsupport::kDemoHeroHp - 20 * j;
+        matches = matches || bar == 2 * (66 * hp / tsupport::kDemoHeroHp);
+    }
+    EXPECT_TRUE(matches) << "a bar of " << bar << " pixels after " << blowsBack << " blows\n" << output;
+    // The KI bar is full: 59 logical pixels from (83, 20).
+    EXPECT_EQ(runOf(frame, 166, 46, art::kKiRgb), 2 * 59) << output;
+
     // The hero attacked the walker (monster 0) until the server took its last 30 hit points
-    // (120 at the start) and sent its death.
+    // (120 at the start) and sent its death; three seconds later it came back.
     const struct {
         const char* what;
         const char* line;
@@ -60,7 +109,11 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
         {"an attack on the walker", "frame 54 [1] 00\n"},
         {"the first hit", "answer -9 [11] 00 00 00 00 5A 00 00 00 1E 00 FF\n"},
         {"the third hit", "answer -9 [11] 00 00 00 00 1E 00 00 00 1E 00 FF\n"},
-        {"the death", "answer -12 [7] 00 00 00 00 1E 00 00\n"},
+        {"the death, with a drop: item 1 of template 2", "answer -12 [19] 00 00 00 00 1E 00 01 00 01 00 02 "},
+        {"the hero picks item 1 up", "frame -20 [2] 00 01\n"},
+        {"and gets it", "answer -20 [6] 00 01 00 00 00 01\n"},
+        {"the return", "answer -13 [7] 00 00 00 00 00 00 78\n"},
+        {"the hero's points: 200 hit points, 120 KI", "answer -42 [54] 00 00 00 C8 00 00 00 78"},
     };
     for (const auto& f : fight) EXPECT_NE(output.find(f.line), std::string::npos) << f.what << "\n" << output;
 }

@@ -152,4 +152,57 @@ TEST(DrawOpaqueTest, FastPathGivesThePixelsOfPlainBlending) {
     }
 }
 
+// The frame's clear is left out when the first draw covers the frame opaquely; a frame that is
+// not covered whole must still show the clear, never the frame before.
+TEST(DrawOpaqueTest, AFirstPaintCoveringTheFrameStandsForTheClear) {
+    const Textures t;
+    const Color ink{0.3f, 0.6f, 0.9f, 1};
+    const DrawCase cases[] = {
+        {"whole fill", [&](Painter& p, const Textures& x) {
+             p.fillRect({0, 0, kSize, kSize}, ink);
+             p.drawTexture({5, 7, 8, 6}, *x.edged);
+         }},
+        {"fill past the edges", [&](Painter& p, const Textures&) { p.fillRect({-3, -2, kSize + 9, kSize + 4}, ink); }},
+        {"fill a pixel short", [&](Painter& p, const Textures&) { p.fillRect({0, 0, kSize - 1, kSize}, ink); }},
+        {"translucent fill", [&](Painter& p, const Textures&) { p.fillRect({0, 0, kSize, kSize}, {0.3f, 0.6f, 0.9f, 0.5f}); }},
+        {"whole fill in a cutting group", [&](Painter& p, const Textures&) {
+             p.beginGroup({2, 3, kSize - 4, kSize - 6});
+             p.fillRect({-2, -3, kSize, kSize}, ink);
+             p.endGroup();
+         }},
+        {"whole single texel", [&](Painter& p, const Textures& x) { p.drawTexture({0, 0, kSize, kSize}, *x.solid255); }},
+        {"tinted single texel", [&](Painter& p, const Textures& x) {
+             p.setColor({1, 1, 1, 0.5f});
+             p.drawTexture({0, 0, kSize, kSize}, *x.solid255);
+         }},
+        {"sprite before the fill", [&](Painter& p, const Textures& x) {
+             p.drawTexture({5, 7, 8, 6}, *x.opaque);
+             p.fillRect({0, 0, kSize, kSize}, {0.3f, 0.6f, 0.9f, 0.5f});
+         }},
+        {"rotated fill", [&](Painter& p, const Textures&) {
+             p.rotateAroundPivot(10, {24, 24});
+             p.fillRect({-20, -20, 90, 90}, ink);
+         }},
+        {"nothing drawn", [](Painter&, const Textures&) {}},
+    };
+    auto fast = makeOffscreenPainter(kSize, kSize);
+    auto plain = makeOffscreenPainter(kSize, kSize);
+    setOpaqueFastPath(*plain, false);
+    for (const DrawCase& c : cases) {
+        FrameImage frames[2];
+        Painter* painters[2] = {fast.get(), plain.get()};
+        for (int i = 0; i < 2; ++i) {
+            Painter& p = *painters[i];
+            p.beginFrame({0.9f, 0.1f, 0.1f, 1});  // the frame before, left in the target
+            p.drawTexture({0, 0, kSize, kSize}, *t.opaque);
+            p.endFrame();
+            p.beginFrame({0.2f, 0.3f, 0.4f, 1});
+            c.draw(p, t);
+            p.endFrame();
+            frames[i] = readOffscreen(p);
+        }
+        EXPECT_TRUE(frames[0].pixels == frames[1].pixels) << c.name;
+    }
+}
+
 }  // namespace

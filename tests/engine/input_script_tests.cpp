@@ -10,6 +10,8 @@
 #include "app/InputScript.h"
 #include "engine/Engine.h"
 #include "engine/Keys.h"
+#include "handler/MessageTally.h"
+#include "support/FakeGameServer.h"
 #include "support/Harness.h"
 
 namespace {
@@ -45,7 +47,7 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingIt) {
         {"tap 1 2\n", "walk.txt:1: the step must be a whole number from 0 up, not: tap"},
         {"1 tap 1 2\n-3 tap 1 2\n", "walk.txt:2: the step must be"},
         {"1 tap 1 2\n2 key a\n99999999999 tap 1 2\n", "walk.txt:3: the step must be"},
-        {"5\n", "walk.txt:1: expected \"STEP tap X Y\" or \"STEP key NAME\""},
+        {"5\n", "walk.txt:1: expected \"STEP tap X Y\", \"STEP key NAME\" or \"STEP wait CODE\""},
         {"5 tap 10\n", "walk.txt:1: expected \"STEP tap X Y\""},
         {"5 tap 10 20 30\n", "walk.txt:1: expected \"STEP tap X Y\""},
         {"5 tap -1 20\n", "walk.txt:1: tap needs X and Y from 0 to 65535"},
@@ -55,6 +57,11 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingIt) {
         {"5 key ctrl\n", "walk.txt:1: unknown key: ctrl"},
         {"5 key !\n", "walk.txt:1: unknown key: !"},
         {"5 swipe 1 2\n", "walk.txt:1: unknown action: swipe"},
+        {"5 wait\n", "walk.txt:1: expected \"STEP wait CODE\""},
+        {"5 wait 128\n", "walk.txt:1: wait needs a command from -128 to 127, not: 128"},
+        {"5 wait -129\n", "walk.txt:1: wait needs a command"},
+        {"5 wait x\n", "walk.txt:1: wait needs a command"},
+        {"5 wait +3\n", "walk.txt:1: wait needs a command"},
         {"5 TAP 1 2\n", "walk.txt:1: unknown action: TAP"},
     };
     for (const auto& c : cases) {
@@ -125,6 +132,55 @@ TEST(ScriptedInputHostTest, PressesAtTheStepAndReleasesOneStepLater) {
     EXPECT_EQ(inner->seen[0].y, 40);
     EXPECT_EQ(inner->seen[2].key, 'b');
     EXPECT_TRUE(inner->seen[2].shift);
+}
+
+TEST(ScriptedInputHostTest, AWaitHoldsTheScriptsClockUntilTheMessageCame) {
+    tsupport::EngineHarness h({.fonts = false});
+    auto inner = std::make_shared<RecordingHost>();
+    const app::InputScript s = parse("2 wait -128\n2 key a\n4 wait -128\n4 key b\n6 key c\n");
+    ASSERT_TRUE(s.ok) << s.error;
+    ASSERT_EQ(s.actions[0].kind, Kind::Wait);
+    EXPECT_EQ(s.actions[0].command, -128);
+    const uint64_t before = MessageTally::handled(-128);
+    app::ScriptedInputHost host(inner, s.actions, 8);
+    h.start(host);
+    h.step(10);
+    // The first wait holds: nothing after it is given, and the run does not end.
+    EXPECT_TRUE(inner->seen.empty());
+    EXPECT_EQ(host.scriptSteps(), 2);
+    EXPECT_FALSE(engine::Engine::get().quitRequested());
+    // One message lets the first wait go at once; the second wait needs a second message, even
+    // one that came before it was reached.
+    MessageTally::count(-128);
+    h.step(3);
+    ASSERT_EQ(inner->seen.size(), 2u);
+    EXPECT_EQ(inner->seen[0].key, 'a');
+    EXPECT_EQ(host.scriptSteps(), 4);
+    MessageTally::count(-128);
+    h.step(1);
+    ASSERT_EQ(inner->seen.size(), 3u);
+    EXPECT_EQ(inner->seen[2].key, 'b');
+    EXPECT_EQ(MessageTally::handled(-128), before + 2);
+    // The clock runs on to the step limit, then the run ends.
+    h.step(10);
+    EXPECT_EQ(host.scriptSteps(), 8);
+    EXPECT_TRUE(engine::Engine::get().quitRequested());
+    EXPECT_TRUE(host.failure().empty());
+}
+
+TEST(ScriptedInputHostTest, AWaitPastItsLimitEndsTheRunAsFailed) {
+    tsupport::EngineHarness h({.fonts = false});
+    auto inner = std::make_shared<RecordingHost>();
+    const app::InputScript s = parse("1 wait 127\n2 key a\n");
+    ASSERT_TRUE(s.ok) << s.error;
+    app::ScriptedInputHost host(inner, s.actions, -1, 0);
+    h.start(host);
+    ASSERT_TRUE(tsupport::FakeGameServer::waitUntil([&] {
+        h.step(1);
+        return engine::Engine::get().quitRequested();
+    }));
+    EXPECT_EQ(host.failure(), "step 1: no message 127 in 0 s");
+    EXPECT_TRUE(inner->seen.empty());
 }
 
 TEST(ScriptedInputHostTest, TheClientRefusesABadScriptWithStatus2) {

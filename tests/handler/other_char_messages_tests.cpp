@@ -125,7 +125,7 @@ TEST_F(OtherCharTest, FreshRecordWithClan) {
     writeRecord(p, f);
     subCommand(7, p.bytes());
     EXPECT_EQ(c->clanId, -2);
-    EXPECT_TRUE(c->clanMarker);
+    EXPECT_TRUE(c->specialAura);
     EXPECT_EQ(c->name, "Bo");
     EXPECT_EQ(c->race, 1);
     EXPECT_EQ(c->hp, 500);
@@ -133,7 +133,7 @@ TEST_F(OtherCharTest, FreshRecordWithClan) {
     // Another clan id leaves the marker as it was.
     subCommand(7, writeRecord(Payload().intv(8).intv(12), f).bytes());
     EXPECT_EQ(c->clanId, 12);
-    EXPECT_TRUE(c->clanMarker);
+    EXPECT_TRUE(c->specialAura);
 }
 
 TEST_F(OtherCharTest, Reappearance) {

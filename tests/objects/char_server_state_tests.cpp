@@ -186,7 +186,7 @@ TEST_F(CharServerStateTest, InvisibleKinds) {
     };
     const Case cases[] = {
         {1, true, {}, 0, false},      {4, true, {{4}}, 34, true}, {5, true, {{5}}, 34, true},
-        {6, true, {{6}}, 38, true},   {6, false, {}, 38, true},    {2, true, {}, 0, true},
+        {6, true, {}, 38, true},     {6, false, {}, 38, true},    {2, true, {}, 0, true},
     };
     for (const Case& c : cases) {
         main->sent.clear();

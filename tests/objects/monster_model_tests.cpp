@@ -2,6 +2,7 @@
 // dropping the data of many templates, checked template ids, the finders and the map-object answers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -116,6 +117,28 @@ TEST_F(ObjectsTest, PackagedDataLoadsLocallyAndTheFirstMonsterKeepsItsSize) {
     EXPECT_EQ(first->w, 0);
     EXPECT_TRUE(requests(11).empty());
     EXPECT_EQ(Monster::mapTemplateIds.size(), 1) << "one entry per template";
+}
+
+TEST_F(ObjectsTest, PackagedDataIsReadOncePerTemplateAndRoot) {
+    loadTemplates(10);
+    packageMob(3);
+    build(3);
+    ASSERT_TRUE(templateData(3));
+
+    // the trim drops the parsed set; the next map builds it again from the bytes read before
+    std::filesystem::remove_all(resources.file("res/Mob/3"));
+    templateData(3) = nullptr;
+    build(3);
+    EXPECT_TRUE(templateData(3));
+    EXPECT_TRUE(requests(11).empty()) << "the file is not read again";
+
+    // another resource root has its own packages
+    tsupport::TempDir other{"tessera-objects-other"};
+    engine::Resources::setRoot(other.path());
+    templateData(3) = nullptr;
+    build(3);
+    EXPECT_EQ(requests(11), (std::vector<tsupport::Bytes>{{3}}));
+    engine::Resources::setRoot(resources.path());
 }
 
 TEST_F(ObjectsTest, MissingDataIsAskedOfTheServerOnce) {

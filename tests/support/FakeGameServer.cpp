@@ -129,6 +129,7 @@ void FakeGameServer::readExactly(uint8_t* buffer, size_t n, std::chrono::steady_
             if (k == 0) throw StepFailure("client closed the connection");
             if (k < 0) {
                 if (errno == EINTR) continue;
+                if (errno == ECONNRESET) throw StepFailure("client closed the connection");
                 throw StepFailure(std::string("recv failed: ") + std::strerror(errno));
             }
             got += static_cast<size_t>(k);
@@ -145,6 +146,8 @@ void FakeGameServer::writeAll(const std::vector<uint8_t>& bytes) {
         const ssize_t k = ::send(clientFd_, bytes.data() + put, bytes.size() - put, MSG_NOSIGNAL);
         if (k < 0) {
             if (errno == EINTR) continue;
+            // A client that left while the server still spoke is one that closed.
+            if (errno == EPIPE || errno == ECONNRESET) throw StepFailure("client closed the connection");
             throw StepFailure(std::string("send failed: ") + std::strerror(errno));
         }
         put += static_cast<size_t>(k);

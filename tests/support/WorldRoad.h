@@ -50,13 +50,18 @@ inline Bytes attackSkillPaint() {
     return s16(kAttackSkillId) + s16(0) + b(0) + frames + frames;
 }
 
-// -87 [1 ...]: the six world-data tables (darts, arrows, effects, images, parts, skills); all
-// empty but the skill table, which paints the attack skill.
-inline Bytes updateData() {
+// -87 [1 ...]: the six world-data tables (darts, arrows, effects, images, parts, skills); the
+// skill table paints the attack skill, the image regions and the part table are given (the
+// demo's hero) or empty.
+inline Bytes updateData(const Bytes& imageRegions = {}, const Bytes& partTable = {}) {
+    const auto block = [](const Bytes& table) {
+        const Bytes t = table.empty() ? s16(0) : table;
+        return i32(static_cast<int32_t>(t.size())) + t;
+    };
     Bytes out = b(1);
-    for (int k = 0; k < 5; ++k) out = out + i32(2) + s16(0);
+    for (int k = 0; k < 3; ++k) out = out + block({});
     const Bytes skills = s16(1) + attackSkillPaint();
-    return out + i32(static_cast<int32_t>(skills.size())) + skills;
+    return out + block(imageRegions) + block(partTable) + block(skills);
 }
 
 // Monster template records follow their count; none on the test's road.
@@ -76,12 +81,27 @@ inline Bytes attackSkillTemplate() {
 }
 // -28 [7 ...]: no skill options, one class "C" whose one skill is the attack.
 inline Bytes skillTemplates() { return b(7) + b(1) + b(0) + b(1) + utf("C") + b(1) + attackSkillTemplate(); }
-inline Bytes itemTemplates() { return b(8) + b(1) + b(2) + s16(0) + s16(0); }
+// -28 [8 ...]: item templates from 0 up, each record as the item template reader takes it.
+inline Bytes itemTemplates(const std::vector<Bytes>& records = {}) {
+    Bytes out = b(8) + b(1) + b(2) + s16(0) + s16(static_cast<int32_t>(records.size()));
+    for (const Bytes& t : records) out = out + t;
+    return out;
+}
+// One item template record: type (0 a shirt, 1 trousers, 12 an ordinary item), any race, no level or power, the
+// icon and the body part it puts on, not stackable.
+inline Bytes itemTemplate(int32_t type, const std::string& name, int32_t iconId, int32_t partId) {
+    return b(type) + b(-1) + utf(name) + utf("") + b(0) + i32(0) + s16(iconId) + s16(partId) + b(0);
+}
+// One worn item: its template, one of it, no texts, no options.
+inline Bytes wornItem(int32_t templateId) { return s16(templateId) + i32(1) + utf("") + utf("") + b(0); }
 
-// -30 [0 ...]: the hero of class 0, who knows the attack skill.
-inline Bytes heroLoad(const std::string& name = "Hero") {
-    return b(0) + i32(1001) + b(0) + b(0) + s16(64) + utf(name) + b(0) + b(0) + i64(0) + s16(0) + s16(0) + b(0) +
-           b(1) + s16(kAttackSkillId) + i32(0) + i32(0) + i32(0) + b(0) + b(0) + b(0) + s16(0) + s16(0) +
+// -30 [0 ...]: the hero of class 0, who knows the attack skill, with the head part and the
+// worn items given (by default nothing worn).
+inline Bytes heroLoad(const std::string& name = "Hero", int32_t head = 64, const std::vector<Bytes>& worn = {}) {
+    Bytes wornBytes = b(static_cast<int32_t>(worn.size()));
+    for (const Bytes& item : worn) wornBytes = wornBytes + item;
+    return b(0) + i32(1001) + b(0) + b(0) + s16(head) + utf(name) + b(0) + b(0) + i64(0) + s16(0) + s16(0) + b(0) +
+           b(1) + s16(kAttackSkillId) + i32(0) + i32(0) + i32(0) + wornBytes + b(0) + b(0) + s16(0) + s16(0) +
            s16(0) + s16(0) + b(0) + i32(0) + b(0);
 }
 // One tile set of one kind: flag 2 on tile 1 (the ground).
@@ -91,9 +111,10 @@ inline Bytes mapMonster(int32_t templateId, int32_t hp, int32_t x, int32_t y) {
     return b(0) + b(0) + b(0) + b(0) + b(0) + b(templateId) + b(0) + i32(hp) + b(1) + i32(hp) + s16(x) + s16(y) +
            b(5) + b(0) + b(0);
 }
-// Map 1 in tile set 1, the hero at 72, 264 (above the ground rows).
+// Map 1 in tile set 1, the hero at kHeroX, kHeroY (above the ground rows).
+inline constexpr int16_t kHeroX = 72, kHeroY = 264;
 inline Bytes mapInfo(const std::vector<Bytes>& monsters = {}) {
-    Bytes out = b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(72) + s16(264) + b(0) +
+    Bytes out = b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(kHeroX) + s16(kHeroY) + b(0) +
                 b(static_cast<int32_t>(monsters.size()));
     for (const Bytes& m : monsters) out = out + m;
     return out + b(0) + b(0) + b(0) + s16(0) + s16(0) + b(0) + b(0) + b(0);
@@ -111,13 +132,19 @@ inline std::vector<uint8_t> mapResource() {
 inline constexpr uint32_t kGroundRgb = 0x8A5A2B, kGroundEdgeRgb = 0x5C3A1A, kBandRgb = 0x3E7FA0;
 inline constexpr int kTileSide = 48, kTileEdge = 3, kBandW = 64, kBandH = 40;
 
-// Writes the ground tile, the band and "mymap/1" under root.
-inline void writeWorldArt(const std::string& root) {
-    writePng(root, "res/x2/t/1", kTileSide, kTileSide, makePixels(kTileSide, kTileSide, [](int x, int y) {
-                 const bool edge = x < kTileEdge || y < kTileEdge || x >= kTileSide - kTileEdge ||
-                                   y >= kTileSide - kTileEdge;
-                 return rgb(edge ? kGroundEdgeRgb : kGroundRgb);
-             }));
+// The tile loader's single pictures of one tile set, "t/1$1" to "t/1$100".
+inline constexpr int kTileSingles = 100;
+
+// Writes the ground tile, the band and "mymap/1" under root; with singles, the tile's single
+// pictures as well (all the same ground), so the loader finds every one it looks for.
+inline void writeWorldArt(const std::string& root, bool singles = false) {
+    const std::vector<engine::Rgba8> tile = makePixels(kTileSide, kTileSide, [](int x, int y) {
+        const bool edge = x < kTileEdge || y < kTileEdge || x >= kTileSide - kTileEdge || y >= kTileSide - kTileEdge;
+        return rgb(edge ? kGroundEdgeRgb : kGroundRgb);
+    });
+    writePng(root, "res/x2/t/1", kTileSide, kTileSide, tile);
+    for (int k = 1; singles && k <= kTileSingles; ++k)
+        writePng(root, "res/x2/t/1$" + std::to_string(k), kTileSide, kTileSide, tile);
     writePng(root, "res/x2/bg/b63", kBandW, kBandH, makePixels(kBandW, kBandH, [](int, int) { return rgb(kBandRgb); }));
     const std::filesystem::path dir = std::filesystem::path(root) / "res/mymap";
     std::filesystem::create_directories(dir);
@@ -144,8 +171,15 @@ inline bool isSub(ByteReader& r, int8_t sub) { return r.available() == 1 && r.re
 
 // The whole road, checking commands only (the demo's server; the test checks payloads itself).
 // The demo passes its monsters' template records and map entries.
-inline void addLenientRoad(FakeGameServer& server, const std::vector<Bytes>& monsterTemplates = {},
-                           const std::vector<Bytes>& monsters = {}) {
+// What the demo's road carries beyond the test's: its monsters, the hero's parts and clothes.
+struct DemoData {
+    std::vector<Bytes> monsterTemplates, monsters;
+    Bytes imageRegions, partTable;
+    std::vector<Bytes> itemTemplates, worn;
+    int32_t head = 64;
+};
+
+inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
     server.accept()
         .expectKeyRequest()
         .sendKey(kKey)
@@ -158,16 +192,16 @@ inline void addLenientRoad(FakeGameServer& server, const std::vector<Bytes>& mon
         .expect(-28, [](ByteReader& r) { return isSub(r, 6); }, "map templates")
         .expect(-28, [](ByteReader& r) { return isSub(r, 7); }, "skill templates")
         .expect(-28, [](ByteReader& r) { return isSub(r, 8); }, "item templates")
-        .send(-87, updateData())
-        .send(-28, mapTemplates(monsterTemplates))
+        .send(-87, updateData(d.imageRegions, d.partTable))
+        .send(-28, mapTemplates(d.monsterTemplates))
         .send(-28, skillTemplates())
-        .send(-28, itemTemplates())
+        .send(-28, itemTemplates(d.itemTemplates))
         .expect(-28, [](ByteReader& r) { return isSub(r, 13); }, "ready")
         .expect(-38, {}, "hero list")
-        .send(-30, heroLoad())
+        .send(-30, heroLoad("Hero", d.head, d.worn))
         .expect(-41)
         .send(-82, tileTypes())
-        .send(-24, mapInfo(monsters))
+        .send(-24, mapInfo(d.monsters))
         .expect(-39, {}, "map loaded");
 }
 

@@ -97,6 +97,40 @@ TEST_F(BackdropTest, TypesWithoutRainNeverAddIt) {
     EXPECT_TRUE(weatherAdded().empty());
 }
 
+TEST_F(BackdropTest, TheDotsOfType9DriftBetweenItsLayersInScreenPixels) {
+    layers(9, 0, {{100, 20}, {100, 20}, {100, 20}, {100, 20}, {100, 20}});
+    load(9);
+    ASSERT_TRUE(GameCanvas::backdropReady);
+    std::shared_ptr<WeatherEffects> dots;
+    for (const auto& e : WeatherEffects::list)
+        if (e && e->kind == WeatherEffects::DOTS) dots = e;
+    ASSERT_TRUE(dots);
+    WeatherEffects::dotImage1 = WeatherEffects::dotImage2 = image(4, 4);
+    dots->xs.assign(dots->xs.size(), 50);
+    dots->ys.assign(dots->ys.size(), 30);
+    WorldScreen::camX = 300;
+    paint();
+    const std::vector<Draw> all = draws();
+    const uint64_t dot = WeatherEffects::dotImage1->texture->id();
+    auto isLayer = [](const Draw& d) {
+        for (const auto& img : GameCanvas::backdropLayerImages)
+            if (img && img->texture->id() == d.texture) return true;
+        return false;
+    };
+    size_t first = all.size(), last = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].texture != dot) continue;
+        first = std::min(first, i);
+        last = i;
+        EXPECT_EQ(all[i].x, 48);   // centred on the screen point, whatever the camera
+        EXPECT_EQ(all[i].y, 28);
+    }
+    ASSERT_LT(first, all.size());
+    EXPECT_TRUE(std::any_of(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(first), isLayer));
+    EXPECT_TRUE(std::any_of(all.begin() + static_cast<std::ptrdiff_t>(last), all.end(), isLayer));
+    WeatherEffects::dotImage1 = WeatherEffects::dotImage2 = nullptr;
+}
+
 TEST_F(BackdropTest, TheFogLineFollowsTheTypeInForceBeforeTheCall) {
     layers(12, 0, {{100, 20}, {100, 20}, {100, 20}});
     layers(3, 0, {{100, 20}, {100, 20}, {100, 20}});

@@ -146,7 +146,8 @@ protected:
         GameScreen::pressedSoftKey = -1;
         WeatherEffects::reset();
         WeatherEffects::shipImage = WeatherEffects::exhaustImage = WeatherEffects::rainBackImage =
-            WeatherEffects::rainFrontImage = WeatherEffects::rainSplashImage = WeatherEffects::fogBandImage = nullptr;
+            WeatherEffects::rainFrontImage = WeatherEffects::rainSplashImage = WeatherEffects::fogBandImage =
+                WeatherEffects::waveImage1 = WeatherEffects::waveImage2 = nullptr;
         TransportAnimation::craftImages = {};
         TransportAnimation::holeImage = nullptr;
     }
@@ -155,7 +156,8 @@ protected:
         g_labels[img->texture->id()] = label;
         return img;
     }
-    // In view: a ship, a rain with one back and one front drop, the fog band and a landed big craft.
+    // In view: a ship, waves, a rain with one back and one front drop, the fog band and a landed
+    // big craft.
     void addWeatherAndCraft() {
         auto ship = std::make_shared<WeatherEffects>(WeatherEffects::SHIP);
         ship->shipX = 150;
@@ -169,6 +171,8 @@ protected:
         WeatherEffects::list.removeAllElements();
         WeatherEffects::list.addElement(ship);
         WeatherEffects::list.addElement(rain);
+        WeatherEffects::addWaves(0xFFFFFF, 60);
+        WeatherEffects::waveImage1 = WeatherEffects::waveImage2 = labelled("waves");
         WeatherEffects::shipImage = labelled("weather back");
         WeatherEffects::exhaustImage = nullptr;
         WeatherEffects::rainBackImage = labelled("weather middle");
@@ -294,7 +298,7 @@ TEST_F(WorldPaintTest, LayersInFrameOrderWithTheObjectOffsetAroundTheFigures) {
     // camera (100, 40): world offset (-100, -40); figures a further 8 down; the other character is
     // paused (its part icon, no shadow); the skill pass draws the hero's body (its head icon)
     const Log expected = {
-        "weather back",   "icon",           "map effect 2",
+        "weather back",   "waves",          "icon",           "map effect 2",
         "weather middle", "hole",           "shadow",         "npc@-100,-40",
         "shadow",        "monster@-100,-32", "transport",
         "char other@-100,-32", "char hero@-100,-32", "icon",

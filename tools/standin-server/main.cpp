@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "device/RecordStore.h"
 #include "engine/Files.h"
+#include "support/DemoArt.h"
+#include "support/DemoCues.h"
 #include "support/DemoFight.h"
 #include "support/DemoMonsters.h"
 #include "support/FakeGameServer.h"
@@ -62,8 +65,10 @@ int makeResources(const fs::path& root) {
     for (int i = 1; i <= 4; ++i)
         writeBox(r, ui + "myTexture2dgoc" + std::to_string(i), 12, 12, 0xD8C890, 0xD8C890, 0);
     // The world: one ground tile, the simple backdrop's band and the map.
-    tsupport::road::writeWorldArt(r);
+    tsupport::road::writeWorldArt(r, true);
     for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) tsupport::writeDemoMonster(r, m);
+    // The HUD, buttons, effects, water, the map picture, mounts and the hero's parts.
+    tsupport::demoart::writeDemoArt(r);
     return 0;
 }
 
@@ -94,27 +99,40 @@ int serve(int timeoutSeconds) {
         std::cerr << "frame " << int(f.command) << " [" << f.payload.size() << "]" << hex(f.payload)
                   << (skipped ? "  (not scripted)" : "") << std::endl;
     });
-    std::vector<tsupport::Bytes> templates, monsters;
+    namespace art = tsupport::demoart;
+    tsupport::road::DemoData data;
     std::vector<int32_t> hps;
     for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) {
-        templates.push_back(tsupport::templateRecordBytes(m));
-        monsters.push_back(tsupport::road::mapMonster(m.templateId, m.hp, m.x, m.y));
+        data.monsterTemplates.push_back(tsupport::templateRecordBytes(m));
+        data.monsters.push_back(tsupport::road::mapMonster(m.templateId, m.hp, m.x, m.y));
         hps.push_back(m.hp);
     }
-    tsupport::road::addLenientRoad(server, templates, monsters);
-    // In the world the hero's attacks hurt, kill and, a while later, bring back the monsters.
-    auto fight = std::make_shared<tsupport::DemoFight>(hps);
-    const auto start = std::chrono::steady_clock::now();
-    server.serveUntilClose(timeoutMs, [fight, start](const FakeGameServer::ClientFrame* f) {
-        const int64_t now =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        std::vector<FakeGameServer::Reply> out = fight->due(now);
+    // The hero wears a shirt and trousers that name the demo's body and leg parts.
+    data.imageRegions = art::imageRegions();
+    data.partTable = art::partTable();
+    data.head = art::kHeadPart;
+    // and a kill drops a pearl (an ordinary item, no part)
+    data.itemTemplates = {tsupport::road::itemTemplate(0, "Linen shirt", 0, art::kBodyPart),
+                          tsupport::road::itemTemplate(1, "Linen trousers", 0, art::kLegPart),
+                          tsupport::road::itemTemplate(12, "Moss pearl", art::kPearlIcon, -1)};
+    data.worn = {tsupport::road::wornItem(0), tsupport::road::wornItem(1)};
+    tsupport::road::addLenientRoad(server, data);
+    // In the world the script's cues go out on time, and the hero's attacks hurt, kill and, a
+    // while later, bring back the monsters.
+    auto fight = std::make_shared<tsupport::DemoFight>(hps, tsupport::road::kHeroX, tsupport::road::kHeroY);
+    auto cues = std::make_shared<tsupport::DemoCues>(tsupport::demoCues());
+    auto mapLoaded = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    server.serveUntilClose(timeoutMs, [fight, cues, mapLoaded](const FakeGameServer::ClientFrame* f) {
+        const auto t = std::chrono::steady_clock::now();
+        if (!*mapLoaded) *mapLoaded = t;
+        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(t - **mapLoaded).count();
+        std::vector<FakeGameServer::Reply> out = cues->due(now);
+        for (auto& r : fight->due(now)) out.push_back(std::move(r));
         if (f) {
-            for (auto& r : fight->answer(f->command, f->payload, now)) {
-                std::cerr << "answer " << int(r.first) << " [" << r.second.size() << "]" << hex(r.second) << std::endl;
-                out.push_back(std::move(r));
-            }
+            for (auto& r : fight->answer(f->command, f->payload, now)) out.push_back(std::move(r));
         }
+        for (const auto& r : out)
+            std::cerr << "answer " << int(r.first) << " [" << r.second.size() << "]" << hex(r.second) << std::endl;
         return out;
     });
     std::cout << "port " << server.port() << std::endl;

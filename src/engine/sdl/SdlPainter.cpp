@@ -8,8 +8,10 @@
 #include <list>
 #include <numeric>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Log.h"
+#include "engine/sdl/Blitter.h"
 #include "engine/sdl/FontCache.h"
 
 namespace engine {
@@ -27,6 +29,18 @@ constexpr float kEps = 1e-4f;
 // A cut draw goes through the scratch target whole (SDL stretches it into a buffer of its full
 // size); past this many pixels it is left to SDL's own clipping.
 constexpr int64_t kMaxScratchDraw = 4096 * 4096;
+
+// The software renderer's own layout: frame and textures in it take SDL's direct copies and
+// blends rather than its generic per-pixel converter. Same bytes as RGBA, only reordered.
+constexpr Uint32 kNativeFormat = SDL_PIXELFORMAT_ARGB8888;
+
+void toNative(const std::vector<Rgba8>& in, std::vector<uint32_t>& out) {
+    out.resize(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Rgba8 p = in[i];
+        out[i] = static_cast<uint32_t>(p.a) << 24 | static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b;
+    }
+}
 
 float roundHalfUp(float v) { return std::floor(v + 0.5f); }
 
@@ -157,6 +171,7 @@ struct SdlPainter::Impl {
         bool blend = true;
         bool opaque = false;  // every uploaded pixel has alpha 255
         Rgba8 solid{};        // the pixel of a 1 x 1 texture
+        std::vector<uint32_t> px;   // the pixels in the native format, for the own blitter
         void setBlend(bool on) {
             if (blend != on) {
                 SDL_SetTextureBlendMode(tex, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -183,6 +198,7 @@ struct SdlPainter::Impl {
     };
     std::unordered_map<uint64_t, TexEntry> textures;
     uint64_t frame = 0;
+    std::vector<uint32_t> staging;  // an upload's pixels in the native format
 
     struct LabelKey {
         const Font* font;
@@ -212,8 +228,52 @@ struct SdlPainter::Impl {
     bool clipOn = false;
     IRect clip{};
 
+    // The frame's clear waits for the first draw: one that covers the frame opaquely makes it
+    // needless, so the frame is not filled twice.
+    bool clearPending = false;
+    Rgba8 clearColor{};
+    IRect frameRect{};
+
+    void flushClear() {
+        if (!clearPending) return;
+        clearPending = false;
+        if (clipOn) SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(r);
+        if (clipOn) {
+            const SDL_Rect rc{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+            SDL_RenderSetClipRect(r, &rc);
+        }
+    }
+
     // Opaque draws skip blending: off only to compare against plain blending.
     bool fastPath = true;
+
+    // The frame's own pixels when the painter may write them (the software renderer's surface):
+    // upright point-sampled copies go through the own blitter then.
+    SDL_Surface* direct = nullptr;
+    bool blitterOn = true;
+
+    bool blits(const Gpu& g, bool smooth) const {
+        return direct && blitterOn && !smooth && !g.px.empty() &&
+               g.px.size() == static_cast<size_t>(g.w) * static_cast<size_t>(g.h);
+    }
+
+    void blitCopy(const Gpu& g, const SDL_Rect& src, const IRect& dr, int flip, Rgba8 t, bool blend) {
+        SDL_RenderFlush(r);  // SDL's queued draws land first
+        if (SDL_MUSTLOCK(direct) && SDL_LockSurface(direct) != 0) return;
+        const blit::Target to{static_cast<uint32_t*>(direct->pixels), direct->w, direct->h, direct->pitch / 4};
+        const blit::Source from{g.px.data(), g.w, g.h, g.w};
+        const IRect c = clipOn ? clip : IRect{0, 0, direct->w, direct->h};
+        blit::Copy cp{src.x, src.y, src.w, src.h, dr.x0, dr.y0, dr.x1, dr.y1, c.x0, c.y0, c.x1, c.y1};
+        cp.flipX = flip & SDL_FLIP_HORIZONTAL;
+        cp.flipY = flip & SDL_FLIP_VERTICAL;
+        cp.r = t.r, cp.g = t.g, cp.b = t.b, cp.a = t.a;
+        cp.blend = blend;
+        blit::copy(to, from, cp);
+        if (SDL_MUSTLOCK(direct)) SDL_UnlockSurface(direct);
+    }
 
     // Render target for cut draws that cannot be split exactly; grows, never shrinks.
     Gpu scratch;
@@ -284,7 +344,7 @@ struct SdlPainter::Impl {
             e.gpu = Gpu{};
         }
         if (!e.gpu.tex) {
-            e.gpu.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+            e.gpu.tex = SDL_CreateTexture(r, kNativeFormat, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
             if (!e.gpu.tex) {
                 textures.erase(it);
                 return nullptr;
@@ -295,7 +355,11 @@ struct SdlPainter::Impl {
             e.filter = t.filterMode();
             SDL_SetTextureScaleMode(e.gpu.tex, e.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
-        SDL_UpdateTexture(e.gpu.tex, nullptr, t.rawTopDown().data(), t.width() * 4);
+        // The own blitter reads the texture's pixels; without it they are only passed to SDL.
+        std::vector<uint32_t>& native = direct ? e.gpu.px : staging;
+        toNative(t.rawTopDown(), native);
+        SDL_UpdateTexture(e.gpu.tex, nullptr, native.data(), t.width() * 4);
+        if (!direct) std::vector<uint32_t>().swap(e.gpu.px);
         e.gpu.opaque = t.isOpaque();
         e.gpu.solid = t.width() == 1 && t.height() == 1 ? t.rawTopDown()[0] : Rgba8{};
         e.version = t.version();
@@ -341,7 +405,7 @@ struct SdlPainter::Impl {
         if (scratch.tex && scratch.w >= w && scratch.h >= h) return true;
         if (scratchFailed) return false;
         const int nw = std::max(w, scratch.w), nh = std::max(h, scratch.h);
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, nw, nh);
+        SDL_Texture* t = SDL_CreateTexture(r, kNativeFormat, SDL_TEXTUREACCESS_TARGET, nw, nh);
         if (!t) {
             scratchFailed = true;  // e.g. a renderer without render targets
             return false;
@@ -349,7 +413,10 @@ struct SdlPainter::Impl {
         if (scratch.tex) SDL_DestroyTexture(scratch.tex);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-        scratch = Gpu{t, nw, nh};
+        scratch = Gpu{};
+        scratch.tex = t;
+        scratch.w = nw;
+        scratch.h = nh;
         return true;
     }
 
@@ -390,6 +457,13 @@ struct SdlPainter::Impl {
 
     // A solid rectangle over the device rectangle; SDL fills it exactly inside the clip.
     void solidFill(const IRect& dr, Rgba8 k, bool blend) {
+        if (clearPending) {
+            // Every pixel of the frame written unblended: the same frame as cleared first.
+            if (!blend && k.a == 255 && inside(frameRect, dr) && (!clipOn || inside(frameRect, clip)))
+                clearPending = false;
+            else
+                flushClear();
+        }
         SDL_SetRenderDrawBlendMode(r, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
         const SDL_Rect out{dr.x0, dr.y0, dr.x1 - dr.x0, dr.y1 - dr.y0};
@@ -442,6 +516,8 @@ struct SdlPainter::Impl {
                const Matrix2D& m, MatrixKind kind, const Color& tint, bool smooth = false) {
         const bool whole = nearInteger(sx0) && nearInteger(sy0) && nearInteger(sx1) && nearInteger(sy1);
         const Rgba8 t = tintBytes(tint);
+        // Only a single texel stretched may yet be the frame's covering fill.
+        if (!(whole && kind == MatrixKind::Translate && g.w == 1 && g.h == 1 && skipsBlend(g, t, false))) flushClear();
         if (whole && kind != MatrixKind::General) {
             const int ix0 = nearestTexel(sx0), iy0 = nearestTexel(sy0);
             const SDL_Rect src{ix0, iy0, nearestTexel(sx1) - ix0, nearestTexel(sy1) - iy0};
@@ -455,6 +531,10 @@ struct SdlPainter::Impl {
                 if (g.w == 1 && g.h == 1 && skipsBlend(g, t, false)) {
                     // One opaque texel stretched untinted is a solid rectangle.
                     solidFill(dr, g.solid, false);
+                    return;
+                }
+                if (blits(g, smooth)) {
+                    blitCopy(g, src, dr, flip, t, !skipsBlend(g, t, false));
                     return;
                 }
                 if (cuts(dr) && stretched) {
@@ -514,6 +594,7 @@ struct SdlPainter::Impl {
             solidFill(dr, k, !(fastPath && k.a == 255));
             return;
         }
+        flushClear();
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
         const SDL_Color col{k.r, k.g, k.b, k.a};
@@ -555,11 +636,30 @@ struct SdlPainter::Impl {
         }
         SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
         const int w = s->w, h = s->h;
+        std::vector<uint32_t> px;
+        if (tex && direct) {
+            // The raster in the native format too, so tinted labels take the own blitter.
+            if (SDL_Surface* n = SDL_ConvertSurfaceFormat(s, kNativeFormat, 0)) {
+                px.resize(static_cast<size_t>(w) * h);
+                SDL_LockSurface(n);
+                for (int y = 0; y < h; ++y) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(n->pixels) + y * n->pitch);
+                    std::copy(row, row + w, px.begin() + static_cast<std::ptrdiff_t>(y) * w);
+                }
+                SDL_UnlockSurface(n);
+                SDL_FreeSurface(n);
+            }
+        }
         SDL_FreeSurface(s);
         if (!tex) return nullptr;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-        labels.push_front(LabelEntry{key, style.font, Gpu{tex, w, h}});
+        Gpu gpu;
+        gpu.tex = tex;
+        gpu.w = w;
+        gpu.h = h;
+        gpu.px = std::move(px);
+        labels.push_front(LabelEntry{key, style.font, std::move(gpu)});
         labelIndex.emplace(std::move(key), labels.begin());
         labelPixels += static_cast<int64_t>(w) * h;
         while (labels.size() > 1 && (labels.size() > kMaxLabels || labelPixels > kMaxLabelPixels)) {
@@ -580,11 +680,19 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::setOpaqueFastPath(bool on) { impl_->fastPath = on; }
 
+void SdlPainter::setDirectTarget(SDL_Surface* frame) {
+    // Only a frame the own blitter can write: 32-bit ARGB, the software renderer's own surface.
+    impl_->direct = frame && frame->format->format == kNativeFormat ? frame : nullptr;
+}
+
+void SdlPainter::setOwnBlitter(bool on) { impl_->blitterOn = on; }
+
 Vec2 SdlPainter::measureText(const std::string& text, const LabelStyle& style) {
     return fontcache::measure(text, style);
 }
 
 void SdlPainter::endFrame() {
+    impl_->flushClear();
     impl_->setClip(false, {});
     SDL_RenderPresent(renderer_);
     ++impl_->frame;
@@ -595,6 +703,7 @@ FrameImage SdlPainter::readPixels() {
     FrameImage img;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return img;
+    impl_->flushClear();
     impl_->setClip(false, {});
     std::vector<Rgba8> pixels(static_cast<size_t>(w) * h);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) return img;
@@ -606,10 +715,12 @@ FrameImage SdlPainter::readPixels() {
 
 void SdlPainter::doClear(Color clear) {
     impl_->setClip(false, {});
-    const Rgba8 k = toRgba8(clear);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
-    SDL_RenderClear(renderer_);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    impl_->frameRect = {0, 0, w, h};
+    impl_->clearColor = toRgba8(clear);
+    impl_->clearPending = true;
+    if (w <= 0 || h <= 0) impl_->flushClear();
 }
 
 void SdlPainter::doTexture(const ResolvedDraw& d, const Texture& tex, const Rect& uv) {
@@ -670,6 +781,7 @@ void SdlPainter::doFill(const ResolvedDraw& d, Color c) {
 
 void SdlPainter::doLabel(const ResolvedDraw& d, const std::string& text, const LabelStyle& style) {
     if (text.empty() || !usable(d.screen) || !usable(d.matrix)) return;
+    impl_->flushClear();
     const Rect box{d.screen.w < 0 ? d.screen.x + d.screen.w : d.screen.x,
                    d.screen.h < 0 ? d.screen.y + d.screen.h : d.screen.y, std::fabs(d.screen.w),
                    std::fabs(d.screen.h)};

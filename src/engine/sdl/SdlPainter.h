@@ -33,6 +33,11 @@ public:
     // Opaque draws skip blending (the default); off draws everything blended, for comparing
     // the two.
     void setOpaqueFastPath(bool on);
+    // The software renderer's frame surface, which upright point-sampled copies are then blitted
+    // into directly; null (the default, and for any other renderer) leaves every draw to SDL.
+    void setDirectTarget(SDL_Surface* frame);
+    // Off leaves upright copies to SDL even with a direct target, for comparing the two.
+    void setOwnBlitter(bool on);
 
 protected:
     void doClear(Color clear) override;

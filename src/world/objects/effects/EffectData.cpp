@@ -115,13 +115,17 @@ void EffectData::paint(GraphicsContext& g) {
 std::shared_ptr<EffectData> EffectData::fromTemplate(int16_t templateId, int16_t column, int16_t row) {
     const std::shared_ptr<EffectData> tmpl = TileMap::findEffectTemplate(templateId);
     if (!tmpl) return nullptr;
+    return fromTemplate(*tmpl, column, row);
+}
+
+std::shared_ptr<EffectData> EffectData::fromTemplate(const EffectData& tmpl, int16_t column, int16_t row) {
     auto item = std::make_shared<EffectData>();
-    item->id = templateId;
-    item->imageId = tmpl->imageId;
+    item->id = tmpl.id;
+    item->imageId = tmpl.imageId;
     // a scenery template keeps its image offset in x and y
-    item->dx = tmpl->x;
-    item->dy = tmpl->y;
-    item->layer = tmpl->layer;
+    item->dx = tmpl.x;
+    item->dy = tmpl.y;
+    item->layer = tmpl.layer;
     item->x = TileMap::tileSize * column;
     item->y = TileMap::tileSize * row;
     return item;

@@ -49,6 +49,8 @@ public:
     // A scenery item of the template at a tile, with the template's image, image offset and layer;
     // none when no template has that id.
     static std::shared_ptr<EffectData> fromTemplate(int16_t templateId, int16_t column, int16_t row);
+    // The same for a template already found.
+    static std::shared_ptr<EffectData> fromTemplate(const EffectData& tmpl, int16_t column, int16_t row);
     // Marks the item's image as used by the map, loading it with load when images lacks it, then
     // asks for its blends.
     void useImage(const std::function<std::shared_ptr<Image>(int16_t imageId)>& load);

@@ -1,9 +1,13 @@
 #include "world/objects/monsters/Monster.h"
 
+#include <map>
 #include <stdexcept>
 
+#include "device/ByteReader.h"
 #include "device/ErrorLog.h"
+#include "engine/Resources.h"
 #include "gfx/ResourceBytesLoader.h"
+#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
@@ -51,7 +55,30 @@ const FrameRow& rowFor(int32_t templateId) {
     return kRowDefault;
 }
 
-bool imagesLoaded = false;
+// The packaged data file of each template, read once per resource root: the trim drops the
+// parsed data from the templates, and every map entry would read the file again. Null for a
+// template that is not packaged. Holds one root's templates, so it stays within the table.
+struct PackagedData {
+    std::string root;
+    std::map<int32_t, std::shared_ptr<const ByteReader::Bytes>> bytes;
+};
+
+const std::shared_ptr<const ByteReader::Bytes>& packagedData(int32_t templateId, const std::string& path) {
+    static PackagedData cache;
+    const std::string root = engine::Resources::root() + "\n" + Main::res;
+    if (cache.root != root) {
+        cache.root = root;
+        cache.bytes.clear();
+    }
+    auto it = cache.bytes.find(templateId);
+    if (it == cache.bytes.end()) {
+        std::shared_ptr<const ByteReader::Bytes> data;
+        if (const std::shared_ptr<ResourceBytesLoader> res = ErrorLog::loadResource(path))
+            data = res->byteReader().buffer();
+        it = cache.bytes.emplace(templateId, std::move(data)).first;
+    }
+    return it->second;
+}
 
 template <class T>
 std::shared_ptr<Monster> firstOf() {
@@ -63,14 +90,12 @@ std::shared_ptr<Monster> firstOf() {
 
 }  // namespace
 
-Monster::Monster() {
-    // the class's images load with its first monster
-    if (!imagesLoaded) {
-        imagesLoaded = true;
-        hpBarImage = GameCanvas::loadImage("/mainImage/myTexture2dmobHP.png");
-    }
-    useFrameRow(0);
+void Monster::loadImages() {
+    if (hpBarImage) return;
+    hpBarImage = GameCanvas::loadImage("/mainImage/myTexture2dmobHP.png");
 }
+
+Monster::Monster() { useFrameRow(0); }
 
 Monster::Monster(int32_t mobId, bool /*flagA*/, bool rooted, bool /*flagC*/, bool frozen, bool bound,
                  int32_t templateId, int32_t kind, int32_t hp, int8_t /*extra*/, int32_t maxHp, int16_t x, int16_t y,
@@ -132,8 +157,9 @@ void Monster::getData() {
     data = std::make_shared<EffectDataReader>();
     const std::string path = "/Mob/" + std::to_string(templateId);
     // "/Mob/<id>" is a folder: its data file tells whether the template is packaged
-    if (ErrorLog::loadResource(path + "/data")) {
-        data->loadResource(path + "/data");
+    if (const std::shared_ptr<const ByteReader::Bytes>& bytes = packagedData(templateId, path + "/data")) {
+        ByteReader in(bytes);
+        data->readFrom(in);
         data->image = GameCanvas::loadImage(path + "/img.png");
     } else {
         data->requested = true;
