@@ -9,6 +9,7 @@
 #include "panel/GamePanel.h"
 #include "support/HostFixture.h"
 #include "support/SessionStandIns.h"
+#include "texts/VietnameseTexts.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
 #include "ui/MessageDialog.h"
@@ -28,6 +29,7 @@ using tsupport::Sent;
 class PanelOpenTest : public tsupport::HostTest {
 protected:
     void SetUp() override {
+        VietnameseTexts::load();   // before the first panel: the class-wide lists take the texts
         ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
         RequestSender::getInstance()->useSessions(session, session);
         hero = Char::getMyChar();
