@@ -24,6 +24,7 @@ class InfoRecord;
 class ItemInstance;
 class LabelLookup;
 class ListPanel;
+class ScrollList;
 class TextPairRecord;
 class TextPopup;
 class TextRecord;
@@ -138,42 +139,127 @@ public:
     Vector<std::shared_ptr<TextPairRecord>> newsList;
     int32_t boxItemCount = 0;            // non-empty box slots
     std::shared_ptr<Char> discipleChar;  // the disciple shown, or none
-    // The reward list; until the panel's openers land it only reports its call (HandlerSeam).
-    void openType9();
-    // The main type and the character menu on c; the same kind of stand-ins.
-    void openMain();
-    void openType10(const std::shared_ptr<Char>& c);
-    // The panel's close; the same kind of stand-in.
-    void onClose();
+
+    // ---- state of the input and the clan tab ----
+    bool onClanButtonRow = false;          // the focus is on the clan tab's button row
+    int32_t clanSelectedButton = -1;
+    int32_t pressTicks = 0;                // ticks held on the list in the current press
+    int32_t pressStartY = 0;               // kUsedPress once a long press has picked its row
+    bool requestAfterClose = false;        // types 3 and 14: the row's request once the panel slid out
+    std::shared_ptr<InfoRecord> selectedClan;   // the clan the member view shows, or none
+    int32_t pointedTab = -1;               // the tab under the pointer, marked with a flare; -1 none
+    int32_t mapViewX = 0, mapViewY = 0, mapOriginX = 0, mapOriginY = 0;   // world-map drag anchors
+
+    // ---- opening and closing ----
+    // The common layout step: position 0 left edge, 1 right edge, else the geometry stays.
+    void initLayout(int32_t pos);
     virtual void show();                        // places the close button and shows the panel
-    virtual void goBack();                      // back, or close with the slide
-    void openBox();
-    void openBag();
+    void onClose();                             // hides at once
+    virtual void goBack();                      // back to a parent type, or close with the slide
+    void closeMapToMain();
+    void openMain();
     void openType1(int32_t mode);
-    void openType17();
+    void openBox();
+    void openZoneList();
+    void openBag();
+    virtual void openType8();                   // the chat list
+    void openType9();
+    void openType10(const std::shared_ptr<Char>& c);
+    void openType11();
+    void openCombine();
     void openTrade(const std::shared_ptr<Char>& partner);
-    void openType21();
     void openType14();
     void openType15(int32_t flag);
+    void openType16();
+    void openType17();
+    void openType18();
+    void openOptions();                         // 19
+    void openSocialList();                      // 20
+    void openType21();
+    void openType23();
     void openType25();
-    void openCombine();
+    void openNotices();
+    void openSettings();
     // Yes/no dialogs for server offers; Yes carries a record of the values.
     void confirmServerOffer(int32_t type, const std::string& text, int32_t id);
     void confirmServerOfferWithParam(int32_t type, const std::string& text, int32_t param, int32_t id);
-    void layoutTradeList(int32_t side);         // 1 items given, 0 items received
+
+    // ---- list layouts ----
+    void layoutBagList();
+    void layoutPetBag();
+    void layoutSkills();
+    void layoutFunctionsTab();
+    void layoutItemTab();                       // the shop list of the current tab
+    void layoutType17List();                    // the paged list of the own consignments
+    void layoutBoxList();
     void layoutType12List();
-    void startCombineAnimation(int32_t mode);   // 0..3
-    // The clan tab, the friend and enemy lists, the chat list and the clan icon picker; the
-    // same kind of stand-ins.
+    void layoutTradeList(int32_t side);         // 1 items given, 0 items received
+    void layoutLogList();
+    void layoutType11List();
+    void layoutRankList();
+    void layoutType16List();
+    void layoutType18List();
+    void layoutCharMenuList();                  // the action list about the focused character
+    void layoutType25List();
+    void layoutPetCommands();
+    void layoutZoneList();
+    void layoutSocialList();
+    void layoutOptionsList();
     void layoutClanInfo();
     void layoutClanTab();
-    void openType11();
-    void layoutType11List();
-    void openType16();
-    void layoutLogList();
+
+    // ---- operations of later work ----
     void openClanIconPicker();
     // The last line of the bean request's description: received of needed.
     void setBeansReceivedLine(int32_t received, int32_t needed);
+
+    // ---- painting ----
+    virtual void paint(GraphicsContext& g);
+    void paintTabStrip(GraphicsContext& g);
+    void paintMoneyBar(GraphicsContext& g);
+    void paintScrollArrows(GraphicsContext& g);
+    void paintHeader(GraphicsContext& g);
+    void paintCharHeader(GraphicsContext& g, const std::shared_ptr<Char>& c);
+    void paintStatsHeader(GraphicsContext& g);
+    void paintSkillsHeader(GraphicsContext& g);
+    void paintClanHeader(GraphicsContext& g);
+    void paintAccountHeader(GraphicsContext& g);
+    void paintShopHeader(GraphicsContext& g);
+    void paintBoxHeader(GraphicsContext& g);
+    void paintZoneHeader(GraphicsContext& g);
+    void paintMapHeader(GraphicsContext& g);
+    void paintCombineHeader(GraphicsContext& g);
+    void paintTradeHeader(GraphicsContext& g);
+    void paintPetHeader(GraphicsContext& g);
+    void paintPetStatusHeader(GraphicsContext& g);
+    // Painters of later work, called by type and tab; they draw nothing yet.
+    virtual void paintBagList(GraphicsContext& /*g*/) {}
+    virtual void paintSkillsList(GraphicsContext& /*g*/) {}
+    virtual void paintFunctionsList(GraphicsContext& /*g*/) {}
+    virtual void paintClanTab(GraphicsContext& /*g*/) {}
+    virtual void paintShopList(GraphicsContext& /*g*/) {}
+    virtual void paintBoxList(GraphicsContext& /*g*/) {}
+    virtual void paintZoneList(GraphicsContext& /*g*/) {}
+    virtual void paintWorldMap(GraphicsContext& /*g*/) {}
+    virtual void paintLogList(GraphicsContext& /*g*/) {}
+    virtual void paintRewardList(GraphicsContext& /*g*/) {}
+    virtual void paintCharMenuList(GraphicsContext& /*g*/) {}
+    virtual void paintFriendList(GraphicsContext& /*g*/) {}
+    virtual void paintCombineList(GraphicsContext& /*g*/) {}
+    virtual void paintTradeList(GraphicsContext& /*g*/, int32_t /*side*/) {}
+    virtual void paintInfoList(GraphicsContext& /*g*/) {}
+    virtual void paintRankList(GraphicsContext& /*g*/) {}
+    virtual void paintEnemyList(GraphicsContext& /*g*/) {}
+    virtual void paintEntryList(GraphicsContext& /*g*/) {}
+    virtual void paintOptionsList(GraphicsContext& /*g*/) {}
+    virtual void paintSocialList(GraphicsContext& /*g*/) {}
+    virtual void paintPetItems(GraphicsContext& /*g*/) {}
+    virtual void paintPetStatus(GraphicsContext& /*g*/) {}
+    virtual void paintRecordList(GraphicsContext& /*g*/) {}
+    virtual void paintTextList(GraphicsContext& /*g*/) {}
+    virtual void paintType25List(GraphicsContext& /*g*/) {}
+    virtual void paintNotices(GraphicsContext& /*g*/) {}
+    virtual void paintSettings(GraphicsContext& /*g*/) {}
 
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0
@@ -199,28 +285,145 @@ public:
     void perform(int32_t actionId, const std::any& param) override;   // the action handler
     virtual void onChatSubmit(const std::string& text, const std::string& to);   // typed-text results
     void init();                               // world-map anchors and lastTabByType
-    virtual void openType8() {}                // the chat list
-    virtual void update() {}
-    virtual void pointerEvent() {}
-    virtual void updateChatInputKeys() {}
-    virtual void paint(GraphicsContext& /*g*/) {}
-    virtual void scrollBy(int32_t /*amount*/) {}
-
-    // --- skill ---
-    // Row metrics of the action list about the focused character (charMenuCommands).
-    void layoutCharMenuList();
 
     // --- status ---
     static std::string shopQuestion;   // the shop's question over its list
-    // Stand-ins until the openers and list layouts land: they report their calls (HandlerSeam).
-    void openType18();          // the item list of type18Rows
-    void layoutItemTab();       // the shop list of the current tab
-    void layoutType17List();    // the paged list of the own consignments
+
+    // ---- input (GamePanelInput.cpp) ----
+    // The input step of one tick: chat input, sub-panel, close button, soft keys, tabs, list.
+    virtual void pointerEvent();
+    void updateTabs();
+    void updateList();
+    void updateCombineInput();   // type 12
+    void updateTradeInput();     // type 13
+    // The mouse wheel; a positive delta scrolls toward the top.
+    virtual void scrollBy(int32_t amount);
+    // The soft keys, buttons and typed keys of the panel's own chat input.
+    virtual void updateChatInputKeys();
+    int32_t fireCountdown = 0;            // ticks until the selected row fires, 0 none
+    bool releasedThisTick = false;        // a release ended a list press this tick
+    bool pressStoppedFling = false;       // the current press stopped a running fling
+    std::array<int32_t, 3> recentPointerY{};   // newest first
+    int32_t combineButtonPressed = -1;    // 1 when the row after the combine items was clicked
+    int32_t wheelRow = 0;                 // -1: the wheel starts from selectedRow
+    int32_t taskScrollY = 0;              // the task text's key-driven scroll
+    int32_t mapButtonPressed = 0;         // 1 while the pointer is on the task tab's map button
+    // A scroll position limited to 0 .. scrollLimitY, tested in that order (a limit may be negative).
+    int32_t limitScroll(int32_t value) const;
+    // The row at a y in list coordinates; -1 above the first row, past the last or without rows.
+    int32_t rowAt(int32_t listY) const;
+    // The main panel as a paged shop whose current tab has several pages.
+    bool isPagedShop() const;
+    // Shows the wait notice and asks for the next or the previous page, wrapping round.
+    void requestShopPage(bool next);
+    void selectTab(int32_t tab);
+    void layoutCurrentTab();
+
+    // ---- the tick (GamePanelUpdate.cpp) ----
+    virtual void update();
+    // Close guard, paged-shop pull, slide, end of the slide-out, fling and smooth scroll.
+    void updateScroll();
+    // Unmarks the combine items and empties the list.
+    void clearCombineItems();
+    // Fires the selected row through the handler of the panel's type.
+    void fireRow();
+    void fireMainPanel();
+    // The tenth tick of a waiting consignment price: the chat input reopens for the price.
+    void openPriceInput(bool gold);
+    // The slide-out is over: hide, then send or perform what waited for it.
+    void finishSlideOut();
+    int32_t scrollFraction = 0, slideFraction = 0;   // 4-bit remainders of the glides
+    int32_t priceInputDelay = 0;                     // ticks the consignment price input waits
+    bool consignGoldPricePending = false, consignGemPricePending = false;
+    bool performOnHidden = false;     // the character menu performs its row once slid out
+    std::shared_ptr<ScrollList> scrollList;   // the task text's, made by the first paint after a show
+
+    // Fire handlers and input steps of the lists that come later; they report their calls
+    // (HandlerSeam) until they land.
+    void fireShop();
+    void fireBox();
+    void fireBagTab();
+    void fireSkillsTab();
+    void firePet();
+    void fireMessages();
+    void fireFriends();
+    void fireCombine();
+    void fireTrade();
+    void fireType15();
+    void fireEnemies();
+    void fireType18();
+    void fireClanTab();
+    void fireOptions();
+    void fireSettings();
+    void fireFunctionsTab();
+    void fireZone();
+    void fireRewards();
+    void fireSocial();
+    void fireType23();
+    void openWorldMap();
+    void updateClanButtonMode();
+    void pickClanButton();
+    void moveClanButton();
+    void updateTaskInput();
+    void updateMapInput();
+
+    // ---- the task tab (GamePanelTask.cpp) ----
+    virtual void paintTaskTab(GraphicsContext& g);
+    // The task's lines from taskCursorY on; false when there is nothing to show.
+    bool paintTaskText(GraphicsContext& g);
+    int32_t taskLineCount = 0;   // lines of the last paint: the scroll length
+    int32_t taskCursorY = 0, taskTextX = 0, taskTextTop = 0;
+
+    // ---- the detail preview and the combine scene (GamePanelPreview.cpp) ----
+    virtual void paintDetailPreview(GraphicsContext& g);
+    virtual void paintCombineScene(GraphicsContext& g);
+    void paintCombineWorld(GraphicsContext& g);
+    std::shared_ptr<ItemInstance> detailItem;    // drives the better/worse marker
+    int32_t detailIconId = -1;                   // small icon drawn in the popup, -1 none
+    std::optional<std::array<int32_t, 3>> detailParts;   // head, body, legs of a costume
+    std::shared_ptr<Char> detailChar;            // character drawn in the popup
+
+    // ---- the combine animation (GamePanelCombine.cpp) ----
+    // Mode 0..3; any other mode starts nothing.
+    void startCombineAnimation(int32_t mode);
+    void updateCombineAnimation();
+    void placeCombineIcons();
+    // The combine NPCs of that template speak (modes 0 to 2 only).
+    void npcSay(int32_t npcId, const std::string& text);
+    // Input back on; the hero's bag opens beside when asked for and two panels fit.
+    void endCombineAnimation(bool bagBeside);
+    int32_t combineMode = 0;
+    std::vector<int32_t> combineSlots;            // per icon, the vertical distance from the centre
+    std::vector<int32_t> combineOffsetX;          // per icon, the horizontal distance
+    std::vector<int32_t> combineIconX, combineIconY;
+    int16_t combineIconB = 0;
+    bool combineOrbiting = false;
+    int32_t combineRadius = 0;
+    int32_t combineAngle = 0, combineBaseAngle = 0, combineAngleStep = 0;   // degrees
+    int32_t combineIconCount = 0;
+    int32_t combineSpin = 0;         // degrees turned per tick
+    int32_t combineRounds = 0;       // contraction rounds still to run
+    bool combineContracting = false;
+    int32_t combineStartDelay = 0, combinePause = 0, combineEndTicks = 0;
 
 private:
     // Sets the class-wide values that come from the texts; runs once, before the first panel.
     static void initClass();
 
     class Forwarder;
+    class ChatForwarder;
     std::shared_ptr<Forwarder> forwarder_;   // the own commands' listener; does not own the panel
+    std::shared_ptr<ActionListener> selfListener() const;
+    // A new second panel beside this one on a wide screen, shown; none on a narrow one.
+    static std::shared_ptr<GamePanel> makeSecondPanel();
+    // The common scroll rule on the rows of the current list; clampToZero: a saved scroll above
+    // the limit goes back to 0 rather than to the limit.
+    void restoreScroll(int32_t rows, bool clampToZero = false);
+    // rowCount with the selection lowered into the list, and no slide.
+    void refreshKeptSelection(int32_t rows);
+    void closeCommon();          // what close and back share before they part
+    void afterClose();           // what close and back share after they part
+    void paintTitle(GraphicsContext& g, const std::string& title, bool onTab);
+    void paintList(GraphicsContext& g);
+    void paintVitalityBar(GraphicsContext& g, const Char& c, int32_t bx, int32_t by);
 };

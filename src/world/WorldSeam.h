@@ -1,5 +1,6 @@
 #pragma once
-// The icon drawing of the directed and flying effects and the monsters' marks:
+// The icon drawing of the directed and flying effects, the monsters' marks and the panel's
+// preview and combine scene:
 // SmallImageCache::drawIcon unless a test stands in to see the calls.
 #include <cstdint>
 #include <functional>

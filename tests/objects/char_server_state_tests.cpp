@@ -21,10 +21,6 @@ protected:
         Char::partValueKeys.clear();
         Char::partValues.clear();
         GameCanvas::panel = std::make_shared<GamePanel>();
-        HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {
-            if (op == "GamePanel.onClose" && std::any_cast<GamePanel*>(args.at(0)) == GameCanvas::panel.get())
-                ++panelCloses;
-        };
     }
     void TearDown() override {
         HandlerSeam::called = nullptr;
@@ -42,7 +38,6 @@ protected:
         for (const auto& e : other->effects) ids.push_back(e->id);
         return ids;
     }
-    int panelCloses = 0;
 };
 
 TEST_F(CharServerStateTest, EdgeCases) {
@@ -197,7 +192,7 @@ TEST_F(CharServerStateTest, InvisibleKinds) {
         main->sent.clear();
         EffectTable::effects.removeAllElements();
         Char::inputLocked = false;
-        panelCloses = 0;
+        GameCanvas::panel->isShown = true;
         Char& ch = c.mine ? *hero : *other;
         ch.x = 40;
         ch.y = 60;
@@ -212,7 +207,7 @@ TEST_F(CharServerStateTest, InvisibleKinds) {
             EXPECT_EQ(e->layer, 2);
             EXPECT_EQ(e->period, -1);
         }
-        EXPECT_EQ(panelCloses, c.mine ? 1 : 0);
+        EXPECT_EQ(GameCanvas::panel->isShown, !c.mine);   // the hero's own closes the panel
         EXPECT_EQ(Char::inputLocked, c.mine);
         EXPECT_TRUE(ch.invisible);
         EXPECT_EQ(ch.hasAura114, c.aura);

@@ -508,9 +508,6 @@ TEST_F(WorldAttackTest, PickUpWithinReachOrWalk) {
 TEST_F(WorldAttackTest, CharacterNearOpensThePanelOnKeysOnly) {
     std::shared_ptr<Char> opened;
     GameCanvas::panel = std::make_shared<GamePanel>();
-    HandlerSeam::called = [&](const std::string& op, const std::vector<std::any>& args) {
-        if (op == "GamePanel.openType10") opened = std::any_cast<std::shared_ptr<Char>>(args.at(1));
-    };
     auto c = std::make_shared<Char>();
     c->charId = 300;
     c->x = hero->x + 50;
@@ -524,9 +521,10 @@ TEST_F(WorldAttackTest, CharacterNearOpensThePanelOnKeysOnly) {
         GameCanvas::isTouch = k.touch;
         TileMap::mapId = k.map;
         c->charId = k.id;
-        opened = nullptr;
+        GameCanvas::panel->otherChar = nullptr;
         session->sent.clear();
         EXPECT_FALSE(world->checkAttack());
+        opened = GameCanvas::panel->otherChar;
         EXPECT_EQ(opened == c, k.opens);
         EXPECT_EQ(commands() == std::vector<int>({-79, -30}), k.opens) << k.touch << " " << k.map << " " << k.id;
     }
