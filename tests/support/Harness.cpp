@@ -6,10 +6,20 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "device/Settings.h"
 #include "engine/Files.h"
+#include "device/KeyConfig.h"
+#include "gfx/GraphicsContext.h"
+#include "gfx/GuiScale.h"
+#include "host/Main.h"
+#include "sound/AudioPlayer.h"
+#include "sound/SoundManager.h"
+#include "ui/ChatPopup.h"
+#include "ui/CommandMenu.h"
 #include "ui/GameApp.h"
+#include "ui/GameCanvas.h"
 #include "support/LowPorts.h"
 
 namespace fs = std::filesystem;
@@ -51,10 +61,57 @@ EngineHarness::EngineHarness(const HarnessOptions& options)
 }
 
 EngineHarness::~EngineHarness() {
+    forgetHost();
     engine_.reset();
     engine::files::setDataFolder("");
     engine::files::setConfigFolder("");
     engine::Clock::useReal();
+}
+
+void EngineHarness::forgetHost() {
+    // The game makes one host, canvas and audio set-up a process; a test program makes one a
+    // test, so what the last one left goes with its engine and the next test starts afresh.
+    GameCanvas::currentDialog = nullptr;
+    GameCanvas::currentScreen = nullptr;
+    GameCanvas::menu = std::make_shared<CommandMenu>();
+    GameCanvas::panel = nullptr;
+    GameCanvas::panel2 = nullptr;
+    GameCanvas::panel2Active = false;
+    GameCanvas::isMapLoading = false;
+    ChatPopup::notice = nullptr;
+    ChatPopup::current = nullptr;
+    GameCanvas::instance = nullptr;
+    GameApp::canvas = nullptr;
+    GameApp::instance = nullptr;
+    GameApp::serverHost = Settings::defaultGameHost;
+    GameApp::serverPort = Settings::defaultGamePort;
+    GameApp::auxHost.clear();
+    GameApp::auxPort = 0;
+    GameApp::connectAux = false;
+    Main::main = nullptr;
+    Main::g = nullptr;
+    Main::midlet = nullptr;
+    Main::mainThreadName.clear();
+    Main::started = false;
+    Main::isPC = false;
+    Main::isIPhone = false;
+    Main::isIpod = false;
+    Main::isIphone4 = false;
+    Main::isCompactDevice = true;
+    Main::IMEI.clear();
+    Main::typeClient = 2;
+    Main::f = 0;
+    Main::isResume = false;
+    Main::isQuitApp = false;
+    for (int32_t i = 0; i < KeyConfig::kSlots; ++i) KeyConfig::slot[static_cast<size_t>(i)] = i;
+    GraphicsContext::zoomLevel = 1;
+    GuiScale::screenWidth = 0;
+    GuiScale::screenHeight = 0;
+    GuiScale::scaled = false;
+    GuiScale::matrixStack.clear();
+    SoundManager::forgetInstance();
+    AudioPlayer::unloadAll();
+    engine::SceneObject::clearScene();
 }
 
 void EngineHarness::start(engine::Host& host) { engine_->start(host); }

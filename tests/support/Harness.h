@@ -57,6 +57,9 @@ public:
     engine::FrameImage readFrame();
 
 private:
+    // Drops the host, the application and the audio set-up a started host left in the statics.
+    static void forgetHost();
+
     TempDir resources_, data_, config_;
     std::unique_ptr<engine::Engine> engine_;
 };
