@@ -13,13 +13,20 @@
 #include "device/KeyConfig.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
+#include "handler/GameMessageHandler.h"
 #include "host/Main.h"
+#include "net/AuxSession.h"
+#include "net/Session_ME.h"
 #include "sound/AudioPlayer.h"
 #include "sound/SoundManager.h"
+#include "screens/ServerListScreen.h"
+#include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
+#include "world/WorldScreen.h"
+#include "world/objects/chars/Char.h"
 #include "support/LowPorts.h"
 
 namespace fs = std::filesystem;
@@ -68,9 +75,15 @@ EngineHarness::~EngineHarness() {
     engine::Clock::useReal();
 }
 
-void EngineHarness::forgetHost() {
+void forgetHost() {
     // The game makes one host, canvas and audio set-up a process; a test program makes one a
     // test, so what the last one left goes with its engine and the next test starts afresh.
+    // A connect still under way would report to the next test.
+    Session_ME::getInstance()->close();
+    AuxSession::getInstance()->close();
+    GameMessageHandler::connectedPending.clear();
+    GameMessageHandler::connectFailPending.clear();
+    GameMessageHandler::disconnectedPending.clear();
     GameCanvas::currentDialog = nullptr;
     GameCanvas::currentScreen = nullptr;
     GameCanvas::menu = std::make_shared<CommandMenu>();
@@ -78,8 +91,18 @@ void EngineHarness::forgetHost() {
     GameCanvas::panel2 = nullptr;
     GameCanvas::panel2Active = false;
     GameCanvas::isMapLoading = false;
+    GameCanvas::isSoundOn = true;
+    GameCanvas::gameTick = 0;
     ChatPopup::notice = nullptr;
     ChatPopup::current = nullptr;
+    ChatInput::instance = nullptr;
+    GameCanvas::clearKeyPressed();
+    GameCanvas::clearKeyHold();
+    GameCanvas::keysReleased.fill(false);
+    GameCanvas::clearPointerState();
+    WorldScreen::clearWorldLists();
+    WorldScreen::clearPendingObject();
+    Char::loadingMap = false;
     GameCanvas::instance = nullptr;
     GameApp::canvas = nullptr;
     GameApp::instance = nullptr;
@@ -88,6 +111,9 @@ void EngineHarness::forgetHost() {
     GameApp::auxHost.clear();
     GameApp::auxPort = 0;
     GameApp::connectAux = false;
+    ServerListScreen::selectedServer = 0;
+    ServerListScreen::fallbackTried.reset();
+    ServerListScreen::connectionState = -1;
     Main::main = nullptr;
     Main::g = nullptr;
     Main::midlet = nullptr;
