@@ -11,11 +11,13 @@
 #include "device/Settings.h"
 #include "engine/Files.h"
 #include "device/KeyConfig.h"
+#include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
 #include "handler/GameMessageHandler.h"
 #include "host/Main.h"
 #include "net/AuxSession.h"
+#include "net/RequestSender.h"
 #include "net/Session_ME.h"
 #include "sound/AudioPlayer.h"
 #include "sound/SoundManager.h"
@@ -79,11 +81,17 @@ void forgetHost() {
     // The game makes one host, canvas and audio set-up a process; a test program makes one a
     // test, so what the last one left goes with its engine and the next test starts afresh.
     // A connect still under way would report to the next test.
+    // Requests queued on a session that never connected would go out on the next test's.
     Session_ME::getInstance()->close();
     AuxSession::getInstance()->close();
+    Session_ME::getInstance()->clearSendQueue();
+    AuxSession::getInstance()->clearSendQueue();
     GameMessageHandler::connectedPending.clear();
     GameMessageHandler::connectFailPending.clear();
     GameMessageHandler::disconnectedPending.clear();
+    // Fakes a test handed the canvas or the request sender: back to the real sessions.
+    GameCanvas::useSessions(nullptr, nullptr);
+    RequestSender::getInstance()->useSessions(Session_ME::getInstance(), AuxSession::getInstance());
     GameCanvas::currentDialog = nullptr;
     GameCanvas::currentScreen = nullptr;
     GameCanvas::menu = std::make_shared<CommandMenu>();
@@ -92,6 +100,7 @@ void forgetHost() {
     GameCanvas::panel2Active = false;
     GameCanvas::isMapLoading = false;
     GameCanvas::isSoundOn = true;
+    GameCanvas::isTouch = false;
     GameCanvas::gameTick = 0;
     ChatPopup::notice = nullptr;
     ChatPopup::current = nullptr;
@@ -121,11 +130,13 @@ void forgetHost() {
     Main::started = false;
     Main::isPC = false;
     Main::isIPhone = false;
+    Main::isWindowsPhone = false;
     Main::isIpod = false;
     Main::isIphone4 = false;
     Main::isCompactDevice = true;
     Main::IMEI.clear();
     Main::typeClient = 2;
+    SysUtil::distributor = 4;
     Main::f = 0;
     Main::isResume = false;
     Main::isQuitApp = false;
