@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "device/KeyConfig.h"
+#include "device/Settings.h"
+#include "device/SysUtil.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
-#include "device/Settings.h"
 #include "engine/Files.h"
-#include "device/KeyConfig.h"
-#include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
 #include "handler/GameMessageHandler.h"
@@ -19,9 +19,9 @@
 #include "net/AuxSession.h"
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"
+#include "screens/ServerListScreen.h"
 #include "sound/AudioPlayer.h"
 #include "sound/SoundManager.h"
-#include "screens/ServerListScreen.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
@@ -78,10 +78,11 @@ EngineHarness::~EngineHarness() {
 }
 
 void forgetHost() {
-    // The game makes one host, canvas and audio set-up a process; a test program makes one a
-    // test, so what the last one left goes with its engine and the next test starts afresh.
-    // A connect still under way would report to the next test.
-    // Requests queued on a session that never connected would go out on the next test's.
+    // The game makes one host, canvas and audio set-up a process and a test program one a test:
+    // what the last one left goes, so the next test starts as the program's first did.
+
+    // A connect still under way would report to the next test, and requests queued on a session
+    // that never connected would go out on the next test's connection.
     Session_ME::getInstance()->close();
     AuxSession::getInstance()->close();
     Session_ME::getInstance()->clearSendQueue();
@@ -92,6 +93,8 @@ void forgetHost() {
     // Fakes a test handed the canvas or the request sender: back to the real sessions.
     GameCanvas::useSessions(nullptr, nullptr);
     RequestSender::getInstance()->useSessions(Session_ME::getInstance(), AuxSession::getInstance());
+
+    // Screens, overlays and input; test doubles among them often hold a dead test's log.
     GameCanvas::currentDialog = nullptr;
     GameCanvas::currentScreen = nullptr;
     GameCanvas::menu = std::make_shared<CommandMenu>();
@@ -112,6 +115,8 @@ void forgetHost() {
     WorldScreen::clearWorldLists();
     WorldScreen::clearPendingObject();
     Char::loadingMap = false;
+
+    // The application and the server it dials.
     GameCanvas::instance = nullptr;
     GameApp::canvas = nullptr;
     GameApp::instance = nullptr;
@@ -123,6 +128,8 @@ void forgetHost() {
     ServerListScreen::selectedServer = 0;
     ServerListScreen::fallbackTried.reset();
     ServerListScreen::connectionState = -1;
+
+    // The host: its start and set-up run again, with the platform they found at first.
     Main::main = nullptr;
     Main::g = nullptr;
     Main::midlet = nullptr;
@@ -136,16 +143,18 @@ void forgetHost() {
     Main::isCompactDevice = true;
     Main::IMEI.clear();
     Main::typeClient = 2;
-    SysUtil::distributor = 4;
     Main::f = 0;
     Main::isResume = false;
     Main::isQuitApp = false;
+    SysUtil::distributor = 4;
     for (int32_t i = 0; i < KeyConfig::kSlots; ++i) KeyConfig::slot[static_cast<size_t>(i)] = i;
     GraphicsContext::zoomLevel = 1;
     GuiScale::screenWidth = 0;
     GuiScale::screenHeight = 0;
     GuiScale::scaled = false;
     GuiScale::matrixStack.clear();
+
+    // Sound: the clips and sources sit on the engine that made them.
     SoundManager::forgetInstance();
     AudioPlayer::unloadAll();
     engine::SceneObject::clearScene();
