@@ -2,6 +2,9 @@
 // lengths) through the session's frame reader, NetMessage and checked ByteReader, into
 // handlers that read their payloads, against a plain scan of the same bytes with an unchecked
 // pointer reader. Both run alternately in each iteration; "ratio" is checked time / plain time.
+// The plain scan takes strings as they stand; "ratio_validated" compares against the same scan
+// checking each string's UTF-8 as every received text must be checked, the one step of the checked
+// path the plain scan leaves out.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
+#include "device/TextUtil.h"
 #include "net/NetMessage.h"
 #include "net/SessionReader.h"
 #include "net/StreamKey.h"
@@ -103,6 +107,7 @@ int checkedRun(const std::vector<uint8_t>& stream) {
 }
 
 // --- plain path: one pass over the bytes, unscrambled into a scratch buffer, read by pointer --
+template <bool Validate>
 struct PlainReader {
     const uint8_t* p;
     const uint8_t* end;
@@ -119,12 +124,14 @@ struct PlainReader {
     int8_t readByte() { return static_cast<int8_t>(*p++); }
     std::string readUTF() {
         const size_t n = (size_t(p[0]) << 8) | p[1];
-        std::string s(reinterpret_cast<const char*>(p + 2), n);
+        const char* first = reinterpret_cast<const char*>(p + 2);
         p += 2 + n;
-        return s;
+        if constexpr (Validate) return TextUtil::validUtf8(first, first + n);
+        return std::string(first, n);
     }
 };
 
+template <bool Validate>
 int plainRun(const std::vector<uint8_t>& stream, std::vector<uint8_t>& scratch) {
     std::vector<uint8_t> key(kRawKey.begin(), kRawKey.end());
     for (size_t i = 1; i < key.size(); ++i) key[i] ^= key[i - 1];
@@ -150,7 +157,7 @@ int plainRun(const std::vector<uint8_t>& stream, std::vector<uint8_t>& scratch) 
         scratch.resize(n);
         for (size_t i = 0; i < n; ++i) scratch[i] = unscramble(p[i]);
         p += n;
-        PlainReader r{scratch.data(), scratch.data() + n};
+        PlainReader<Validate> r{scratch.data(), scratch.data() + n};
         while (r.p < r.end) {
             gSink += r.readInt();
             gSink += r.readShort();
@@ -167,23 +174,27 @@ double seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 void BM_NetDecodeDispatch(benchmark::State& state) {
     const std::vector<uint8_t> stream = recordStream();
     std::vector<uint8_t> scratch;
-    double checkedTotal = 0, plainTotal = 0;
+    double checkedTotal = 0, plainTotal = 0, validatedTotal = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const int a = checkedRun(stream);
         const auto t1 = std::chrono::steady_clock::now();
-        const int b = plainRun(stream, scratch);
+        const int b = plainRun<false>(stream, scratch);
         const auto t2 = std::chrono::steady_clock::now();
-        if (a != kFrames || b != kFrames) state.SkipWithError("frame count mismatch");
+        const int c = plainRun<true>(stream, scratch);
+        const auto t3 = std::chrono::steady_clock::now();
+        if (a != kFrames || b != kFrames || c != kFrames) state.SkipWithError("frame count mismatch");
         benchmark::DoNotOptimize(gSink);
         checkedTotal += seconds(t1 - t0);
         plainTotal += seconds(t2 - t1);
+        validatedTotal += seconds(t3 - t2);
         state.SetIterationTime(seconds(t1 - t0));
     }
     const double mb = static_cast<double>(stream.size()) * static_cast<double>(state.iterations()) / 1e6;
     state.counters["checked_MBps"] = checkedTotal > 0 ? mb / checkedTotal : 0;
     state.counters["plain_MBps"] = plainTotal > 0 ? mb / plainTotal : 0;
     state.counters["ratio"] = plainTotal > 0 ? checkedTotal / plainTotal : 0;
+    state.counters["ratio_validated"] = validatedTotal > 0 ? checkedTotal / validatedTotal : 0;
     state.counters["stream_MB"] = static_cast<double>(stream.size()) / 1e6;
     state.SetBytesProcessed(static_cast<int64_t>(stream.size()) * state.iterations());
 }

@@ -37,21 +37,9 @@ void ByteReader::setBuffer(std::shared_ptr<const Bytes> data) {
     markPosition_ = 0;
 }
 
-int8_t ByteReader::readByte() {
-    if (!buffer_) throw std::out_of_range(kEof);
-    const int32_t len = length();
-    if (position_ < 0 || position_ >= len) {
-        position_ = len;
-        throw std::out_of_range(kEof);
-    }
-    return (*buffer_)[static_cast<size_t>(position_++)];
-}
-
-const uint8_t* ByteReader::take(int32_t n) {
-    if (!buffer_ || position_ < 0 || n > length() - position_) return nullptr;
-    const auto* at = reinterpret_cast<const uint8_t*>(buffer_->data()) + position_;
-    position_ += n;
-    return at;
+void ByteReader::failByte() {
+    if (buffer_) position_ = length();
+    throw std::out_of_range(kEof);
 }
 
 uint8_t ByteReader::fetchNext() {
@@ -61,26 +49,15 @@ uint8_t ByteReader::fetchNext() {
     return static_cast<uint8_t>((*buffer_)[static_cast<size_t>(at)]);
 }
 
-int32_t ByteReader::readUnsignedByte() { return readByte() & 0xFF; }
-
-bool ByteReader::readBoolean() { return readByte() > 0; }
-
-int16_t ByteReader::readShort() { return static_cast<int16_t>(readUnsignedShort()); }
-
-int32_t ByteReader::readUnsignedShort() {
-    if (const uint8_t* p = take(2)) return (int32_t{p[0]} << 8) | p[1];
+int32_t ByteReader::readUnsignedShortPastEnd() {
     const int32_t hi = fetchNext();
     const int32_t lo = fetchNext();
     return (hi << 8) | lo;
 }
 
-int32_t ByteReader::readInt() {
+int32_t ByteReader::readIntPastEnd() {
     uint32_t v = 0;
-    if (const uint8_t* p = take(4)) {
-        for (int i = 0; i < 4; ++i) v = (v << 8) | p[i];
-    } else {
-        for (int i = 0; i < 4; ++i) v = (v << 8) | fetchNext();
-    }
+    for (int i = 0; i < 4; ++i) v = (v << 8) | fetchNext();
     return static_cast<int32_t>(v);
 }
 
@@ -106,6 +83,7 @@ std::string ByteReader::readUTF() {
     // Validated where it lies and copied once into the result.
     const char* first = reinterpret_cast<const char*>(buffer_->data()) + position_;
     position_ += n;
+    if (TextUtil::isValidUtf8(first, first + n)) return std::string(first, static_cast<size_t>(n));
     return TextUtil::validUtf8(first, first + n);
 }
 

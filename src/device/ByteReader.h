@@ -18,13 +18,24 @@ public:
     explicit ByteReader(const std::string& resourcePath);
     virtual ~ByteReader() = default;
 
-    int8_t readByte();
+    // The small reads are inline: a message handler makes thousands of them.
+    int8_t readByte() {
+        if (buffer_ && position_ >= 0 && position_ < length()) return (*buffer_)[static_cast<size_t>(position_++)];
+        failByte();
+    }
     int8_t readSignedByte() { return readByte(); }
-    int32_t readUnsignedByte();
-    bool readBoolean();
-    int16_t readShort();
-    int32_t readUnsignedShort();
-    int32_t readInt();
+    int32_t readUnsignedByte() { return readByte() & 0xFF; }
+    bool readBoolean() { return readByte() > 0; }
+    int16_t readShort() { return static_cast<int16_t>(readUnsignedShort()); }
+    int32_t readUnsignedShort() {
+        if (const uint8_t* p = take(2)) return (int32_t{p[0]} << 8) | p[1];
+        return readUnsignedShortPastEnd();
+    }
+    int32_t readInt() {
+        if (const uint8_t* p = take(4))
+            return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]);
+        return readIntPastEnd();
+    }
     int64_t readLong();
     // Signed 16-bit byte count, then that many UTF-8 bytes; malformed UTF-8 becomes U+FFFD.
     std::string readUTF();
@@ -52,7 +63,16 @@ protected:
 private:
     int32_t length() const { return buffer_ ? static_cast<int32_t>(buffer_->size()) : 0; }
     // The next n bytes when all of them are there (position then moves past them); null otherwise.
-    const uint8_t* take(int32_t n);
+    const uint8_t* take(int32_t n) {
+        if (!buffer_ || position_ < 0 || n > length() - position_) return nullptr;
+        const auto* at = reinterpret_cast<const uint8_t*>(buffer_->data()) + position_;
+        position_ += n;
+        return at;
+    }
+    // A byte read with none left: the position goes to the end, then std::out_of_range.
+    [[noreturn]] void failByte();
+    int32_t readUnsignedShortPastEnd();
+    int32_t readIntPastEnd();
     // Multi-byte reads with bytes missing: advance, then fetch, so a missing byte leaves the
     // position one past it.
     uint8_t fetchNext();

@@ -87,6 +87,7 @@ struct PendingEvent {
 struct Engine::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;     // headless render target
+    SDL_Surface* windowSurface = nullptr;   // the window's own frame, drawn in software
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlPainter> painter;
     int width = 0, height = 0;
@@ -119,10 +120,46 @@ struct Engine::Impl {
                                   SDL_WINDOW_SHOWN);
         if (!window) throw sdlError("window");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer) throw sdlError("renderer");
+        SDL_RendererInfo info;
+        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+            // SDL's own software renderer (asked for by name): drawn on the window surface instead.
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+        if (!renderer) {
+            attachWindowSurface();
+            return;
+        }
         readOutputSize();
         painter = std::make_unique<SdlPainter>(renderer, width, height);
+    }
+
+    // No accelerated renderer: SDL's software renderer made on the window's own surface, so the
+    // painter's blitter can write the frame the window shows. A resize gives the window a new
+    // surface, and with it a new renderer and painter (as a new headless size does).
+    void attachWindowSurface() {
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        windowSurface = SDL_GetWindowSurface(window);
+        if (!windowSurface) throw sdlError("window surface");
+        renderer = SDL_CreateSoftwareRenderer(windowSurface);
+        if (!renderer) throw sdlError("software renderer");
+        width = windowSurface->w;
+        height = windowSurface->h;
+        painter = std::make_unique<SdlPainter>(renderer, width, height);
+        painter->setDirectTarget(windowSurface, window);
+    }
+
+    // After a size change: the painter's size. SDL drops a window's surface at every size event
+    // (even to the same size), so a software window takes its new one.
+    void windowResized() {
+        if (windowSurface) {
+            attachWindowSurface();
+            return;
+        }
+        readOutputSize();
+        painter->resize(width, height);
     }
 
     void readOutputSize() {
@@ -139,6 +176,7 @@ struct Engine::Impl {
         renderer = nullptr;
         if (surface) SDL_FreeSurface(surface);
         surface = nullptr;
+        windowSurface = nullptr;   // the window's: freed with it
         if (window) SDL_DestroyWindow(window);
         window = nullptr;
     }
@@ -203,10 +241,7 @@ struct Engine::Impl {
                 break;
             case SDL_WINDOWEVENT:
                 // Focus loss and minimising are no pause: the client keeps running.
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window && renderer) {
-                    readOutputSize();
-                    painter->resize(width, height);
-                }
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window && renderer) windowResized();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -511,8 +546,7 @@ void Engine::applyWindowSize(int w, int h, bool fullScreen) {
     }
     SDL_SetWindowFullscreen(im.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullScreen) SDL_SetWindowSize(im.window, w, h);
-    im.readOutputSize();
-    im.painter->resize(im.width, im.height);
+    im.windowResized();
 }
 
 int Engine::screenWidth() const { return impl_->width; }

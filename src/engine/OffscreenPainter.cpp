@@ -16,8 +16,10 @@ struct OffscreenTarget {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
 
-    OffscreenTarget(int w, int h) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    OffscreenTarget(int w, int h, bool windowLayout) {
+        // A window's surface is commonly XRGB: the same order with the top byte unused.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32,
+                                                 windowLayout ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
         if (!surface) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());
         renderer = SDL_CreateSoftwareRenderer(surface);
         if (!renderer) {
@@ -35,16 +37,17 @@ struct OffscreenTarget {
 
 class OffscreenPainter : private OffscreenTarget, public SdlPainter {
 public:
-    OffscreenPainter(int w, int h) : OffscreenTarget(w, h), SdlPainter(OffscreenTarget::renderer, w, h) {
+    OffscreenPainter(int w, int h, bool windowLayout)
+        : OffscreenTarget(w, h, windowLayout), SdlPainter(OffscreenTarget::renderer, w, h) {
         setDirectTarget(surface);
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Painter> makeOffscreenPainter(int w, int h) {
+std::unique_ptr<Painter> makeOffscreenPainter(int w, int h, bool windowLayout) {
     if (w < 1 || h < 1) throw std::runtime_error("offscreen frame needs a positive size");
-    return std::make_unique<OffscreenPainter>(w, h);
+    return std::make_unique<OffscreenPainter>(w, h, windowLayout);
 }
 
 FrameImage readOffscreen(Painter& painter) {
@@ -57,6 +60,11 @@ void setOwnBlitter(Painter& painter, bool on) {
     auto* sdl = dynamic_cast<SdlPainter*>(&painter);
     if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
     sdl->setOwnBlitter(on);
+}
+
+bool drawsWithOwnBlitter(Painter& painter) {
+    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
+    return sdl && sdl->blitsDirectly();
 }
 
 void setOpaqueFastPath(Painter& painter, bool on) {

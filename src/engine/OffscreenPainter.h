@@ -10,7 +10,8 @@
 namespace engine {
 
 // Throws std::runtime_error when SDL cannot make the frame.
-std::unique_ptr<Painter> makeOffscreenPainter(int w, int h);
+// windowLayout: the frame in the layout of a window's surface (XRGB, alpha read back as opaque).
+std::unique_ptr<Painter> makeOffscreenPainter(int w, int h, bool windowLayout = false);
 // Pixels of the painter's frame, top row first. Throws std::invalid_argument for a painter
 // that does not draw with the SDL renderer.
 FrameImage readOffscreen(Painter& painter);
@@ -20,5 +21,9 @@ void setOpaqueFastPath(Painter& painter, bool on);
 // Switches the engine's own blitter for upright copies (on by default); off, SDL draws them.
 // Throws std::invalid_argument for a painter that does not draw with SDL.
 void setOwnBlitter(Painter& painter, bool on);
+// Whether the painter's upright copies go through the engine's own blitter: a frame the
+// software renderer draws into (offscreen, headless or a window's own surface) with the
+// blitter on. False for any other painter.
+bool drawsWithOwnBlitter(Painter& painter);
 
 }  // namespace engine

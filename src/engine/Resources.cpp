@@ -1,10 +1,10 @@
 #include "engine/Resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/Audio.h"
+#include "engine/Files.h"
 #include "engine/Font.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -32,14 +32,8 @@ bool isRegularFile(const std::string& file) {
     return !file.empty() && fs::is_regular_file(file, ec);
 }
 
-std::optional<std::vector<uint8_t>> readWhole(const std::string& file) {
-    if (!isRegularFile(file)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
-}
+// Whole regular files only, read in one go.
+std::optional<std::vector<uint8_t>> readWhole(const std::string& file) { return files::readFile(file); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <asio.hpp>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 
 namespace engine {
@@ -34,6 +35,7 @@ struct TcpSocket::Impl {
     bool closed = false;       // close() was called: terminal
     bool connecting = false;   // connect() is running the io_context
     bool connected = false;
+    bool inLookup = false;     // connect() has not yet come back from the name lookup
     bool released = false;     // the descriptor has been closed
     int nativeFd = -1;
     int activeOps = 0;
@@ -86,6 +88,7 @@ void TcpSocket::connect(const std::string& host, int port, int timeoutMs) {
         if (d.closed) throw SocketError("connect: socket closed");
         if (d.connected || d.connecting) throw SocketError("connect: already connected");
         d.connecting = true;
+        d.inLookup = true;
     }
     // Name resolution is blocking and bounded by the system resolver; the timeout covers the
     // TCP handshake.
@@ -101,26 +104,28 @@ void TcpSocket::connect(const std::string& host, int port, int timeoutMs) {
         std::lock_guard<std::mutex> lock(d.mutex);
         if (d.closed) {
             d.connecting = false;
+            d.inLookup = false;
             throw SocketError("connect: socket closed");
         }
     }
     asio::error_code ec;
     asio::ip::tcp::resolver resolver(d.io);
     auto endpoints = resolver.resolve(host, std::to_string(port), ec);
+    {
+        // A close() during the lookup: do not start the handshake at all. Checked before the
+        // lookup's error is read: at exit its category may already be gone.
+        std::lock_guard<std::mutex> lock(d.mutex);
+        d.inLookup = false;
+        if (d.closed) {
+            d.connecting = false;
+            throw SocketError("connect: socket closed");
+        }
+    }
     if (ec || endpoints.empty()) {
         std::lock_guard<std::mutex> lock(d.mutex);
         d.connecting = false;
         const std::string why = ec ? ec.message() : "no address";
         throw SocketError("connect: cannot resolve " + host + ": " + why, "cannot resolve the name: " + lowerFirst(why));
-    }
-
-    {
-        // A close() during the lookup: do not start the handshake at all.
-        std::lock_guard<std::mutex> lock(d.mutex);
-        if (d.closed) {
-            d.connecting = false;
-            throw SocketError("connect: socket closed");
-        }
     }
     bool done = false;
     asio::error_code result;
@@ -229,6 +234,21 @@ void TcpSocket::close() {
     }
     if (d.connected && d.nativeFd >= 0) ::shutdown(d.nativeFd, SHUT_RDWR);
     if (d.activeOps == 0) d.releaseLocked();
+}
+
+bool TcpSocket::inNameLookup() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->inLookup;
+}
+
+void TcpSocket::atExit(void (*fn)()) {
+    // asio makes its categories on first use and destroys them at exit in reverse order: made
+    // now, they outlive whatever is registered next.
+    (void)asio::error::get_misc_category();
+    (void)asio::error::get_netdb_category();
+    (void)asio::error::get_addrinfo_category();
+    (void)asio::system_category();
+    std::atexit(fn);
 }
 
 bool TcpSocket::isOpen() const {

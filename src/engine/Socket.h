@@ -41,6 +41,13 @@ public:
     // Safe from any thread; unblocks a blocked read or write. Idempotent.
     void close();
     bool isOpen() const;
+    // True from connect() until its name lookup has returned: the one part close() cannot cut
+    // short, so a thread there is not waited for.
+    bool inNameLookup() const;
+
+    // Runs fn at exit before the socket layer's own static objects (the error categories every
+    // failed call reports through) are destroyed: where threads that use sockets are stopped.
+    static void atExit(void (*fn)());
 
     // Tests: runs on the connecting thread just before each name lookup, so a test can stand
     // in for a slow one. Nothing to stop observing.

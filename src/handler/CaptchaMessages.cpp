@@ -23,8 +23,8 @@ void show(ByteReader& r) {
     WorldScreen::captchaPicture = Image::createImage(png, 0, length);
     const std::shared_ptr<WorldScreen> w = WorldScreen::getInstance();
     WorldScreen::captchaInput = "-----";
-    WorldScreen::captchaKeys = r.readUTF();
-    WorldScreen::captchaKeyState.assign(WorldScreen::captchaKeys.size(), 0);
+    w->captchaLetters = r.readUTF();
+    w->captchaHighlight.assign(w->captchaLetters.size(), 0);
     w->heldMonster = std::make_shared<Monster>();
     w->right = nullptr;
 }
@@ -41,7 +41,7 @@ void captcha(NetMessage& message) {
         case 2: {
             CaptchaPanel::hideRequested = true;
             const std::shared_ptr<WorldScreen> w = WorldScreen::getInstance();
-            w->right = w->defaultRightCommand;
+            w->right = w->cmdFocus;   // the world's own right key
             break;
         }
         default:

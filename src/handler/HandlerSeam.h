@@ -1,6 +1,6 @@
 #pragma once
 // Where the operations the message handlers call of classes not built yet report their calls:
-// each such stand-in (GamePanel::openType9, ButtonPanelScreen::showButtons ...) tells
+// each such stand-in (GamePanel::openType9 ...) tells
 // its name as "Class.operation" and its arguments in order, and does nothing else. When the
 // class carries the operation, its stand-in goes. Tests listen through `called`.
 #include <any>

@@ -191,10 +191,11 @@ void radar(NetMessage& message) {
     ByteReader& r = message.reader();
     switch (r.readByte()) {
         case 0: {
+            // The screen first: its layout gives the cards' descriptions their width.
+            const std::shared_ptr<RadarScreen> screen = RadarScreen::getInstance();
             const int32_t count = checkedCount(r, r.readShort(), kShortestCardBytes, "card");
             RadarScreen::Cards cards;
             for (int32_t i = 0; i < count; ++i) cards.addElement(readCard(r, i + 1));
-            const std::shared_ptr<RadarScreen> screen = RadarScreen::getInstance();
             screen->open(cards, ownedCount(cards), count);
             screen->switchToMe();
             break;

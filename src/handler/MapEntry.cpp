@@ -98,7 +98,7 @@ void GameMessageHandler::loadGameScreen(int32_t t) {
     if (t == 2) hero.showEffect107();
     if (world->summonActive) {
         if (TileMap::mapId == world->summonMapId && TileMap::zoneId == world->summonZoneId)
-            world->showSummonAt(world->summonX, world->summonY);
+            world->showSummonAt(world->summonX, world->capCameraY);
         if (GraphicsContext::zoomLevel > 1) world->startEffectTimer();
     }
     // Closing the dialog also clears the top notice, so it goes first: the map's name must stay.

@@ -1,6 +1,8 @@
 // The map loader: -24 (map info), its body and map effects, the tile numbers of -28's
 // sub-command 10, and the small world tables -31 (scenery), -82 (tile types), -84 (a monster's
 // maximum hit points).
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "device/ByteReader.h"
-#include "device/GameMath.h"
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
@@ -52,6 +53,22 @@ int32_t parseDecimal(const std::string& text) {
     if (used != text.size() || value < INT32_MIN || value > INT32_MAX)
         throw std::invalid_argument("not a number: " + text);
     return static_cast<int32_t>(value);
+}
+
+// Numbers between dots, each as parseDecimal takes it. A map brings hundreds of these, so plain
+// digits are read in place; any other piece goes through parseDecimal (and its errors).
+std::vector<int32_t> parseDotted(const std::string& text) {
+    std::vector<int32_t> out;
+    out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1);
+    const char* const end = text.data() + text.size();
+    for (const char* first = text.data();;) {
+        const char* const last = std::find(first, end, '.');
+        int32_t value = 0;
+        const auto [at, ec] = std::from_chars(first, last, value);
+        out.push_back(ec == std::errc() && at == last ? value : parseDecimal(std::string(first, last)));
+        if (last == end) return out;
+        first = last + 1;
+    }
 }
 
 void removeAll(Vector<std::string>& list, const std::string& name) {
@@ -175,7 +192,7 @@ void readNpcs(ByteReader& r) {
         if ((templateId == 7 || templateId == 8 || templateId == 9) && taskBelow(7, 1)) continue;
         if (templateId == 16 && taskBelow(6, -1)) continue;
         if (templateId == 4) {
-            auto tree = std::make_shared<SeedPlantNpc>(i, status, x, y, 4, avatar);
+            auto tree = SeedPlantNpc::create(i, status, x, y, 4, avatar);
             WorldScreen::getInstance()->seedPlant = tree;
             RequestSender::getInstance()->requestCommandNeg34(2);
             WorldScreen::npcList.addElement(tree);
@@ -430,10 +447,8 @@ void GameMessageHandler::loadMapInfo(NetMessage& message) {
 void GameMessageHandler::addMapEffect(const std::string& key, const std::string& value) {
     if (key == "eff") {
         if (GamePanel::graphicsLevel > 0) return;
-        const std::vector<std::string> parts = GameMath::split(value, ".", 0);
-        if (parts.size() < 4) throw std::invalid_argument("effect value with too few numbers: " + value);
-        std::vector<int32_t> v;
-        for (const std::string& p : parts) v.push_back(parseDecimal(p));
+        const std::vector<int32_t> v = parseDotted(value);
+        if (v.size() < 4) throw std::invalid_argument("effect value with too few numbers: " + value);
         const bool looped = v.size() >= 6;
         auto effect = std::make_shared<EffectTemplate>(v[0], v[2], v[3], v[1], looped ? v[4] : -1, looped ? v[5] : 1);
         if (v.size() >= 7) effect->mode = v[6];

@@ -42,7 +42,7 @@ void summonEvent(NetMessage& message) {
         const int8_t look = r.readByte();
         world->summonVariant = look == 1;
         world->summonX = x;
-        world->summonY = y;
+        world->capCameraY = y;
         if (charId == Char::getMyChar()->charId) {
             if (GameCanvas::panel) GameCanvas::panel->onClose();
             world->setLoadingState(true);

@@ -31,19 +31,31 @@ bool onMainThread() {
 
 template <class Self>
 std::shared_ptr<Self> SessionBase<Self>::getInstance() {
-    if (!instance) instance = std::make_shared<Self>();
+    if (!instance) {
+        instance = std::make_shared<Self>();
+        // A session left open at exit (or one whose socket threads are still winding down) is
+        // stopped before static objects its threads use are destroyed.
+        engine::TcpSocket::atExit([] {
+            if (instance) instance->stopThreads();
+        });
+    }
     return instance;
 }
 
 template <class Self>
 SessionBase<Self>::~SessionBase() {
+    stopThreads();
+}
+
+template <class Self>
+void SessionBase<Self>::stopThreads() {
     ConnectionPtr conn;
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
         conn = current_;
     }
-    // At quit: a connector still in its name lookup or TCP connect is not waited for. Once its
-    // connect returns on the closed socket it touches nothing of the session.
+    // A connector still in its name lookup is not waited for. Once the lookup returns on the
+    // closed socket it touches nothing of the session.
     if (conn) {
         conn->close();
         conn->joinThreads(false);
@@ -99,11 +111,8 @@ void SessionBase<Self>::connect(const std::string& host, int32_t port) {
             ~Startup() { conn.finishStartup(); }
         } startup{*c};
         try {
-            c->inConnect = true;
             c->socket().connect(host, port, 0);   // the platform's own connect time-out
-            c->inConnect = false;
         } catch (const std::exception& e) {
-            c->inConnect = false;
             // Closed meanwhile: close() or the session's end may not have waited for this
             // thread, so nothing of the session is touched.
             if (!c->isOpen()) return;

@@ -91,6 +91,8 @@ private:
     void postToMain(const ConnectionPtr& conn, std::function<void()> fn);
     void runPosted();
     void reapRetired(bool wait);
+    // Closes the current connection without a callback and joins every thread it can.
+    void stopThreads();
 
     static inline std::shared_ptr<Self> instance;
 

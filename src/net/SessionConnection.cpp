@@ -55,7 +55,7 @@ bool SessionConnection::joinThreads(bool wait) {
         // Called once closed: the connector then starts no more threads, so these two are final.
         sender = std::move(sendThread);
         reader = std::move(readThread);
-        if (wait || !inConnect.load())
+        if (wait || !socket_->inNameLookup())
             connector = std::move(connectThread);
         else
             connectorLeft = connectThread.joinable();

@@ -24,7 +24,6 @@ public:
     engine::TcpSocket& socket() { return *socket_; }
     StreamKey key;
     std::atomic<int64_t> connectTime{0};   // when the socket opened
-    std::atomic<bool> inConnect{false};    // the connector is inside the TCP connect (name lookup included)
 
     bool isOpen() const { return open_.load(); }
     // Closes the socket and drops the key. True only for the one call that closed it.
@@ -42,8 +41,9 @@ public:
     bool startThread(engine::Thread SessionConnection::*slot, const std::string& name, std::function<void()> body);
     void setConnectThread(engine::Thread thread);
     // After close: joins the connection's threads (never the calling one). Without wait, a
-    // connector still inside the TCP connect (a slow name lookup) is left running and false is
-    // returned; the closed socket makes it end without starting anything.
+    // connector still in its name lookup (which a close cannot cut short) is left running and
+    // false is returned; the closed socket makes it end without starting or reading anything.
+    // A connector in the TCP handshake is waited for: the close aborts it at once.
     bool joinThreads(bool wait);
 
     engine::Thread connectThread, sendThread, readThread;

@@ -379,7 +379,7 @@ public:
     std::shared_ptr<SeedPlantNpc> seedPlant;   // the player's tree on this map, or none
     int32_t moveCounter = 0;
     static bool viewFlag;
-    int32_t summonMapId = 0, summonZoneId = 0, summonValue = 0, summonX = 0, summonY = 0;
+    int32_t summonMapId = 0, summonZoneId = 0, summonValue = 0, summonX = 0;   // its y is capCameraY
     bool summonVariant = false;   // the summon shows effect 25 instead of 17
     bool summonActive = false;
     // Raises summonActive and dims the world.
@@ -393,9 +393,6 @@ public:
     // --- the captcha ---
     static std::shared_ptr<Image> captchaPicture;   // the server's picture the figure carries
     static std::string captchaInput;                // the characters typed so far
-    static std::string captchaKeys;                 // the characters offered as keys
-    static std::vector<int32_t> captchaKeyState;    // one per key
-    std::shared_ptr<Command> defaultRightCommand;   // the right soft key restored when a captcha ends
     // --- end of the captcha ---
     // --- input ---
     int64_t lastFireTime = 0;

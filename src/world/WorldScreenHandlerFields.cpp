@@ -17,5 +17,3 @@ int8_t WorldScreen::meActive = 0;
 
 std::shared_ptr<Image> WorldScreen::captchaPicture;
 std::string WorldScreen::captchaInput;
-std::string WorldScreen::captchaKeys;
-std::vector<int32_t> WorldScreen::captchaKeyState;

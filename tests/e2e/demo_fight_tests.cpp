@@ -1,6 +1,7 @@
 // The stand-in world's answers to the hero's attacks, as bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/DemoCues.h"
@@ -80,6 +81,15 @@ TEST(DemoFightTest, TheDropLandsByTheMovingHeroAndGoesToWhoeverPicksItUp) {
     EXPECT_EQ(fight.drops(), std::vector<int16_t>{2});
 }
 
+TEST(DemoFightTest, AnArrivalFromATripGetsTheMapAgain) {
+    DemoFight fight({30});
+    EXPECT_TRUE(fight.answer(-105, {}, 0).empty()) << "no arrival set";
+    const Replies arrival{{-24, b(1) + b(2)}, {-5, b(3)}};
+    fight.setArrival(arrival);
+    EXPECT_EQ(fight.answer(-105, {}, 0), arrival);
+    EXPECT_EQ(fight.answer(-105, {}, 9000), arrival) << "every trip ends on the map";
+}
+
 TEST(DemoCuesTest, EachCueGoesOutOnceWhenItsTimeComes) {
     tsupport::DemoCues cues({{0, -42, b(1)}, {1500, -7, b(2)}, {1500, -7, b(3)}, {3000, -5, b(4)}});
     const Replies first{{-42, b(1)}};
@@ -90,6 +100,44 @@ TEST(DemoCuesTest, EachCueGoesOutOnceWhenItsTimeComes) {
     const Replies last{{-5, b(4)}};
     EXPECT_EQ(cues.due(99999), last);
     EXPECT_TRUE(cues.due(99999).empty());
+}
+
+TEST(DemoCuesTest, CuesAfterAMessageStartWithItsFirstSending) {
+    tsupport::DemoCues cues({});
+    cues.after(-12, {{9000, -105, b(6)}});
+    cues.after(-13, {{0, 38, b(1)}, {0, -5, b(2)}});
+    cues.follow({{-9, b(0)}}, 100);
+    EXPECT_TRUE(cues.due(99999).empty()) << "nothing waits for -9";
+    cues.follow({{-9, b(0)}, {-12, b(0)}}, 1000);
+    cues.follow({{-12, b(0)}}, 5000);   // a second fall starts nothing more
+    EXPECT_TRUE(cues.due(9999).empty());
+    const Replies trip{{-105, b(6)}};
+    EXPECT_EQ(cues.due(10000), trip);
+    cues.follow({{-13, b(0)}}, 12000);
+    const Replies back{{38, b(1)}, {-5, b(2)}};
+    EXPECT_EQ(cues.due(12000), back);
+    cues.follow({{-13, b(0)}}, 15000);
+    EXPECT_TRUE(cues.due(99999).empty());
+}
+
+TEST(DemoCuesTest, TheDemoScriptHasTheNoticeFernsLinesATwoPageSpeechAndACraft) {
+    int notices = 0, lines = 0;
+    for (const tsupport::DemoCue& c : tsupport::demoCues()) {
+        notices += c.command == -25;
+        lines += c.command == 44 && c.payload.size() > 6 && Bytes(c.payload.begin(), c.payload.begin() + 4) == int32(tsupport::kOtherId);
+    }
+    EXPECT_EQ(notices, 0) << "the notice comes with the walker's return";
+    EXPECT_GT(lines, 10);
+    // the elder speaks two pages, then its face; the visitor comes by craft near the top
+    const std::vector<tsupport::DemoCue> back = tsupport::returnCues(97, 5, 6);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].command, -25);
+    const Bytes& speech = back[1].payload;
+    EXPECT_EQ(std::count(speech.begin(), speech.end(), '\n'), 1);
+    EXPECT_EQ(Bytes(speech.end() - 2, speech.end()), int16(97));
+    const Bytes& visitor = back[2].payload;
+    EXPECT_EQ(visitor.size(), tsupport::fernRecord().size());
+    EXPECT_EQ(visitor[visitor.size() - 6], 1) << "fly-in mode 1";
 }
 
 }  // namespace

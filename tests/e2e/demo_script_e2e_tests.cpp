@@ -12,6 +12,8 @@
 #include "engine/Texture.h"
 #include "support/DemoArt.h"
 #include "support/DemoCues.h"
+#include "support/DemoTree.h"
+#include "support/DemoTreeArt.h"
 #include "support/Harness.h"
 #include "support/WorldRoad.h"
 
@@ -79,11 +81,39 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     // (the shirt covers much of the trousers in some frames)
     for (const auto& p : parts) EXPECT_GT(countNear(frame, p.rgb), 60) << p.what << "\n" << output;
 
-    // The second player, in its own clothes, walking nearby.
+    // The second player, in its own clothes, walking nearby and talking.
     EXPECT_GT(countNear(frame, art::kOtherBodyRgb), 60) << "the second player's shirt\n" << output;
     EXPECT_NE(output.find("answer -5 [50] 00 00 07 D2"), std::string::npos) << output;
-    // The pearl the walker dropped has flown to the hero.
-    EXPECT_EQ(countNear(frame, art::kPearlRgb), 0) << output;
+    EXPECT_NE(output.find("answer 44 [26] 00 00 07 D2 00 14 4E 69 63 65"), std::string::npos) << "Fern's line\n" << output;
+
+    // With the walker's return a notice goes to the message box and the elder speaks from off
+    // the map: its white popup, two pages, so a next-page button.
+    EXPECT_NE(output.find("answer -25 [32] 00 1E 57 65 6C 63 6F 6D 65"), std::string::npos) << output;
+    EXPECT_NE(output.find("answer 38 ["), std::string::npos) << output;
+    EXPECT_GT(countNear(frame, 0xFFFFFF), 4000) << "the elder's popup\n" << output;
+    // and a visitor comes down by craft, high up still at the run's end.
+    EXPECT_NE(output.find("answer -5 [50] 00 00 07 D3"), std::string::npos) << output;
+    EXPECT_GT(countNear(frame, art::kCraftRgb), 300) << "the visitor's craft\n" << output;
+    // Leaves fall over the map (the fog band is see-through: its picture is on the log's count).
+    EXPECT_GT(countNear(frame, art::kLeafRgb), 30) << "the falling leaves\n" << output;
+    // The trip comes later than the run's end.
+    EXPECT_EQ(output.find("answer -105 ["), std::string::npos) << output;
+    // The pearl the walker dropped has flown to the hero (unless the hero, fighting on by itself,
+    // felled the walker again after its return, and the second pearl lies there).
+    if (output.find("answer -12 [19] 00 00 00 00 1E 00 01 00 02 ") == std::string::npos) {
+        EXPECT_EQ(countNear(frame, art::kPearlRgb), 0) << output;
+    }
+
+    // The pea tree beside the hero's start: it asked for its state as the map loaded and shows
+    // the 3 peas of the answer (a pea is 32 logical pixels, 128 at zoom 2). The see-through fog
+    // band drifts over the lower spots and the visitor's craft may pass in front, so only the two
+    // upper peas are sure to be whole; a run slower than the tree's 20 seconds may have grown more.
+    EXPECT_NE(output.find("frame -34 [1] 02"), std::string::npos) << output;
+    EXPECT_NE(output.find("answer -34 [40] 00 02 58"), std::string::npos) << output;
+    EXPECT_GT(countNear(frame, art::kTreeCrownRgb), 1000) << "the tree\n" << output;
+    const int peaPixels = countNear(frame, art::kPeaRgb);
+    EXPECT_GE(peaPixels, 2 * 128) << output;
+    EXPECT_LE(peaPixels, tsupport::DemoTree::kMaxPeas * 128) << output;
 
     // The hero's hit-point bar, 66 logical pixels at full, from (83, 5) at zoom 2: filled to what
     // the walker's blows back left of the hit points sent (the last blow may not have landed when

@@ -231,4 +231,38 @@ TEST(DrawBlitterTest, ThePainterGivesSdlsPixels) {
     }
 }
 
+// A window's own surface drawn in software is often XRGB: the blitter writes it as well, with
+// the colours of an ARGB frame.
+TEST(DrawBlitterTest, AWindowLayoutFrameTakesTheSameCopies) {
+    std::vector<Rgba8> soft;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            soft.push_back({static_cast<uint8_t>(20 + 25 * x), static_cast<uint8_t>(200 - 20 * y), 90,
+                            static_cast<uint8_t>(30 + 30 * ((x + y) % 8))});
+    const auto softTex = tsupport::texture(8, 6, soft);
+    auto argb = makeOffscreenPainter(40, 30);
+    auto xrgb = makeOffscreenPainter(40, 30, true);
+    EXPECT_TRUE(drawsWithOwnBlitter(*argb));
+    EXPECT_TRUE(drawsWithOwnBlitter(*xrgb));
+    FrameImage frames[2];
+    Painter* painters[2] = {argb.get(), xrgb.get()};
+    for (int i = 0; i < 2; ++i) {
+        Painter& p = *painters[i];
+        p.beginFrame({0.2f, 0.3f, 0.4f, 1});
+        p.drawTexture({1, 2, 8, 6}, *softTex);
+        p.drawTexture({30, 2, -16, 12}, *softTex);
+        p.setColor({0.8f, 0.3f, 1, 0.6f});
+        p.drawTexture({-5, 14, 19, 23}, *softTex);
+        p.endFrame();
+        frames[i] = readOffscreen(p);
+    }
+    ASSERT_EQ(frames[0].pixels.size(), frames[1].pixels.size());
+    for (size_t k = 0; k < frames[0].pixels.size(); ++k) {
+        const Rgba8 a = frames[0].pixels[k], b = frames[1].pixels[k];
+        ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && b.a == 255) << "pixel " << k;
+    }
+    setOwnBlitter(*xrgb, false);
+    EXPECT_FALSE(drawsWithOwnBlitter(*xrgb));
+}
+
 }  // namespace

@@ -25,10 +25,10 @@ protected:
         CaptchaPanel::reset();
         WorldScreen::captchaPicture = nullptr;
         WorldScreen::captchaInput.clear();
-        WorldScreen::captchaKeys.clear();
-        WorldScreen::captchaKeyState.clear();
+        world->captchaLetters.clear();
+        world->captchaHighlight.clear();
         own = std::make_shared<Command>();
-        world->defaultRightCommand = own;
+        world->cmdFocus = own;
         world->right = own;
     }
     void TearDown() override {
@@ -53,8 +53,8 @@ TEST_F(CaptchaMessagesTest, ShowStoresThePictureAndKeysAndHidesTheRightKey) {
         ASSERT_TRUE(WorldScreen::captchaPicture) << keys;
         EXPECT_EQ(WorldScreen::captchaPicture->getWidth(), 3);
         EXPECT_EQ(WorldScreen::captchaInput, "-----");
-        EXPECT_EQ(WorldScreen::captchaKeys, keys);
-        EXPECT_EQ(WorldScreen::captchaKeyState, std::vector<int32_t>(keys.size(), 0));
+        EXPECT_EQ(world->captchaLetters, keys);
+        EXPECT_EQ(world->captchaHighlight, std::vector<int32_t>(keys.size(), 0));
         EXPECT_TRUE(world->heldMonster);
         EXPECT_EQ(world->right, nullptr);
     }

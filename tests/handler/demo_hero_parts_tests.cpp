@@ -64,7 +64,9 @@ TEST_F(DemoHeroPartsTest, EveryPartFrameIsAPictureOfItsOwnOnTheSheet) {
                  {art::kBodyPart, PartFrameList::kBody, art::kBodyRgb},
                  {art::kLegPart, PartFrameList::kLeg, art::kLegRgb},
                  {art::kOtherBodyPart, PartFrameList::kBody, art::kOtherBodyRgb},
-                 {art::kOtherLegPart, PartFrameList::kLeg, art::kOtherLegRgb}};
+                 {art::kOtherLegPart, PartFrameList::kLeg, art::kOtherLegRgb},
+                 {art::kVisitorBodyPart, PartFrameList::kBody, art::kVisitorBodyRgb},
+                 {art::kVisitorLegPart, PartFrameList::kLeg, art::kVisitorLegRgb}};
     ASSERT_EQ(WorldScreen::partFrameLists.size(), std::size(parts));
     for (const auto& part : parts) {
         SCOPED_TRACE(part.id);
@@ -88,12 +90,18 @@ TEST_F(DemoHeroPartsTest, EveryPartFrameIsAPictureOfItsOwnOnTheSheet) {
             EXPECT_GT(own, p.size() / 2) << "image " << frame->imageId;
         }
     }
-    // The dropped pearl's icon follows the frames, a picture of its own colour.
-    ASSERT_EQ(regions.size(), static_cast<size_t>(art::kPearlIcon) + 1);
-    size_t pearl = 0;
-    for (uint32_t v : pixels(regions.back()))
-        pearl += tsupport::nearRgb({uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), 255}, art::kPearlRgb);
-    EXPECT_GT(pearl, 100u);
+    // The dropped pearl's icon and the elder's face follow the frames, pictures of their own colours.
+    ASSERT_EQ(regions.size(), static_cast<size_t>(art::kNpcFaceIcon) + 1);
+    const struct {
+        int16_t icon;
+        uint32_t rgb;
+    } icons[] = {{art::kPearlIcon, art::kPearlRgb}, {art::kNpcFaceIcon, art::kNpcFaceRgb}};
+    for (const auto& icon : icons) {
+        size_t own = 0;
+        for (uint32_t v : pixels(regions[static_cast<size_t>(icon.icon)]))
+            own += tsupport::nearRgb({uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), 255}, icon.rgb);
+        EXPECT_GT(own, 100u) << "icon " << icon.icon;
+    }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "hero_fixture.h"
+#include "screens/ButtonPanelScreen.h"
 #include "screens/RadarScreen.h"
+#include "world/objects/CharEffectState.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
 #include "world/objects/items/ItemInstance.h"
@@ -64,8 +66,11 @@ protected:
         RadarScreen::allEntries.removeAllElements();
         RadarScreen::equippedEntries.removeAllElements();
         RadarScreen::collectedCount = RadarScreen::totalCount = 0;
+        ButtonPanelScreen::instance = nullptr;
+        GameCanvas::currentScreen = nullptr;
         Monster::templates.clear();
     }
+    static bool radarShown() { return RadarScreen::instance && GameCanvas::currentScreen == RadarScreen::instance; }
 
     void TearDown() override {
         GameCanvas::panel2 = nullptr;
@@ -143,8 +148,7 @@ TEST_F(ItemPanelTest, EdgeCasesOfTheItemCommands) {
          }},
         {"a card list of no cards opens the screen with none", [] {}, 127, Payload().byte(0).shortv(0).bytes(),
          [this] {
-             EXPECT_EQ(count("RadarScreen.open"), 1);
-             EXPECT_EQ(count("RadarScreen.switchToMe"), 1);
+             EXPECT_TRUE(radarShown());
              EXPECT_EQ(RadarScreen::allEntries.size(), 0);
              EXPECT_EQ(RadarScreen::totalCount, 0);
          }},
@@ -450,7 +454,7 @@ TEST_F(RadarTest, FullListBuildsTheCardsInOrderAndOpensTheScreen) {
     EXPECT_EQ(ids(RadarScreen::equippedEntries), (std::vector<int32_t>{40, 42}));
     EXPECT_EQ(RadarScreen::collectedCount, 2);
     EXPECT_EQ(RadarScreen::totalCount, 3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"RadarScreen.open", "RadarScreen.switchToMe"}));
+    EXPECT_TRUE(radarShown());
 
     const auto card = [](int32_t i) { return RadarScreen::allEntries.elementAt(i); };
     for (int32_t i = 0; i < 3; ++i) {
@@ -498,11 +502,10 @@ TEST_F(RadarTest, FullListEdges) {
         {"another sub-command", Payload().byte(4).shortv(0).bytes(), false, 0},
     };
     for (const Case& c : cases) {
-        calls.clear();
+        GameCanvas::currentScreen = nullptr;
         RadarScreen::allEntries.removeAllElements();
         dispatch(127, c.payload);
-        EXPECT_EQ(count("RadarScreen.open"), c.opened ? 1 : 0) << c.what;
-        EXPECT_EQ(count("RadarScreen.switchToMe"), c.opened ? 1 : 0) << c.what;
+        EXPECT_EQ(radarShown(), c.opened) << c.what;
         EXPECT_EQ(RadarScreen::allEntries.size(), c.cards) << c.what;
     }
 }
@@ -539,25 +542,27 @@ TEST_F(RadarTest, SingleCardUpdatesFindTheirCardById) {
 
 TEST_F(ItemPanelTest, LuckyPickDrawAndPrizes) {
     dispatch(-127, Payload().byte(0).byte(2).shortv(501).shortv(502).byte(200).intv(1000).shortv(77).bytes());
-    const std::vector<std::any>* draw = argsOf("ButtonPanelScreen.showButtons");
+    const std::shared_ptr<ButtonPanelScreen> draw = ButtonPanelScreen::instance;
     ASSERT_TRUE(draw);
-    EXPECT_EQ(std::any_cast<std::vector<int16_t>>(draw->at(0)), (std::vector<int16_t>{501, 502}));
-    EXPECT_EQ(std::any_cast<int32_t>(draw->at(1)), 200);
-    EXPECT_EQ(std::any_cast<int32_t>(draw->at(2)), 1000);
-    EXPECT_EQ(std::any_cast<int16_t>(draw->at(3)), 77);
+    ASSERT_EQ(draw->items.size(), 2u);
+    EXPECT_EQ(draw->items[0]->iconId, 501);
+    EXPECT_EQ(draw->items[1]->iconId, 502);
+    EXPECT_EQ(static_cast<uint8_t>(draw->currency), 200);
+    EXPECT_EQ(draw->price, 1000);
+    EXPECT_EQ(draw->ticketItemId, 77);
+    EXPECT_EQ(GameCanvas::currentScreen, draw);
 
     dispatch(-127, Payload().byte(1).byte(3).shortv(9).shortv(8).shortv(7).bytes());
-    const std::vector<std::any>* prizes = argsOf("ButtonPanelScreen.setItemsMode3");
-    ASSERT_TRUE(prizes);
-    EXPECT_EQ(std::any_cast<std::vector<int16_t>>(prizes->at(0)), (std::vector<int16_t>{9, 8, 7}));
+    EXPECT_EQ(draw->prizes, (std::vector<int16_t>{9, 8, 7}));
+    EXPECT_EQ(draw->state, 3);
 
-    calls.clear();
     for (const Bytes& p : {Payload().byte(0).byte(-1).shortv(1).byte(0).intv(0).shortv(0).bytes(),
                            Payload().byte(1).byte(-2).bytes(), Payload().byte(1).byte(30).shortv(1).bytes(),
                            Payload().byte(0).byte(1).shortv(1).byte(0).intv(0).bytes(),
                            Payload().byte(2).byte(0).bytes()})
         dispatch(-127, p);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(draw->items.size(), 2u);
+    EXPECT_EQ(draw->prizes, (std::vector<int16_t>{9, 8, 7}));
 }
 
 }  // namespace

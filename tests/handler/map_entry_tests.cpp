@@ -139,7 +139,7 @@ TEST_F(MapEntryTest, TheSummonCreatureShowsOnItsMap) {
         world->summonMapId = c.mapId;
         world->summonZoneId = c.zone;
         world->summonX = 11;
-        world->summonY = 22;
+        world->capCameraY = 22;
         GraphicsContext::zoomLevel = c.zoom;
         enter(0);
         // the summon shows as effect 17; both dim the world

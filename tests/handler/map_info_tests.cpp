@@ -187,6 +187,16 @@ TEST_F(MapInfoTest, NpcsAreLoweredAndTheTreeAsksForItsState) {
     EXPECT_EQ(sentCount(-34), 1);
 }
 
+TEST_F(MapInfoTest, AReplacedMapsTreeIsFreed) {
+    MapInfo info;
+    info.npcs = {NpcEntry{4, 70, 80}};
+    mapInfo(info);
+    const std::weak_ptr<SeedPlantNpc> tree = world->seedPlant;
+    ASSERT_FALSE(tree.expired());
+    mapInfo(MapInfo{});
+    EXPECT_TRUE(tree.expired());
+}
+
 TEST_F(MapInfoTest, ItemsKeepTheFirstOfAnIdAndReadTheOwnersExtra) {
     MapInfo info;
     // -2's extra short sits between the first and the next item.
@@ -375,6 +385,28 @@ TEST_F(MapInfoTest, MapEffects) {
         EXPECT_EQ(e->mode, c.mode) << c.value;
         EXPECT_EQ(e->loopStart, c.first) << c.value;
         EXPECT_EQ(e->loopEnd, c.last) << c.value;
+    }
+}
+
+// Each number as a whole decimal: signs and leading blanks as std::stol takes them, anything
+// else in a piece (or an empty piece, or a number past 32 bits) refuses the effect.
+TEST_F(MapInfoTest, MapEffectNumbers) {
+    GamePanel::graphicsLevel = 0;
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"12.1.100.200", true},  {"+12.1.-100. 200", true}, {"12.1.100", false},      {"12..100.200", false},
+        {"12.1.100.200.", false}, {".12.1.100.200", false}, {"12.1.100.2x", false},    {"12.1.100.200 ", false},
+        {"12.1.2147483648.5", false}, {"12.1.-2147483648.5", true}, {"12.1.99999999999.5", false}, {"", false},
+    };
+    for (const auto& [value, placed] : cases) {
+        EffectTable::effects.removeAllElements();
+        if (placed) {
+            GameMessageHandler::addMapEffect("eff", value);
+            ASSERT_EQ(EffectTable::effects.size(), 1) << value;
+            EXPECT_EQ(EffectTable::effects.elementAt(0)->id, 12) << value;
+        } else {
+            EXPECT_ANY_THROW(GameMessageHandler::addMapEffect("eff", value)) << value;
+            EXPECT_EQ(EffectTable::effects.size(), 0) << value;
+        }
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(TeleportTest, SummonEventStart) {
         EXPECT_EQ(world->summonZoneId, c.zoneId) << c.what;
         EXPECT_EQ(world->summonValue, 9) << c.what;
         EXPECT_EQ(world->summonX, 120) << c.what;
-        EXPECT_EQ(world->summonY, 130) << c.what;
+        EXPECT_EQ(world->capCameraY, 130) << c.what;
         EXPECT_TRUE(world->summonVariant) << c.what;
         EXPECT_EQ(world->summonActive, c.active) << c.what;
         EXPECT_EQ(calls.size(), c.charId == 1000 ? 1u : 0u) << c.what;

@@ -651,6 +651,28 @@ TEST_F(CharPaintTest, HpBarRows) {
     }
 }
 
+// The bar over a clan mate comes from the image the class set-up loads, on a map where no
+// monster was ever made.
+TEST_F(CharPaintTest, TheClanMatesBarShowsOnAMapWithoutMonsters) {
+    tsupport::writePng(resources.path(), "res/x1/mainImage/myTexture2dmobHP", 9, 60,
+                       tsupport::makePixels(9, 60, [](int, int) { return tsupport::rgb(0x20C040); }));
+    Monster::hpBarImage = nullptr;
+    Monster::loadImages();
+    ASSERT_TRUE(Monster::hpBarImage);
+    ASSERT_EQ(WorldScreen::monsterList.size(), 0);
+    hero->clan = std::make_shared<InfoRecord>();
+    hero->clan->clanId = 9;
+    c->clanId = 9;
+    c->showName = true;
+    c->hp = c->maxHp = 100;
+    painter.clearRecords();
+    c->paintName(g);
+    const uint64_t bar = Monster::hpBarImage->texture->id();
+    const std::vector<engine::PaintRecord> recs = painter.of(engine::PaintRecord::Kind::Texture);
+    EXPECT_EQ(std::count_if(recs.begin(), recs.end(), [&](const engine::PaintRecord& r) { return r.textureId == bar; }), 1);
+    Monster::hpBarImage = nullptr;
+}
+
 class CharNameTest : public CharPaintTest {
 protected:
     void SetUp() override {

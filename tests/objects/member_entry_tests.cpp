@@ -12,7 +12,7 @@
 #include "ui/ChatPopup.h"
 #include "ui/UiText.h"
 #include "world/objects/SpotRecord.h"
-#include "world/objects/items/CardSeams.h"
+#include "screens/RadarScreen.h"
 #include "world/objects/items/ItemOption.h"
 #include "world/objects/items/ItemOptionTemplate.h"
 #include "world/objects/items/MemberEntry.h"
@@ -37,7 +37,7 @@ protected:
         UiText::unlock = savedUnlock;
         UiText::equip = savedEquip;
         WorldScreen::itemOptionTemplates.clear();
-        RadarScreenSeam::sparkleFrames = nullptr;
+        RadarScreen::sparkleFrames = nullptr;
         ObjectsTest::TearDown();
     }
     static std::shared_ptr<ItemOption> option(int32_t templateId, int32_t param, int8_t level) {
@@ -162,7 +162,7 @@ TEST_F(MemberEntryTest, AMonsterCardAsksForMissingDataAtMostEvery1500Ms) {
 
 TEST_F(MemberEntryTest, ACompleteCardSparklesUntilEachSparkleHasRunItsFrames) {
     auto strip = std::make_shared<FrameStrip>(Image::createImage(8, 24), 8, 8);   // 3 frames
-    RadarScreenSeam::sparkleFrames = [strip] { return strip; };
+    RadarScreen::sparkleFrames = strip;
     struct Row {
         const char* name;
         int8_t amount, maxAmount;

@@ -1,5 +1,6 @@
 #include "support/DemoArt.h"
 
+#include <cstdlib>
 #include <functional>
 
 #include "device/ByteWriter.h"
@@ -26,6 +27,8 @@ constexpr Part kParts[] = {
     {kLegPart, 2, 14, 14, 10, kLegRgb},
     {kOtherBodyPart, 1, 17, 16, 12, kOtherBodyRgb},
     {kOtherLegPart, 2, 14, 14, 10, kOtherLegRgb},
+    {kVisitorBodyPart, 1, 17, 16, 12, kVisitorBodyRgb},
+    {kVisitorLegPart, 2, 14, 14, 10, kVisitorLegRgb},
 };
 
 // The first image id of a part: the parts' frames are numbered one after another.
@@ -44,8 +47,9 @@ constexpr int partImages() {
     return n;
 }
 static_assert(partImages() == kPearlIcon, "the pearl follows the parts' frames");
-constexpr int kPearlSide = 10;
-constexpr int imageCount() { return partImages() + 1; }
+static_assert(kNpcFaceIcon == kPearlIcon + 1, "the face follows the pearl");
+constexpr int kPearlSide = 10, kFaceSide = 18;
+constexpr int imageCount() { return partImages() + 2; }
 
 uint8_t channel(uint32_t c, int shift) { return static_cast<uint8_t>((c >> shift) & 0xFF); }
 engine::Rgba8 rgba(uint32_t c, uint8_t alpha) { return {channel(c, 16), channel(c, 8), channel(c, 0), alpha}; }
@@ -223,10 +227,95 @@ std::vector<int8_t> imageRegions() {
     w.writeShort((kPearlIcon / kCellsPerRow) * kCellH);
     w.writeShort(kPearlSide);
     w.writeShort(kPearlSide);
+    w.writeByte(0);
+    w.writeShort((kNpcFaceIcon % kCellsPerRow) * kCellW);
+    w.writeShort((kNpcFaceIcon / kCellsPerRow) * kCellH);
+    w.writeShort(kFaceSide);
+    w.writeShort(kFaceSide);
     return w.getData();
 }
 
+namespace {
+
+// The weather the demo map asks for: a strip of four leaf frames turning as they fall, and the
+// fog band, tiled every 287 pixels and kept thin so it hides little of what it crosses.
+void writeWeatherArt(const std::string& root) {
+    constexpr int kLeaf = 6;
+    draw(root, "bg/lacay", kLeaf, 4 * kLeaf, [](int x, int y) {
+        const int frame = y / kLeaf, cy = y % kLeaf;
+        // a diamond, turned wide and narrow in turn; the last frame shows its stem
+        const int half = frame % 2 ? 1 : 2, dx = x < kLeaf / 2 ? kLeaf / 2 - 1 - x : x - kLeaf / 2;
+        const int dy = cy < kLeaf / 2 ? kLeaf / 2 - 1 - cy : cy - kLeaf / 2;
+        if (dx * half + dy * (3 - half) > 4) return engine::Rgba8{0, 0, 0, 0};
+        return rgba(frame == 3 && dx == 0 ? kStripeRgb : kLeafRgb, 255);
+    });
+    // Rain, which some backdrops roll for: a drop behind and one in front, slanting with the
+    // wind, and a splash of two frames.
+    const auto drop = [](uint32_t rgb) {
+        return [rgb](int x, int y) { return x == 3 - y / 3 ? rgba(rgb, 200) : engine::Rgba8{0, 0, 0, 0}; };
+    };
+    draw(root, "bg/mua1", 4, 12, drop(0xC0DCF8));
+    draw(root, "bg/mua2", 4, 12, drop(0x80A0C0));
+    draw(root, "bg/mua", 13, 20, [](int x, int y) {
+        const int cy = y % 10, spread = y < 10 ? 3 : 6;
+        const bool on = cy == 9 - (std::abs(x - 6) * 3) / spread && std::abs(x - 6) <= spread;
+        return on ? rgba(0xC0DCF8, 220) : engine::Rgba8{0, 0, 0, 0};
+    });
+    // painted at its texture's size, so the texture itself is 287 wide
+    constexpr int kFogW = 287, kFogH = 6;
+    writePng(root, "res/x2/bg/fog0", kFogW, kFogH, makePixels(kFogW, kFogH, [](int x, int y) {
+                 const bool wisp = (x / 17 + y / 2) % 4 != 0;
+                 return wisp ? rgba(kFogRgb, 110) : engine::Rgba8{0, 0, 0, 0};
+             }));
+}
+
+// The layered backdrops: the world's type 0 and the types the menu picks from (1 to 4, 7, 8).
+// A type's layers run "bg/b<type>0" (nearest) to "b<type><n-1>" (farthest): the far mountains
+// under the sky (its top pixel is the sky's colour), then rows of hills, each see-through above
+// its ridge; the layers' top and bottom colours fill around them. Then the suns and the tree
+// the loaders ask for.
+void writeBackdropArt(const std::string& root) {
+    constexpr int kW = 160;
+    const struct {
+        int h, period, rise;
+        uint32_t rgb;
+    } hills[] = {{100, 32, 8, kNearestHillRgb}, {90, 53, 10, kNearHillRgb}, {80, 80, 14, kHillRgb},
+                 {80, 64, 12, 0x5AA07E}};
+    const struct {
+        int type, layers;
+    } types[] = {{0, 4}, {1, 4}, {2, 5}, {3, 3}, {4, 4}, {7, 4}, {8, 4}};
+    for (const auto& t : types) {
+        const std::string base = "bg/b" + std::to_string(t.type);
+        for (int k = 0; k + 1 < t.layers; ++k) {
+            const auto& hill = hills[k];
+            draw(root, base + std::to_string(k), kW, hill.h, [&hill](int x, int y) {
+                const int u = x % hill.period, half = hill.period / 2;
+                const int d = u < half ? half - u : u - half;   // round-topped hills
+                const int ridge = hill.rise * d * d / (half * half);
+                return y < ridge ? engine::Rgba8{0, 0, 0, 0} : rgba(hill.rgb, 255);
+            });
+        }
+        draw(root, base + std::to_string(t.layers - 1), kW, 90, [](int x, int y) {
+            const int peak = 20 + std::abs((x % 40) - 20);   // sharp peaks every 40
+            return rgba(y < peak ? kSkyRgb : kMountainRgb, 255);
+        });
+    }
+    for (const char* sun : {"bg/sun0", "bg/sun2", "bg/sun3", "bg/sun9"}) disc(root, sun, 28, 28, 0xF8E8A0, 0xE0B040);
+    // the tall tree by the third layer of map 1, tiled from top to bottom: a trunk with a leafy
+    // bough to each side in turn
+    draw(root, "bg/caycot", 30, 40, [](int x, int y) {
+        if (x >= 13 && x < 17) return rgba(0x6B4A2A, 255);
+        const int cx = y < 20 ? 7 : 22, cy = y < 20 ? 10 : 30, dx = x - cx, dy = y - cy;
+        if (dx * dx + dy * dy * 2 <= 7 * 7 * 2) return rgba(0x2E6B2E, 255);
+        return engine::Rgba8{0, 0, 0, 0};
+    });
+}
+
+}  // namespace
+
 void writeDemoArt(const std::string& root) {
+    writeWeatherArt(root);
+    writeBackdropArt(root);
     for (const Box& b : kBoxes) box(root, b.rel, b.w, b.h, b.fill, b.edge);
     for (const Disc& d : kDiscs) disc(root, d.rel, d.w, d.h, d.fill, d.edge, d.alpha);
     // Sky light and the dimming cover are see-through.
@@ -241,6 +330,20 @@ void writeDemoArt(const std::string& root) {
         disc(root, "effectdata/blue/" + std::to_string(i), 12 + 2 * i, 12 + 2 * i, 0x4080F0, 0xC0E0FF, 220);
         disc(root, "effectdata/violet/" + std::to_string(i), 12 + 2 * i, 12 + 2 * i, 0x9040E0, 0xE0C0FF, 220);
     }
+    // Craft: a hull with a window for the rider's head, pointing left (the game mirrors it).
+    for (int kind = 1; kind <= 3; ++kind) {
+        draw(root, "mainImage/myTexture2dmaybay" + std::to_string(kind), 40, 28, [](int x, int y) {
+            const bool hull = y >= 10 && (x >= 4 || y >= 14);
+            const bool window = y < 10 && x >= 10 && x < 30;
+            if (!hull && !window) return engine::Rgba8{0, 0, 0, 0};
+            const bool edge = x == 0 || y == 0 || x == 39 || y == 27 || (window && (x == 10 || x == 29));
+            if (window && !edge) return rgba(0xC8E8F8, 120);
+            return rgba(edge ? kStripeRgb : kCraftRgb, 255);
+        });
+    }
+    // The travel screen's ship (72 x 95, drawn turned) and submarine (144 x 79).
+    box(root, "mainImage/myTexture2dfutherShip", 72, 95, kShipRgb, 0x404858);
+    box(root, "mainImage/taungam", 144, 79, kSubmarineRgb, 0x604010);
     // Sheet 0: the hero's part frames, one cell each, an outlined shape with a stripe whose place
     // is the frame's number.
     const int rows = (imageCount() + kCellsPerRow - 1) / kCellsPerRow;
@@ -262,6 +365,12 @@ void writeDemoArt(const std::string& root) {
             const int dx = 2 * cx + 1 - kPearlSide, dy = 2 * cy + 1 - kPearlSide;
             const int d = dx * dx + dy * dy, r = kPearlSide * kPearlSide;
             if (d <= r) return rgba(d > r * 6 / 10 ? kStripeRgb : kPearlRgb, 255);
+        }
+        // the elder's face: an outlined square with two eyes
+        if (cell == kNpcFaceIcon && cx < kFaceSide && cy < kFaceSide) {
+            const bool edge = cx == 0 || cy == 0 || cx == kFaceSide - 1 || cy == kFaceSide - 1;
+            const bool eye = cy == 6 && (cx == 5 || cx == 12);
+            return rgba(edge || eye ? kStripeRgb : kNpcFaceRgb, 255);
         }
         return engine::Rgba8{0, 0, 0, 0};
     });

@@ -4,6 +4,7 @@
 // (the message's command and payload as the client's handler reads it). Header only, so the
 // stand-in server builds without GoogleTest.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,33 @@ inline constexpr int16_t kOtherHead = 0, kOtherBody = 3, kOtherLeg = 4;
 inline constexpr int16_t kOtherLeftX = 330, kOtherRightX = 430, kOtherY = 264;
 inline constexpr int64_t kOtherStepMs = 1500;
 inline constexpr int kOtherSteps = 400;
+// Now and then the second player says a line over its head.
+inline constexpr int64_t kOtherSayMs = 7000;
+inline constexpr int kOtherLines = 90;
+
+// The elder: the map data's one NPC template, who speaks from off the map with its own face.
+inline constexpr int16_t kElderTemplate = 0;
+inline constexpr const char* kElderName = "Elder Moss";
+inline constexpr const char* kWelcome = "Welcome to the stand-in world!";
+// The visitor, who comes down in a small craft from the top of the map.
+inline constexpr int32_t kVisitorId = 2003;
+inline constexpr int16_t kVisitorX = 150, kVisitorY = 5;
+// The trip: a spaceship ride of kTripSeconds a while after the walker first falls.
+inline constexpr int64_t kTripAfterFallMs = 9000;
+inline constexpr int16_t kTripSeconds = 6;
+
+// -5: a character record of the second player's kind: level 3, of no clan, race 0, 150 of 150
+// hit points, no bag, at (x, y), no effects; then how it comes (0 walking in, 1 by craft), no
+// transformation, no mount, no flags.
+inline Bytes otherPlayer(int32_t id, const std::string& name, int16_t body, int16_t leg, int16_t x, int16_t y,
+                         int8_t flyIn) {
+    const auto b = [](int32_t v) { return Bytes{static_cast<int8_t>(v)}; };
+    return int32(id) + int32(-1) + b(3) + b(0) + b(0) + b(0) + b(0) + int16(kOtherHead) + utf(name) + int32(150) +
+           int32(150) + int16(body) + int16(leg) + b(-1) + b(0) + int16(x) + int16(y) + int16(0) + int16(0) + b(0) +
+           b(flyIn) + b(0) + int16(-1) + b(0) + b(0);
+}
+// The second player "Fern" at the left end of its walk.
+inline Bytes fernRecord() { return otherPlayer(kOtherId, "Fern", kOtherBody, kOtherLeg, kOtherLeftX, kOtherY, 0); }
 
 inline std::vector<DemoCue> demoCues() {
     const auto b = [](int32_t v) { return Bytes{static_cast<int8_t>(v)}; };
@@ -35,26 +63,59 @@ inline std::vector<DemoCue> demoCues() {
     const Bytes points = int32(kDemoHeroHp) + int32(kDemoHeroKi) + int32(30) + int32(kDemoHeroHp) +
                          int32(kDemoHeroKi) + int32(kDemoHeroHp) + int32(kDemoHeroKi) + b(5) + b(1) + b(1) + b(1) +
                          int32(30) + int32(5) + b(1) + int32(0) + int32(0) + int16(1) + int16(5) + b(1);
-    // -5: the second player "Fern", level 3, of no clan, race 0, 150 of 150 hit points, no bag,
-    // standing at the left place; no effects, no craft, no mount, no flags.
-    const Bytes fern = int32(kOtherId) + int32(-1) + b(3) + b(0) + b(0) + b(0) + b(0) + int16(kOtherHead) +
-                       utf("Fern") + int32(150) + int32(150) + int16(kOtherBody) + int16(kOtherLeg) + b(-1) + b(0) +
-                       int16(kOtherLeftX) + int16(kOtherY) + int16(0) + int16(0) + b(0) + b(0) + b(0) + int16(-1) +
-                       b(0) + b(0);
     std::vector<DemoCue> cues{
         {0, -42, points},
-        {0, -5, fern},
+        {0, -5, fernRecord()},
     };
     // -7: Fern walks back and forth.
     for (int k = 1; k <= kOtherSteps; ++k)
         cues.push_back({k * kOtherStepMs, -7, int32(kOtherId) + int16(k % 2 ? kOtherRightX : kOtherLeftX) + int16(kOtherY)});
+    // 44: and talks now and then.
+    static const char* const lines[] = {"Nice day for a walk.", "Mind the slug!", "That moth never lands."};
+    for (int k = 0; k < kOtherLines; ++k)
+        cues.push_back({2000 + k * kOtherSayMs, 44, int32(kOtherId) + utf(lines[k % 3])});
     return cues;
 }
+
+// Sent once the walker first comes back: a line in the message box (-25), the elder's two pages
+// (38, from off the map, with its face) and a visitor coming down by craft (-5 with fly-in mode
+// 1 near the top of the map).
+inline std::vector<DemoCue> returnCues(int16_t faceIcon, int16_t visitorBody, int16_t visitorLeg) {
+    const Bytes speech = int16(kElderTemplate) +
+                         utf(std::string("The slug is back already.\n") + "It always comes back. Press Enter to close.") +
+                         int16(faceIcon);
+    return {{0, -25, utf(kWelcome)},
+            {0, 38, speech},
+            {0, -5, otherPlayer(kVisitorId, "Wren", visitorBody, visitorLeg, kVisitorX, kVisitorY, 1)}};
+}
+// Sent a while after the walker first falls: -105, a spaceship trip (vehicle 0).
+inline std::vector<DemoCue> tripCues() { return {{kTripAfterFallMs, -105, int16(kTripSeconds) + Bytes{0}}}; }
 
 // Hands out the cues as their time comes, each once.
 class DemoCues {
 public:
     explicit DemoCues(std::vector<DemoCue> cues) : cues_(std::move(cues)), sent_(cues_.size(), false) {}
+
+    // Cues timed from the first message `command` the server sends (see follow).
+    void after(int8_t command, std::vector<DemoCue> cues) { later_.push_back({command, std::move(cues)}); }
+
+    // What the server sends at sinceMapMs: the first message of a command starts the cues waiting
+    // for it.
+    void follow(const std::vector<std::pair<int8_t, Bytes>>& sent, int64_t sinceMapMs) {
+        for (const auto& message : sent) {
+            for (auto it = later_.begin(); it != later_.end();) {
+                if (it->first != message.first) {
+                    ++it;
+                    continue;
+                }
+                for (const DemoCue& c : it->second) {
+                    cues_.push_back({sinceMapMs + c.atMs, c.command, c.payload});
+                    sent_.push_back(false);
+                }
+                it = later_.erase(it);
+            }
+        }
+    }
 
     std::vector<std::pair<int8_t, Bytes>> due(int64_t sinceMapMs) {
         std::vector<std::pair<int8_t, Bytes>> out;
@@ -69,6 +130,7 @@ public:
 private:
     std::vector<DemoCue> cues_;
     std::vector<bool> sent_;
+    std::vector<std::pair<int8_t, std::vector<DemoCue>>> later_;
 };
 
 }  // namespace tsupport

@@ -18,7 +18,7 @@ namespace tsupport {
 class DemoFight {
 public:
     using Reply = std::pair<int8_t, Bytes>;
-    static constexpr int8_t kAttackMonsters = 54, kAttackBoth = -4, kMove = -7, kPickUp = -20;
+    static constexpr int8_t kAttackMonsters = 54, kAttackBoth = -4, kMove = -7, kPickUp = -20, kTravel = -105;
     static constexpr int8_t kMobHp = -9, kMobAttackMe = -11, kMobDie = -12, kMobLive = -13;
     static constexpr int32_t kDamage = 30, kCounterDamage = 20;
     static constexpr int64_t kRespawnMs = 3000;
@@ -31,8 +31,11 @@ public:
         for (int32_t hp : maxHp) monsters_.push_back({hp, hp, -1});
     }
 
-    // The replies to one client frame at time nowMs; frames other than attacks and pick-ups get
-    // none.
+    // What answers the client's word that a trip has arrived: the map again, and who stands on it.
+    void setArrival(std::vector<Reply> replies) { arrival_ = std::move(replies); }
+
+    // The replies to one client frame at time nowMs; frames other than attacks, pick-ups and
+    // arrivals get none.
     std::vector<Reply> answer(int8_t command, const Bytes& payload, int64_t nowMs) {
         std::vector<Reply> out;
         ByteReader r(payload);
@@ -51,6 +54,8 @@ public:
                     out.push_back({kPickUp, int16(id) + utf("") + int16(1)});
                     break;
                 }
+            } else if (command == kTravel) {
+                out = arrival_;
             } else if (command == kAttackBoth) {
                 const int32_t n = r.readUnsignedByte();
                 for (int32_t k = 0; k < n; ++k) hit(r.readUnsignedByte(), nowMs, out);
@@ -99,6 +104,7 @@ private:
     int16_t heroX_, heroY_;
     int16_t nextDrop_ = 1;
     std::vector<int16_t> drops_;
+    std::vector<Reply> arrival_;
 
     void hit(int32_t index, int64_t nowMs, std::vector<Reply>& out) {
         if (index < 0 || static_cast<size_t>(index) >= monsters_.size()) return;

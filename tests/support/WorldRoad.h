@@ -64,11 +64,17 @@ inline Bytes updateData(const Bytes& imageRegions = {}, const Bytes& partTable =
     return out + block(imageRegions) + block(partTable) + block(skills);
 }
 
-// Monster template records follow their count; none on the test's road.
-inline Bytes mapTemplates(const std::vector<Bytes>& monsterTemplates = {}) {
-    Bytes out = b(6) + b(1) + b(0) + b(0) + b(static_cast<int32_t>(monsterTemplates.size()));
+// NPC and monster template records follow their counts; none on the test's road.
+inline Bytes mapTemplates(const std::vector<Bytes>& monsterTemplates = {}, const std::vector<Bytes>& npcTemplates = {}) {
+    Bytes out = b(6) + b(1) + b(0) + b(static_cast<int32_t>(npcTemplates.size()));
+    for (const Bytes& t : npcTemplates) out = out + t;
+    out = out + b(static_cast<int32_t>(monsterTemplates.size()));
     for (const Bytes& t : monsterTemplates) out = out + t;
     return out;
+}
+// One NPC template record: its name, head, body and leg parts, and no menu.
+inline Bytes npcTemplate(const std::string& name, int32_t head, int32_t body, int32_t leg) {
+    return utf(name) + s16(head) + s16(body) + s16(leg) + b(0);
 }
 
 // The attack skill's template: kind 1 (an attack), at most level 1, a plain mana cost, and its
@@ -95,12 +101,13 @@ inline Bytes itemTemplate(int32_t type, const std::string& name, int32_t iconId,
 // One worn item: its template, one of it, no texts, no options.
 inline Bytes wornItem(int32_t templateId) { return s16(templateId) + i32(1) + utf("") + utf("") + b(0); }
 
-// -30 [0 ...]: the hero of class 0, who knows the attack skill, with the head part and the
-// worn items given (by default nothing worn).
-inline Bytes heroLoad(const std::string& name = "Hero", int32_t head = 64, const std::vector<Bytes>& worn = {}) {
+// -30 [0 ...]: the hero of class 0, who knows the attack skill, with the head part, the worn
+// items (by default nothing worn) and the power given.
+inline Bytes heroLoad(const std::string& name = "Hero", int32_t head = 64, const std::vector<Bytes>& worn = {},
+                      int64_t power = 0) {
     Bytes wornBytes = b(static_cast<int32_t>(worn.size()));
     for (const Bytes& item : worn) wornBytes = wornBytes + item;
-    return b(0) + i32(1001) + b(0) + b(0) + s16(head) + utf(name) + b(0) + b(0) + i64(0) + s16(0) + s16(0) + b(0) +
+    return b(0) + i32(1001) + b(0) + b(0) + s16(head) + utf(name) + b(0) + b(0) + i64(power) + s16(0) + s16(0) + b(0) +
            b(1) + s16(kAttackSkillId) + i32(0) + i32(0) + i32(0) + wornBytes + b(0) + b(0) + s16(0) + s16(0) +
            s16(0) + s16(0) + b(0) + i32(0) + b(0);
 }
@@ -111,13 +118,21 @@ inline Bytes mapMonster(int32_t templateId, int32_t hp, int32_t x, int32_t y) {
     return b(0) + b(0) + b(0) + b(0) + b(0) + b(templateId) + b(0) + i32(hp) + b(1) + i32(hp) + s16(x) + s16(y) +
            b(5) + b(0) + b(0);
 }
-// Map 1 in tile set 1, the hero at kHeroX, kHeroY (above the ground rows).
+// Map 1 in tile set 1, the hero at kHeroX, kHeroY (above the ground rows), with the map effects
+// given as key and value.
 inline constexpr int16_t kHeroX = 72, kHeroY = 264;
-inline Bytes mapInfo(const std::vector<Bytes>& monsters = {}) {
+// NPC entries: status, x, y, template, avatar.
+inline Bytes mapInfo(const std::vector<Bytes>& monsters = {},
+                     const std::vector<std::pair<std::string, std::string>>& effects = {},
+                     const std::vector<Bytes>& npcs = {}) {
     Bytes out = b(1) + b(0) + b(1) + b(0) + b(0) + utf("Test") + b(0) + s16(kHeroX) + s16(kHeroY) + b(0) +
                 b(static_cast<int32_t>(monsters.size()));
     for (const Bytes& m : monsters) out = out + m;
-    return out + b(0) + b(0) + b(0) + s16(0) + s16(0) + b(0) + b(0) + b(0);
+    out = out + b(0) + b(static_cast<int32_t>(npcs.size()));
+    for (const Bytes& n : npcs) out = out + n;
+    out = out + b(0) + s16(0) + s16(static_cast<int32_t>(effects.size()));
+    for (const auto& [key, value] : effects) out = out + utf(key) + utf(value);
+    return out + b(0) + b(0) + b(0);
 }
 
 // The map resource "mymap/1": 24 x 16 cells, rows 11 to 15 tile 1, the rest 0.
@@ -155,12 +170,13 @@ inline void writeWorldArt(const std::string& root, bool singles = false) {
 }
 
 // The records of a returning player (no "LMlink2" or "svselect": the start-up picks the server),
-// written into the record store's current folder.
-inline void seedRecords() {
+// written into the record store's current folder; by default in low graphics (no weather, the
+// simple backdrop).
+inline void seedRecords(bool lowGraphics = true) {
     // The records are written on the client's main thread only; the seeding stands in for it.
     engine::setCurrentThreadName("Main");
     for (const auto& [name, value] : std::vector<std::pair<std::string, int32_t>>{
-             {"languageVersion", 2}, {"1.0.2", 1}, {"lastZoomlevel", 2}, {"lowGraphic", 1}})
+             {"languageVersion", 2}, {"1.0.2", 1}, {"lastZoomlevel", 2}, {"lowGraphic", lowGraphics ? 1 : 0}})
         RecordStore::saveByte(name, value);
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"ResVersion", "5"}, {"acc", "tester"}, {"pass", "Secret1"}})
@@ -173,17 +189,25 @@ inline bool isSub(ByteReader& r, int8_t sub) { return r.available() == 1 && r.re
 // The demo passes its monsters' template records and map entries.
 // What the demo's road carries beyond the test's: its monsters, the hero's parts and clothes.
 struct DemoData {
-    std::vector<Bytes> monsterTemplates, monsters;
+    std::vector<Bytes> monsterTemplates, monsters, npcTemplates;
     Bytes imageRegions, partTable;
     std::vector<Bytes> itemTemplates, worn;
     int32_t head = 64;
+    std::string name = "Hero";
+    int64_t power = 0;
+    // the map's effects as key and value ("beff" a weather kind)
+    std::vector<std::pair<std::string, std::string>> mapEffects;
+    std::vector<Bytes> npcs;  // the map's NPC entries
+    std::set<int8_t> alsoSkipped;   // requests the map's NPCs send while the road goes on
 };
 
 inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
+    std::set<int8_t> skipped = kUnscripted;
+    skipped.insert(d.alsoSkipped.begin(), d.alsoSkipped.end());
     server.accept()
         .expectKeyRequest()
         .sendKey(kKey)
-        .skip(kUnscripted)
+        .skip(skipped)
         .expect(-29, {}, "client info")
         .send(-74, dataVersion())
         .expect(-29, {}, "login")
@@ -193,15 +217,15 @@ inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
         .expect(-28, [](ByteReader& r) { return isSub(r, 7); }, "skill templates")
         .expect(-28, [](ByteReader& r) { return isSub(r, 8); }, "item templates")
         .send(-87, updateData(d.imageRegions, d.partTable))
-        .send(-28, mapTemplates(d.monsterTemplates))
+        .send(-28, mapTemplates(d.monsterTemplates, d.npcTemplates))
         .send(-28, skillTemplates())
         .send(-28, itemTemplates(d.itemTemplates))
         .expect(-28, [](ByteReader& r) { return isSub(r, 13); }, "ready")
         .expect(-38, {}, "hero list")
-        .send(-30, heroLoad("Hero", d.head, d.worn))
+        .send(-30, heroLoad(d.name, d.head, d.worn, d.power))
         .expect(-41)
         .send(-82, tileTypes())
-        .send(-24, mapInfo(d.monsters))
+        .send(-24, mapInfo(d.monsters, d.mapEffects, d.npcs))
         .expect(-39, {}, "map loaded");
 }
 

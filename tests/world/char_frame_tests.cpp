@@ -1,9 +1,12 @@
 // One world frame drawn headless through the SDL renderer: the hero's head, leg and body, given
-// as small-image PNGs of distinct colours, land where the placement rule puts them.
+// as small-image PNGs of distinct colours, land where the placement rule puts them; another
+// player's violet aura shows when the server marks its clan.
 #include <string>
 #include <tuple>
 
 #include "gfx/GraphicsContext.h"
+#include "support/WireBytes.h"
+#include "world/objects/ServerRecordA.h"
 #include "gfx/SmallImageCache.h"
 #include "support/Harness.h"
 #include "world/objects/effects/PartFrameList.h"
@@ -11,6 +14,7 @@
 
 namespace worldtest {
 namespace {
+using tsupport::operator+;
 
 class CharFrameTest : public WorldTest {
 protected:
@@ -92,6 +96,61 @@ TEST_F(CharFrameTest, TheHerosPartsLandByThePlacementRuleFacingEitherWay) {
         EXPECT_TRUE(same(at(f, 120 + s * -7, 192 - 13), blue));
         EXPECT_FALSE(same(at(f, 120 - s * -8, 192 - 31), red));   // not the other facing's place
     }
+}
+
+// PLAYER_ADD (-5) of a standing player at (x, y) wearing the hero's parts.
+tsupport::Bytes playerAdd(int32_t charId, int32_t clanId, int16_t x, int16_t y) {
+    using namespace tsupport;
+    Bytes b = int32(charId) + int32(clanId);
+    b = b + Bytes{7, 0, 1, 1, 0} + int16(1) + utf("Ann") + int32(500) + int32(900) + int16(3) + int16(2);
+    b = b + Bytes{-1, 9} + int16(x) + int16(y) + int16(3) + int16(4) + Bytes{0};
+    return b + Bytes{0, 0} + int16(-1) + Bytes{-1, 0};   // walks in, no transform, no mount, no flag, no aura
+}
+
+// The server's clan id -2 gives a player the violet aura; it is the world's frame that shows it,
+// below the feet where nothing else is drawn. PLAYER_CLAN (-61) gives it to one already there.
+TEST_F(CharFrameTest, AClanMarkedPlayerStandsInTheVioletAura) {
+    const engine::Rgba8 violet{160, 0, 255, 255};
+    for (int32_t i = 0; i < 7; ++i) {
+        const std::string name = "/effectdata/violet/" + std::to_string(i) + ".png";
+        tsupport::writePng(h.resourceRoot(), "res/x2/effectdata/violet/" + std::to_string(i), 32, 32,
+                           tsupport::makePixels(32, 32, [violet](int, int) { return violet; }));
+        GameCanvas::violetEffectImages[static_cast<size_t>(i)] = GameCanvas::loadImage(name);
+        ASSERT_TRUE(GameCanvas::violetEffectImages[static_cast<size_t>(i)]) << name;
+    }
+    WorldScreen::charClasses = {std::make_shared<ServerRecordA>(), std::make_shared<ServerRecordA>()};
+    const struct {
+        const char* name;
+        int32_t arrivalClan, laterClan;   // laterClan 0: no PLAYER_CLAN
+        bool aura;
+    } cases[] = {
+        {"arrives in clan -2", -2, 0, true},
+        {"arrives in clan 7", 7, 0, false},
+        {"moved to clan -2 after arriving", 7, -2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorldScreen::charList.removeAllElements();
+        GameMessageHandler::getInstance()->onMessage(std::make_shared<NetMessage>(-5, playerAdd(42, c.arrivalClan, 60, 192)));
+        if (c.laterClan != 0)
+            GameMessageHandler::getInstance()->onMessage(
+                std::make_shared<NetMessage>(-61, tsupport::int32(42) + tsupport::int32(c.laterClan)));
+        ASSERT_EQ(WorldScreen::charList.size(), 1);
+        const std::shared_ptr<Char> other = WorldScreen::charList.elementAt(0);
+        other->status = Char::STATUS_STAND;
+        other->auraStartTime = 0;
+        WorldScreen::camX = 0;
+        WorldScreen::camY = 0;
+        h.step();
+        h.step();
+        const engine::FrameImage f = h.readFrame();
+        ASSERT_EQ(std::make_tuple(other->x, other->y), std::make_tuple(60, 192));
+        EXPECT_EQ(same(at(f, 60 + 6, 192 + 6), violet), c.aura);
+        EXPECT_EQ(same(at(f, 60 - 6, 192 + 6), violet), c.aura);
+        EXPECT_FALSE(same(at(f, 120 + 6, 192 + 6), violet));   // the hero has none
+    }
+    GameCanvas::violetEffectImages = {};
+    WorldScreen::charClasses.clear();
 }
 
 }  // namespace

@@ -353,6 +353,40 @@ TEST_F(WeatherTest, EdgeCases) {
     }
 }
 
+// Waves added to a map with dots leave the dots' sizes (and so their speeds and pictures) alone.
+TEST_F(WeatherTest, WavesOnAMapWithDotsLeaveTheDotsSizes) {
+    const std::shared_ptr<W> dots = add(W::DOTS);
+    ASSERT_TRUE(dots);
+    const std::vector<int32_t> sizes = dots->dotSizes;
+    add(W::WAVES);
+    W::addWaves(0x3070C0, 200);
+    ticks(3);
+    EXPECT_EQ(dots->dotSizes.size(), sizes.size());
+    for (size_t i = 0; i < dots->dotSizes.size(); ++i) EXPECT_EQ(dots->dxs[i], dots->dotSizes[i]) << i;
+}
+
+// Falling pieces without their picture, or with one too short for a frame, draw nothing.
+TEST_F(WeatherTest, FallingPiecesWithoutAFrameDrawNothing) {
+    for (int32_t kind : {W::SNOW, W::LEAVES_A}) {
+        SCOPED_TRACE(kind);
+        W::reset();
+        const std::shared_ptr<W> e = add(kind);
+        ASSERT_TRUE(e);
+        keepItems(*e, 6, 50, 50);
+        for (int32_t height : {0, kind == W::SNOW ? 2 : 3, 12}) {
+            W::fallingImage = height == 0 ? nullptr : Image::createImage(8, height);
+            paintWith([](GraphicsContext& g) {
+                W::paintBackLayer(g);
+                W::paintMiddleLayer(g);
+                W::paintFrontLayer(g);
+            });
+            EXPECT_EQ(drawsOf(W::fallingImage).size(), height == 12 ? 6u : 0u) << height;
+            EXPECT_EQ(painter.of(engine::PaintRecord::Kind::Texture).size(), height == 12 ? 6u : 0u) << height;
+        }
+    }
+    W::fallingImage = nullptr;
+}
+
 TEST_F(WeatherTest, ADropsFirstSplashShowsFrameOneOnlyLaterOnesBoth) {
     const std::shared_ptr<W> e = add(W::RAIN);
     keepItems(*e, 2, 100, 0);

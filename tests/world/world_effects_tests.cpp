@@ -13,12 +13,15 @@
 #include "ui/GameCanvas.h"
 #include "world/HudSeam.h"
 #include "world/TileMap.h"
+#include "support/WireBytes.h"
 #include "world/objects/effects/EffectTable.h"
+#include "world/objects/effects/EffectTemplate.h"
 #include "world_fixture.h"
 
 namespace {
 
 using worldtest::WorldTest;
+using tsupport::operator+;
 
 class WorldEffectsTest : public WorldTest {
 protected:
@@ -104,6 +107,29 @@ TEST_F(WorldEffectsTest, SummonFlashEndsAtTheFiftyFirstCountedFrameAndWaitsForAS
         EXPECT_EQ(EffectTable::findEffect(17) != nullptr, shown);
         EXPECT_EQ(world->dimWorld, shown);
     }
+}
+
+// The summon event's point is where the creature shows after the flash, and the camera is held
+// above that point while the summon loads.
+TEST_F(WorldEffectsTest, TheSummonShowsAtTheServersPointAfterItsFlash) {
+    TileMap::mapId = 5;
+    TileMap::zoneId = 3;
+    TileMap::pixelHeight = 2000;
+    world->flashTicks = 0;
+    tsupport::Bytes start{0};
+    start = start + tsupport::int16(5) + tsupport::int16(9) + tsupport::Bytes{3} + tsupport::int32(77) +
+            tsupport::utf("") + tsupport::int16(120) + tsupport::int16(430) + tsupport::Bytes{0};
+    GameMessageHandler::getInstance()->onMessage(std::make_shared<NetMessage>(-83, start));
+    ASSERT_TRUE(world->summonFlashOn && world->capCamera);
+    hero->y = 1500;
+    WorldScreen::camY = 1400;
+    world->update();
+    EXPECT_EQ(WorldScreen::camY, 430 - 100);
+    for (int i = 0; i < 51; ++i) world->paintFlashFrame(*Main::g);
+    const std::shared_ptr<EffectTemplate> summon = EffectTable::findEffect(17);
+    ASSERT_NE(summon, nullptr);
+    EXPECT_EQ(summon->x, 120);
+    EXPECT_EQ(summon->y, 430 - 77);
 }
 
 TEST_F(WorldEffectsTest, DimWithoutBackdropColoursIsBlack) {

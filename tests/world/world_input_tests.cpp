@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clock.h"
+#include "engine/Texture.h"
 #include "handler/GameMessageHandler.h"
 #include "host/Main.h"
+#include "support/WireBytes.h"
 #include "ui/ChatBubble.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
 #include "ui/UiText.h"
+#include "world/objects/CaptchaPanel.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/ScreenRect.h"
@@ -356,6 +359,29 @@ TEST_F(WorldInputTest, CaptchaRowRightEdgeSendsNothing) {
     world->updateCaptchaPointer();
     EXPECT_EQ(WorldScreen::captchaInput, "----E");
     EXPECT_EQ(session->sent.size(), 1u);
+}
+
+TEST_F(WorldInputTest, TheServersCaptchaKeysAreTheRowTappedAndTheFocusKeyComesBack) {
+    world->cmdFocus = std::make_shared<Command>("", 11001);
+    world->right = world->cmdFocus;
+    WorldScreen::captchaCellSize = 20;
+    const std::vector<uint8_t> png = engine::Texture::create(3, 2)->encodePng();
+    tsupport::Bytes show = tsupport::int16(static_cast<int32_t>(png.size()));
+    show.insert(show.begin(), 0);
+    for (uint8_t b : png) show.push_back(static_cast<int8_t>(b));
+    const tsupport::Bytes keys = tsupport::utf("QWXYZ");
+    show.insert(show.end(), keys.begin(), keys.end());
+    GameMessageHandler::getInstance()->onMessage(std::make_shared<NetMessage>(-85, show));
+    EXPECT_EQ(world->right, nullptr);
+    const int32_t left = (GameCanvas::width - 100) / 2;
+    tapAt(left + 25, GameCanvas::height - 30);   // the second key
+    world->updateCaptchaPointer();
+    EXPECT_EQ(WorldScreen::captchaInput, "----W");
+    EXPECT_EQ(session->sent.size(), 1u);
+    GameMessageHandler::getInstance()->onMessage(std::make_shared<NetMessage>(-85, tsupport::Bytes{2}));
+    EXPECT_EQ(world->right, world->cmdFocus);
+    CaptchaPanel::reset();
+    WorldScreen::captchaPicture = nullptr;
 }
 
 TEST_F(WorldInputTest, ChatFromMeGoesPrivateOrPublic) {

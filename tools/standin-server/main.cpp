@@ -18,6 +18,8 @@
 #include "support/DemoCues.h"
 #include "support/DemoFight.h"
 #include "support/DemoMonsters.h"
+#include "support/DemoTree.h"
+#include "support/DemoTreeArt.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"
 #include "support/WorldRoad.h"
@@ -41,18 +43,34 @@ void writeBox(const std::string& root, const std::string& rel, int w, int h, uin
                        }));
 }
 
+// A command's frame: its left end, a middle piece repeated every 10 logical pixels and its
+// right end, each 10 x 24 at zoom 2 and edged so that the pieces join into one outlined button.
+void writeButtonFrame(const std::string& root, const std::string& prefix, uint32_t fill) {
+    constexpr int kW = 20, kH = 48, kB = 2;
+    constexpr uint32_t kEdge = 0x2A2018;
+    const struct {
+        const char* end;
+        bool left, right;
+    } pieces[] = {{"left", true, false}, {"mid", false, false}, {"right", false, true}};
+    for (const auto& p : pieces) {
+        tsupport::writePng(root, prefix + p.end, kW, kH, tsupport::makePixels(kW, kH, [&](int x, int y) {
+                               const bool onEdge = y < kB || y >= kH - kB || (p.left && x < kB) ||
+                                                   (p.right && x >= kW - kB);
+                               return tsupport::rgb(onEdge ? kEdge : fill);
+                           }));
+    }
+}
+
 int makeResources(const fs::path& root) {
     const std::string r = root.string(), x2 = "res/x2/", ui = x2 + "mainImage/";
     writeBox(r, x2 + "gamelogo", 240, 96, 0x2E6BA8, 0xF2F2F2, 6);
     writeBox(r, ui + "logo1", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
     writeBox(r, ui + "logo1E", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
     // Menu and login frames: buttons, boxes, fields, corners.
-    for (const char* name : {"btn0left", "btn0right", "myTexture2dbtMenu1"})
-        writeBox(r, ui + name, 16, 40, 0x5A4632, 0x2A2018, 2);
-    for (const char* name : {"btn1left", "btn1right", "myTexture2dbtMenu2"})
-        writeBox(r, ui + name, 16, 40, 0xB08A4C, 0x2A2018, 2);
-    writeBox(r, ui + "btn0mid", 16, 40, 0x5A4632, 0x5A4632, 0);
-    writeBox(r, ui + "btn1mid", 16, 40, 0xB08A4C, 0xB08A4C, 0);
+    for (const char* name : {"myTexture2dbtMenu1"}) writeBox(r, ui + name, 16, 40, 0x5A4632, 0x2A2018, 2);
+    for (const char* name : {"myTexture2dbtMenu2"}) writeBox(r, ui + name, 16, 40, 0xB08A4C, 0x2A2018, 2);
+    writeButtonFrame(r, ui + "btn0", 0x5A4632);
+    writeButtonFrame(r, ui + "btn1", 0xB08A4C);
     for (int i = 0; i < 4; ++i)
         writeBox(r, ui + "myTexture2dbd" + std::to_string(i), 16, 16, 0x3C3C50, 0xD8C890, 2);
     writeBox(r, ui + "myTexture2dimgPopup", 16, 16, 0x3C3C50, 0x3C3C50, 0);
@@ -69,16 +87,18 @@ int makeResources(const fs::path& root) {
     for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) tsupport::writeDemoMonster(r, m);
     // The HUD, buttons, effects, water, the map picture, mounts and the hero's parts.
     tsupport::demoart::writeDemoArt(r);
+    tsupport::demoart::writeTreeArt(r);
     return 0;
 }
 
-// A player who has run this version before at zoom 2 in low graphics, with the server's data
-// version 5 and the demo account saved; no server chosen yet.
+// A player who has run this version before at zoom 2 in full graphics (the map's weather and the
+// layered backdrop show), with the server's data version 5 and the demo account saved; no server
+// chosen yet.
 int seedData(const std::string& dir) {
     engine::files::setDataFolder(dir);
     if (const std::string why = RecordStore::folderProblem(); !why.empty())
         throw std::runtime_error("cannot use " + dir + ": " + why);
-    tsupport::road::seedRecords();
+    tsupport::road::seedRecords(false);
     return 0;
 }
 
@@ -90,6 +110,14 @@ std::string hex(const std::vector<int8_t>& bytes) {
         out += cell;
     }
     return out;
+}
+
+// The pea tree stands on the map; its state request at map loading comes amid the road.
+void addPeaTree(tsupport::road::DemoData& data) {
+    data.npcTemplates = tsupport::DemoTree::npcTemplates(data.npcTemplates);
+    data.npcs = {tsupport::DemoTree::mapNpc()};
+    data.alsoSkipped = {tsupport::DemoTree::kTree};
+    data.imageRegions = tsupport::DemoTree::withTreeImages(data.imageRegions);
 }
 
 int serve(int timeoutSeconds) {
@@ -111,26 +139,49 @@ int serve(int timeoutSeconds) {
     data.imageRegions = art::imageRegions();
     data.partTable = art::partTable();
     data.head = art::kHeadPart;
+    // The HUD shows the hero's name and power while nothing is in focus.
+    data.name = "Rowan";
+    data.power = 1250;
     // and a kill drops a pearl (an ordinary item, no part)
     data.itemTemplates = {tsupport::road::itemTemplate(0, "Linen shirt", 0, art::kBodyPart),
                           tsupport::road::itemTemplate(1, "Linen trousers", 0, art::kLegPart),
                           tsupport::road::itemTemplate(12, "Moss pearl", art::kPearlIcon, -1)};
     data.worn = {tsupport::road::wornItem(0), tsupport::road::wornItem(1)};
+    // The elder who speaks from off the map.
+    data.npcTemplates = {tsupport::road::npcTemplate(tsupport::kElderName, art::kHeadPart, art::kBodyPart, art::kLegPart)};
+    // Leaves fall and the fog band drifts over the map.
+    data.mapEffects = {{"beff", "1"}, {"beff", "14"}};
+    addPeaTree(data);
     tsupport::road::addLenientRoad(server, data);
     // In the world the script's cues go out on time, and the hero's attacks hurt, kill and, a
     // while later, bring back the monsters.
     auto fight = std::make_shared<tsupport::DemoFight>(hps, tsupport::road::kHeroX, tsupport::road::kHeroY);
+    // A trip ends where it began: the map again, with Fern on it.
+    fight->setArrival({{-24, tsupport::road::mapInfo(data.monsters, data.mapEffects, data.npcs)}, {-5, tsupport::fernRecord()}});
     auto cues = std::make_shared<tsupport::DemoCues>(tsupport::demoCues());
+    auto tree = std::make_shared<tsupport::DemoTree>();
     auto mapLoaded = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
-    server.serveUntilClose(timeoutMs, [fight, cues, mapLoaded](const FakeGameServer::ClientFrame* f) {
+    // The first fall starts the trip's clock; the first return brings the elder's speech and the
+    // visitor's craft.
+    cues->after(tsupport::DemoFight::kMobDie, tsupport::tripCues());
+    cues->after(tsupport::DemoFight::kMobLive,
+                tsupport::returnCues(art::kNpcFaceIcon, art::kVisitorBodyPart, art::kVisitorLegPart));
+    server.serveUntilClose(timeoutMs, [fight, cues, tree, mapLoaded](const FakeGameServer::ClientFrame* f) {
         const auto t = std::chrono::steady_clock::now();
-        if (!*mapLoaded) *mapLoaded = t;
+        std::vector<FakeGameServer::Reply> out;
+        if (!*mapLoaded) {
+            *mapLoaded = t;
+            out = tree->atMapLoad();
+        }
         const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(t - **mapLoaded).count();
-        std::vector<FakeGameServer::Reply> out = cues->due(now);
+        for (auto& r : cues->due(now)) out.push_back(std::move(r));
         for (auto& r : fight->due(now)) out.push_back(std::move(r));
         if (f) {
             for (auto& r : fight->answer(f->command, f->payload, now)) out.push_back(std::move(r));
+            for (auto& r : tree->answer(f->command, f->payload)) out.push_back(std::move(r));
         }
+        cues->follow(out, now);
+        for (auto& r : cues->due(now)) out.push_back(std::move(r));
         for (const auto& r : out)
             std::cerr << "answer " << int(r.first) << " [" << r.second.size() << "]" << hex(r.second) << std::endl;
         return out;

@@ -680,10 +680,16 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::setOpaqueFastPath(bool on) { impl_->fastPath = on; }
 
-void SdlPainter::setDirectTarget(SDL_Surface* frame) {
-    // Only a frame the own blitter can write: 32-bit ARGB, the software renderer's own surface.
-    impl_->direct = frame && frame->format->format == kNativeFormat ? frame : nullptr;
+void SdlPainter::setDirectTarget(SDL_Surface* frame, SDL_Window* window) {
+    // Only a frame the own blitter can write: 32 bits in ARGB order, the software renderer's own
+    // surface. A window's is often XRGB, whose unused byte nobody reads.
+    const bool writable = frame && (frame->format->format == kNativeFormat ||
+                                    frame->format->format == SDL_PIXELFORMAT_RGB888);
+    impl_->direct = writable ? frame : nullptr;
+    window_ = window;
 }
+
+bool SdlPainter::blitsDirectly() const { return impl_->direct && impl_->blitterOn; }
 
 void SdlPainter::setOwnBlitter(bool on) { impl_->blitterOn = on; }
 
@@ -694,7 +700,11 @@ Vec2 SdlPainter::measureText(const std::string& text, const LabelStyle& style) {
 void SdlPainter::endFrame() {
     impl_->flushClear();
     impl_->setClip(false, {});
-    SDL_RenderPresent(renderer_);
+    // A software renderer made on a window's surface presents nothing itself.
+    if (window_)
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_RenderPresent(renderer_);
     ++impl_->frame;
     if (impl_->frame % kSweepEveryFrames == 0) impl_->sweep();
 }

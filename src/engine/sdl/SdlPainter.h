@@ -35,9 +35,12 @@ public:
     void setOpaqueFastPath(bool on);
     // The software renderer's frame surface, which upright point-sampled copies are then blitted
     // into directly; null (the default, and for any other renderer) leaves every draw to SDL.
-    void setDirectTarget(SDL_Surface* frame);
+    // With a window, the frame is that window's own surface and endFrame shows it.
+    void setDirectTarget(SDL_Surface* frame, SDL_Window* window = nullptr);
     // Off leaves upright copies to SDL even with a direct target, for comparing the two.
     void setOwnBlitter(bool on);
+    // Whether upright copies go through the own blitter.
+    bool blitsDirectly() const;
 
 protected:
     void doClear(Color clear) override;
@@ -49,6 +52,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     SDL_Renderer* renderer_;
+    SDL_Window* window_ = nullptr;
     int w_, h_;
 };
 

@@ -19,19 +19,27 @@ namespace {
 
 // -1 x edge, then (0, 0, 1, 1) six times and 0, 0, then -1 x edge.
 std::vector<int32_t> faceSequence(size_t edge) {
-    std::vector<int32_t> s(edge, -1);
+    std::vector<int32_t> s;
+    s.reserve(2 * edge + 26);
+    s.insert(s.end(), edge, -1);
     for (int i = 0; i < 6; ++i) s.insert(s.end(), {0, 0, 1, 1});
     s.insert(s.end(), {0, 0});
     s.insert(s.end(), edge, -1);
     return s;
 }
 
+// Made once: every character (a map brings hundreds) starts with a copy.
+const std::vector<int32_t>& faceSequenceOf(size_t edge) {
+    static const std::vector<int32_t> longer = faceSequence(4), shorter = faceSequence(2);
+    return edge == 4 ? longer : shorter;
+}
+
 }  // namespace
 
 Char::Char()
-    : bobTableA(faceSequence(4)),
+    : bobTableA(faceSequenceOf(4)),
       bobTableB{-1, -1, -1, -1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, -1, -1, -1, -1},
-      bobTable(faceSequence(2)) {
+      bobTable(faceSequenceOf(2)) {
     status = STATUS_WAIT;
 }
 

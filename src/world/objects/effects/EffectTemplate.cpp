@@ -29,11 +29,10 @@ bool usesFrameTable(int32_t id) { return id >= kTableFirst && id <= kTableLast; 
 
 }  // namespace
 
-EffectTemplate::EffectTemplate() { fillFrameTables(); }
+EffectTemplate::EffectTemplate() = default;
 
 EffectTemplate::EffectTemplate(int32_t id, int32_t x, int32_t y, int32_t layer, int32_t loops, int32_t period)
     : id(id), x(x), y(y), loops(loops), period(period), layer(layer) {
-    fillFrameTables();
     const int32_t dataId = dataIdFor(id);
     const std::string text = std::to_string(dataId);
     if (loadData(dataId)) loadedIds.addElement(text);
@@ -43,18 +42,19 @@ EffectTemplate::EffectTemplate(int32_t id, int32_t x, int32_t y, int32_t layer, 
 EffectTemplate::EffectTemplate(int32_t id, const std::shared_ptr<Char>& owner, int32_t layer, int32_t loops,
                                int32_t period, int32_t alwaysShown)
     : id(id), owner(owner), loops(loops), period(period), layer(layer), alwaysShown(alwaysShown) {
-    fillFrameTables();
     loadData(dataIdFor(id));
     flipMode = -1;
     mode = 4;
 }
 
-void EffectTemplate::fillFrameTables() {
-    for (size_t t = 0; t < frameTables.size(); ++t) {
+const std::array<std::vector<int32_t>, 5> EffectTemplate::frameTables = [] {
+    std::array<std::vector<int32_t>, 5> tables;
+    for (size_t t = 0; t < tables.size(); ++t) {
         const auto first = static_cast<int32_t>(2 * t);
-        frameTables[t] = {first, first, first, first, first, first + 1, first + 1, first + 1, first + 1, first + 1};
+        tables[t] = {first, first, first, first, first, first + 1, first + 1, first + 1, first + 1, first + 1};
     }
-}
+    return tables;
+}();
 
 int32_t EffectTemplate::dataIdFor(int32_t effectId) { return usesFrameTable(effectId) ? kTableData : effectId; }
 

@@ -31,12 +31,13 @@ public:
     int32_t layer = 0;
     int32_t alwaysShown = 0;
     int32_t flipMode = 0;
-    std::array<std::vector<int32_t>, 5> frameTables;   // effects 42 to 46, in that order
     bool started = false;
 
     // Loaded data, oldest first; the ids whose data a world effect loaded or requested; the ids of
     // the world effects made since the last map load.
     static Vector<std::shared_ptr<EffectDataReader>> dataCache;
+    // Frames of effects 42 to 46, in that order: the same for every effect, so made once.
+    static const std::array<std::vector<int32_t>, 5> frameTables;
     static Vector<std::string> loadedIds;
     static Vector<std::string> usedIds;
 
@@ -62,7 +63,6 @@ public:
     static bool indexOfLoaded(const std::string& text);
 
 private:
-    void fillFrameTables();
     // Loads the data from the packaged resources or asks the server for it; true when it was missing.
     static bool loadData(int32_t dataId);
     void tick(const EffectDataReader& data);

@@ -6,6 +6,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/FrameStrip.h"
 #include "gfx/GraphicsContext.h"
+#include "screens/RadarScreen.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
@@ -13,15 +14,8 @@
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectDataRecord.h"
-#include "world/objects/items/CardSeams.h"
 #include "world/objects/items/ItemOption.h"
 #include "world/objects/monsters/Monster.h"
-
-namespace {
-
-int32_t value(const std::function<int32_t()>& hook) { return hook ? hook() : 0; }
-
-}  // namespace
 
 MemberEntry::MemberEntry() = default;
 
@@ -102,15 +96,15 @@ void MemberEntry::rebuild() { setDescription(buildDescription()); }
 
 void MemberEntry::setDescription(const std::string& text) {
     auto p = std::make_shared<ChatPopup>();
-    const int32_t width = value(RadarScreenSeam::infoWidth);
+    const int32_t width = RadarScreen::infoWidth;
     if (BitmapFont::regular) p->lines = BitmapFont::regular->splitToWidth(text, width - 8);
-    p->x = value(RadarScreenSeam::infoX);
-    p->y = value(RadarScreenSeam::infoY);
+    p->x = RadarScreen::infoX;
+    p->y = RadarScreen::infoY;
     p->width = width;
     p->height = static_cast<int32_t>(p->lines.size()) * ChatPopup::kLineHeight;
     p->life = 10000000;
     p->textShiftY = 10;
-    p->scrollLimit = std::max(0, p->height - value(RadarScreenSeam::infoHeight));
+    p->scrollLimit = std::max(0, p->height - RadarScreen::infoHeight);
     popup = p;
 }
 
@@ -148,7 +142,7 @@ void MemberEntry::addSparkles() {
 
 void MemberEntry::paintMembers(GraphicsContext& g, int32_t x, int32_t y) {
     addSparkles();
-    const std::shared_ptr<FrameStrip> strip = RadarScreenSeam::sparkleFrames ? RadarScreenSeam::sparkleFrames() : nullptr;
+    const std::shared_ptr<FrameStrip> strip = RadarScreen::sparkleFrames;
     const int32_t k = strip ? strip->frameCount : 0;
     for (int32_t i = 0; i < sparkles.size();) {
         const std::shared_ptr<SpotRecord> s = sparkles.elementAt(i);
