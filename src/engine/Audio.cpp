@@ -196,6 +196,10 @@ void SceneObject::clearScene() {
     auto& objects = scene();
     std::shared_ptr<SceneObject> camera = find(kMainCamera);
     objects.clear();
+    if (camera) {
+        camera->sources_.clear();
+        camera->hasListener_ = false;
+    }
     objects.push_back(camera ? camera : std::make_shared<SceneObject>(kMainCamera));
 }
 

@@ -76,7 +76,7 @@ public:
     // The scene: objects by name.
     static std::shared_ptr<SceneObject> create(const std::string& name);
     static std::shared_ptr<SceneObject> find(const std::string& name);
-    static void clearScene();   // tests; leaves "Main Camera"
+    static void clearScene();   // tests; leaves "Main Camera", bare as the engine made it
 
 private:
     std::string name_;

@@ -25,17 +25,23 @@ void AudioPlayer::loadAll(const std::vector<int32_t>& musicIds, const std::vecto
     soundObjects.assign(total, nullptr);
     tablesMade = true;
     // Release clips and sources before the audio layer's own statics go at exit.
-    std::atexit([] {
-        clips.clear();
-        soundObjects.clear();
-        musicSource.reset();
-    });
+    static const bool releasedAtExit = std::atexit([] { unloadAll(); }) == 0;
+    (void)releasedAtExit;
     for (int32_t i = 0; i < static_cast<int32_t>(total); ++i) {
         if (i < musicCount)
             loadClip("/music/" + std::to_string(i), i);
         else
             loadClip("/sound/" + std::to_string(i - musicCount), i);
     }
+}
+
+void AudioPlayer::unloadAll() {
+    clips.clear();
+    soundObjects.clear();
+    musicSource.reset();
+    extraSource.reset();
+    musicCount = 0;
+    tablesMade = false;
 }
 
 void AudioPlayer::createMusicSource() {

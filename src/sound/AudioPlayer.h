@@ -28,6 +28,9 @@ public:
 
     // Once only; only the array lengths matter.
     static void loadAll(const std::vector<int32_t>& musicIds, const std::vector<int32_t>& soundIds);
+    // Test hook: drops every slot and the music source, so the next loadAll builds them again
+    // (a test program makes an engine a test).
+    static void unloadAll();
     static void createMusicSource();
     static void loadClip(const std::string& path, int32_t slot);
     static void load(const std::string& fullPath, int32_t slot);

@@ -41,6 +41,11 @@ std::shared_ptr<SoundManager> SoundManager::getInstance() {
     return instance;
 }
 
+void SoundManager::forgetInstance() {
+    instance = nullptr;
+    transportCallCount = 1;
+}
+
 std::shared_ptr<SoundManager> SoundManager::getSharedInstance() {
     return getInstance();
 }

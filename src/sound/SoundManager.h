@@ -9,6 +9,8 @@ class SoundManager {
 public:
     static std::shared_ptr<SoundManager> getInstance();
     static std::shared_ptr<SoundManager> getSharedInstance();
+    // Test hook: the next getInstance makes a new manager, its counters at their start.
+    static void forgetInstance();
 
     // Music ids 0..2 and sound ids 0..29, each equal to its position.
     static const std::vector<int32_t> musicIds;

@@ -12,9 +12,12 @@
 #include "device/ByteReader.h"
 #include "handler/GameMessageHandler.h"
 #include "host/Main.h"
+#include "device/SysUtil.h"
+#include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
+#include "net/Session_ME.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "support/HostFixture.h"
@@ -114,12 +117,16 @@ protected:
         GameMessageHandler::connectedPending.clear();
         GameMessageHandler::disconnectedPending.clear();
         GameMessageHandler::connectFailPending.clear();
+        AuxSession::connected = false;
+        AuxSession::connecting = false;
+        SysUtil::deviceText.reset();
         log.clear();
     }
     void TearDown() override {
         Char::getMyChar()->npcFocus = nullptr;
         GameCanvas::useSessions(nullptr, nullptr);
-        RequestSender::getInstance()->useSessions(nullptr, nullptr);
+        // Back to the real sessions, which the sender uses from its start.
+        RequestSender::getInstance()->useSessions(Session_ME::getInstance(), AuxSession::getInstance());
     }
 
     // The own hero focuses an NPC of that template.

@@ -71,6 +71,13 @@ std::string rgbText(engine::Rgba8 p) {
 class StartToWorldEndToEndTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
+        // The template versions and the menu's data state of an earlier road in this program.
+        WorldScreen::dataVersion = WorldScreen::mapVersion = WorldScreen::skillVersion = WorldScreen::itemVersion = 0;
+        WorldScreen::serverDataVersion = WorldScreen::serverMapVersion = WorldScreen::serverSkillVersion =
+            WorldScreen::serverItemVersion = 0;
+        WorldScreen::isShown = false;
+        ServerListScreen::dataReady = false;
+        ServerListScreen::downloadDone = false;
         writeWorldArt(h.resourceRoot());
         seedRecords();
 

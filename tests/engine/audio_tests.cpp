@@ -192,7 +192,7 @@ TEST(SceneObjects, RegistryFindsByNameAndClearingKeepsTheCamera) {
     SceneObject::clearScene();
     EXPECT_EQ(SceneObject::find("Audio Player"), nullptr);
     EXPECT_EQ(SceneObject::find("Main Camera"), camera);
-    EXPECT_EQ(camera->audioSources().size(), 1u);
+    EXPECT_TRUE(camera->audioSources().empty());
 }
 
 }  // namespace

@@ -4,19 +4,35 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/App.h"
 #include "engine/Files.h"
 #include "host/Main.h"
 #include "support/Harness.h"
+#include "support/LowPorts.h"
 
 namespace {
 
-TEST(AppHost, HeadlessRunDrivesMain) {
+// Each run leaves the client's statics behind, as a process that ends would not. The logo
+// screen connects at its end: the settings name a closed port of ours.
+class AppHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ofstream(settings) << "server_info = \"Local:127.0.0.1:" << tsupport::closedLowPort() << ":0,0,0\"\n";
+    }
+    void TearDown() override { tsupport::forgetHost(); }
+
+    tsupport::TempDir config{"tessera-config"};
+    const std::string settings = config.file("settings.toml");
+};
+
+TEST_F(AppHost, HeadlessRunDrivesMain) {
     tsupport::TempDir data("tessera-data");
     std::ostringstream out, err;
-    const int status = app::runApp({"--headless", "--steps", "30", "--data-dir", data.path()}, out, err);
+    const int status = app::runApp({"--headless", "--steps", "30", "--data-dir", data.path(), "--settings", settings},
+                                   out, err);
     ASSERT_EQ(status, 0) << err.str();
     ASSERT_NE(Main::main, nullptr);
     EXPECT_EQ(Main::main->stepCount, 30);
@@ -24,7 +40,7 @@ TEST(AppHost, HeadlessRunDrivesMain) {
     EXPECT_EQ(Main::main->paintsMade, 21);   // one repaint per step, painted from the tenth on
 }
 
-TEST(AppHost, FirstRunKeepsWhatTheUserHasInTheDataFolder) {
+TEST_F(AppHost, FirstRunKeepsWhatTheUserHasInTheDataFolder) {
     namespace fs = std::filesystem;
     tsupport::TempDir root("tessera-user");
     const std::string data = root.file("v");
@@ -35,7 +51,7 @@ TEST(AppHost, FirstRunKeepsWhatTheUserHasInTheDataFolder) {
     fs::create_symlink(data + "/notes.txt", data + "/link");
 
     std::ostringstream out, err;
-    ASSERT_EQ(app::runApp({"--headless", "--steps", "40", "--data-dir", data}, out, err), 0) << err.str();
+    ASSERT_EQ(app::runApp({"--headless", "--steps", "40", "--data-dir", data, "--settings", settings}, out, err), 0) << err.str();
     // The first run clears the store (the zoom level is new) and writes its records.
     EXPECT_TRUE(engine::files::exists(data + "/records/lastZoomlevel"));
     EXPECT_EQ(engine::files::readFile(data + "/notes.txt"), std::vector<uint8_t>{'x'});

@@ -26,6 +26,12 @@ std::string readText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Each run leaves the client's statics behind, as a process that ends would not.
+class FirstRunNotice : public ::testing::Test {
+protected:
+    void TearDown() override { tsupport::forgetHost(); }
+};
+
 struct ClientRun {
     tsupport::TempDir dir{"first-run"};
     std::string settings = dir.file("settings.toml");
@@ -46,7 +52,7 @@ struct ClientRun {
     }
 };
 
-TEST(FirstRunNotice, NoServerAndNoArtAreToldOnceEach) {
+TEST_F(FirstRunNotice, NoServerAndNoArtAreToldOnceEach) {
     const int port = tsupport::closedLowPort();
     ClientRun run(port, false);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -60,7 +66,7 @@ TEST(FirstRunNotice, NoServerAndNoArtAreToldOnceEach) {
     EXPECT_GE(count(readText(run.log), "CONNECT FAILED"), 2);
 }
 
-TEST(FirstRunNotice, AnsweringServerAndArtGiveNoLine) {
+TEST_F(FirstRunNotice, AnsweringServerAndArtGiveNoLine) {
     tsupport::FakeGameServer server;
     server.accept().expectKeyRequest().drainUntilClose(20000);
     server.start();

@@ -66,7 +66,7 @@ protected:
         LoginScreen::serverName.clear();
     }
     void TearDown() override {
-        GameCanvas::useSessions(nullptr, nullptr);
+        tsupport::forgetHost();   // also what the screens' set-ups changed of the canvas and host
         engine::files::setDataFolder("");
         engine::files::setConfigFolder("");
     }

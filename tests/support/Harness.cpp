@@ -6,10 +6,29 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/Clock.h"
+#include "device/KeyConfig.h"
 #include "device/Settings.h"
+#include "device/SysUtil.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
 #include "engine/Files.h"
+#include "gfx/GraphicsContext.h"
+#include "gfx/GuiScale.h"
+#include "handler/GameMessageHandler.h"
+#include "host/Main.h"
+#include "net/AuxSession.h"
+#include "net/RequestSender.h"
+#include "net/Session_ME.h"
+#include "screens/ServerListScreen.h"
+#include "sound/AudioPlayer.h"
+#include "sound/SoundManager.h"
+#include "ui/ChatInput.h"
+#include "ui/ChatPopup.h"
+#include "ui/CommandMenu.h"
 #include "ui/GameApp.h"
+#include "ui/GameCanvas.h"
+#include "world/WorldScreen.h"
+#include "world/objects/chars/Char.h"
 #include "support/LowPorts.h"
 
 namespace fs = std::filesystem;
@@ -51,10 +70,94 @@ EngineHarness::EngineHarness(const HarnessOptions& options)
 }
 
 EngineHarness::~EngineHarness() {
+    forgetHost();
     engine_.reset();
     engine::files::setDataFolder("");
     engine::files::setConfigFolder("");
     engine::Clock::useReal();
+}
+
+void forgetHost() {
+    // The game makes one host, canvas and audio set-up a process and a test program one a test:
+    // what the last one left goes, so the next test starts as the program's first did.
+
+    // A connect still under way would report to the next test, and requests queued on a session
+    // that never connected would go out on the next test's connection.
+    Session_ME::getInstance()->close();
+    AuxSession::getInstance()->close();
+    Session_ME::getInstance()->clearSendQueue();
+    AuxSession::getInstance()->clearSendQueue();
+    GameMessageHandler::connectedPending.clear();
+    GameMessageHandler::connectFailPending.clear();
+    GameMessageHandler::disconnectedPending.clear();
+    // Fakes a test handed the canvas or the request sender: back to the real sessions.
+    GameCanvas::useSessions(nullptr, nullptr);
+    RequestSender::getInstance()->useSessions(Session_ME::getInstance(), AuxSession::getInstance());
+
+    // Screens, overlays and input; test doubles among them often hold a dead test's log.
+    GameCanvas::currentDialog = nullptr;
+    GameCanvas::currentScreen = nullptr;
+    GameCanvas::menu = std::make_shared<CommandMenu>();
+    GameCanvas::panel = nullptr;
+    GameCanvas::panel2 = nullptr;
+    GameCanvas::panel2Active = false;
+    GameCanvas::isMapLoading = false;
+    GameCanvas::isSoundOn = true;
+    GameCanvas::isTouch = false;
+    GameCanvas::gameTick = 0;
+    ChatPopup::notice = nullptr;
+    ChatPopup::current = nullptr;
+    ChatInput::instance = nullptr;
+    GameCanvas::clearKeyPressed();
+    GameCanvas::clearKeyHold();
+    GameCanvas::keysReleased.fill(false);
+    GameCanvas::clearPointerState();
+    WorldScreen::clearWorldLists();
+    WorldScreen::clearPendingObject();
+    Char::loadingMap = false;
+
+    // The application and the server it dials.
+    GameCanvas::instance = nullptr;
+    GameApp::canvas = nullptr;
+    GameApp::instance = nullptr;
+    GameApp::serverHost = Settings::defaultGameHost;
+    GameApp::serverPort = Settings::defaultGamePort;
+    GameApp::auxHost.clear();
+    GameApp::auxPort = 0;
+    GameApp::connectAux = false;
+    ServerListScreen::selectedServer = 0;
+    ServerListScreen::fallbackTried.reset();
+    ServerListScreen::connectionState = -1;
+
+    // The host: its start and set-up run again, with the platform they found at first.
+    Main::main = nullptr;
+    Main::g = nullptr;
+    Main::midlet = nullptr;
+    Main::mainThreadName.clear();
+    Main::started = false;
+    Main::isPC = false;
+    Main::isIPhone = false;
+    Main::isWindowsPhone = false;
+    Main::isIpod = false;
+    Main::isIphone4 = false;
+    Main::isCompactDevice = true;
+    Main::IMEI.clear();
+    Main::typeClient = 2;
+    Main::f = 0;
+    Main::isResume = false;
+    Main::isQuitApp = false;
+    SysUtil::distributor = 4;
+    for (int32_t i = 0; i < KeyConfig::kSlots; ++i) KeyConfig::slot[static_cast<size_t>(i)] = i;
+    GraphicsContext::zoomLevel = 1;
+    GuiScale::screenWidth = 0;
+    GuiScale::screenHeight = 0;
+    GuiScale::scaled = false;
+    GuiScale::matrixStack.clear();
+
+    // Sound: the clips and sources sit on the engine that made them.
+    SoundManager::forgetInstance();
+    AudioPlayer::unloadAll();
+    engine::SceneObject::clearScene();
 }
 
 void EngineHarness::start(engine::Host& host) { engine_->start(host); }

@@ -61,6 +61,11 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
+// Drops the host, the application, the canvas's overlays and input and the audio set-up that a
+// started host left in the statics, so the next test of the program starts as the first did.
+// A harness does it when it goes; tests that run the whole client call it after the run.
+void forgetHost();
+
 // Writes a PNG made in code under root + "/" + relPath + ".png" (folders created).
 // pixels are top row first, w * h of them.
 void writePng(const std::string& root, const std::string& relPath, int w, int h,

@@ -43,9 +43,37 @@ std::map<std::string, TextTable> snapshotTables() {
     return m;
 }
 
+// Every test starts from the table as the program started, whatever ran before it: the first
+// set-up, before any test has switched a language, keeps the start values.
+class FreshTexts {
+protected:
+    FreshTexts() {
+        static const Start start{snapshotTexts(), snapshotLists(), snapshotTables(), UiText::language,
+                                 SysUtil::distributor};
+        for (const auto& [n, p] : UiText::allTexts()) *p = start.texts.at(n);
+        for (const auto& [n, p] : UiText::allLists()) *p = start.lists.at(n);
+        for (const auto& [n, p] : UiText::allTables()) *p = start.tables.at(n);
+        UiText::language = start.language;
+        SysUtil::distributor = start.distributor;
+    }
+
+private:
+    struct Start {
+        std::map<std::string, std::string> texts;
+        std::map<std::string, TextList> lists;
+        std::map<std::string, TextTable> tables;
+        int8_t language;
+        int32_t distributor;
+    };
+};
+
+class UiTextTable : public FreshTexts, public ::testing::Test {};
+class UiTextLoaders : public FreshTexts, public ::testing::Test {};
+class UiTextLanguageSwitch : public FreshTexts, public ::testing::Test {};
+
 }  // namespace
 
-TEST(UiTextTable, RegistryCoversEveryFieldOnce) {
+TEST_F(UiTextTable, RegistryCoversEveryFieldOnce) {
     EXPECT_EQ(UiText::allTexts().size(), 409u);
     EXPECT_EQ(UiText::allLists().size(), 28u);
     EXPECT_EQ(UiText::allTables().size(), 5u);
@@ -58,7 +86,7 @@ TEST(UiTextTable, RegistryCoversEveryFieldOnce) {
     EXPECT_EQ(fields.size(), 442u);
 }
 
-TEST(UiTextTable, InitialValuesBeforeAnyLanguage) {
+TEST_F(UiTextTable, InitialValuesBeforeAnyLanguage) {
     EXPECT_EQ(UiText::language, 0);
     const std::map<std::string, std::string> preset = {
         {"attackSpeedMillis", "Tốc độ đánh (milis)"},
@@ -94,7 +122,7 @@ struct LoaderCase {
 
 void PrintTo(const LoaderCase& c, std::ostream* os) { *os << "language " << c.language; }
 
-class EachLoader : public ::testing::TestWithParam<LoaderCase> {};
+class EachLoader : public FreshTexts, public ::testing::TestWithParam<LoaderCase> {};
 
 TEST_P(EachLoader, FillsEveryFieldItsTableGives) {
     const LoaderCase& c = GetParam();
@@ -146,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                               : info.param.language == 1 ? "English"
                                                                          : "Indonesian"); });
 
-TEST(UiTextLoaders, ListLengthsFollowTheLanguage) {
+TEST_F(UiTextLoaders, ListLengthsFollowTheLanguage) {
     struct Row {
         const char* list;
         size_t vi, en, id;
@@ -175,7 +203,7 @@ TEST(UiTextLoaders, ListLengthsFollowTheLanguage) {
     }
 }
 
-TEST(UiTextLoaders, DiscipleTabsWithBagAreTheThreeRowTable) {
+TEST_F(UiTextLoaders, DiscipleTabsWithBagAreTheThreeRowTable) {
     UiText::setLanguage(0);
     ASSERT_EQ(UiText::discipleTabs.size(), 3u);
     EXPECT_EQ(UiText::discipleTabs[2], (TextList{"Hành", "Trang"}));
@@ -190,7 +218,7 @@ TEST(UiTextLoaders, DiscipleTabsWithBagAreTheThreeRowTable) {
     EXPECT_EQ(UiText::discipleTabsShort[1], (TextList{"Status", ""}));
 }
 
-TEST(UiTextLanguageSwitch, AMissingTextKeepsThePreviousLanguage) {
+TEST_F(UiTextLanguageSwitch, AMissingTextKeepsThePreviousLanguage) {
     UiText::setLanguage(0);
     UiText::setLanguage(1);
     EXPECT_EQ(UiText::useMany, "Sử dụng nhiều");   // English has none
@@ -207,7 +235,7 @@ TEST(UiTextLanguageSwitch, AMissingTextKeepsThePreviousLanguage) {
     EXPECT_EQ(UiText::freeLine1, "Gratis");
 }
 
-TEST(UiTextLanguageSwitch, UseManyStaysEmptyWithoutVietnamese) {
+TEST_F(UiTextLanguageSwitch, UseManyStaysEmptyWithoutVietnamese) {
     UiText::setLanguage(1);
     EXPECT_EQ(UiText::useMany, "");
     UiText::setLanguage(2);
@@ -215,7 +243,7 @@ TEST(UiTextLanguageSwitch, UseManyStaysEmptyWithoutVietnamese) {
     EXPECT_EQ(UiText::congratulationsHaveWonLucky, "Congratulations, you have won lucky number");
 }
 
-TEST(UiTextLanguageSwitch, VietnameseOverwritesEverythingTheOthersWrote) {
+TEST_F(UiTextLanguageSwitch, VietnameseOverwritesEverythingTheOthersWrote) {
     UiText::setLanguage(0);
     auto texts = snapshotTexts();
     auto lists = snapshotLists();
@@ -229,7 +257,7 @@ TEST(UiTextLanguageSwitch, VietnameseOverwritesEverythingTheOthersWrote) {
     EXPECT_EQ(UiText::freeLine2, "phí");
 }
 
-TEST(UiTextLanguageSwitch, TheThreePresetTextsNeverChange) {
+TEST_F(UiTextLanguageSwitch, TheThreePresetTextsNeverChange) {
     for (int lang : {0, 1, 2, 1, 0}) {
         UiText::setLanguage(lang);
         EXPECT_EQ(UiText::attackSpeedMillis, "Tốc độ đánh (milis)");
@@ -238,7 +266,7 @@ TEST(UiTextLanguageSwitch, TheThreePresetTextsNeverChange) {
     }
 }
 
-TEST(UiTextLanguageSwitch, UnknownLanguageOnlyStoresTheIndex) {
+TEST_F(UiTextLanguageSwitch, UnknownLanguageOnlyStoresTheIndex) {
     UiText::setLanguage(1);
     auto texts = snapshotTexts();
     auto lists = snapshotLists();
@@ -250,7 +278,7 @@ TEST(UiTextLanguageSwitch, UnknownLanguageOnlyStoresTheIndex) {
     EXPECT_EQ(ServerListScreen::siteLinkText, link);
 }
 
-TEST(UiTextLanguageSwitch, EveryKnownLanguageReloadsTheLogo) {
+TEST_F(UiTextLanguageSwitch, EveryKnownLanguageReloadsTheLogo) {
     for (int lang : {0, 1, 2, 2}) {
         auto before = std::make_shared<Image>();
         LoginScreen::logoImage = before;
@@ -263,7 +291,7 @@ TEST(UiTextLanguageSwitch, EveryKnownLanguageReloadsTheLogo) {
     EXPECT_EQ(LoginScreen::logoImage, kept);
 }
 
-TEST(UiTextLanguageSwitch, WebLinkFollowsTheLanguage) {
+TEST_F(UiTextLanguageSwitch, WebLinkFollowsTheLanguage) {
     const std::pair<int, std::string> cases[] = {
         {0, Settings::webLinkVietnamese},
         {1, Settings::webLinkInternational},
@@ -278,7 +306,7 @@ TEST(UiTextLanguageSwitch, WebLinkFollowsTheLanguage) {
     EXPECT_NE(Settings::webLinkIndonesian, Settings::webLinkInternational);
 }
 
-TEST(UiTextLoaders, ClientType7SwitchesRaceAndHairNamesExceptInIndonesian) {
+TEST_F(UiTextLoaders, ClientType7SwitchesRaceAndHairNamesExceptInIndonesian) {
     SysUtil::distributor = 7;
     UiText::setLanguage(0);
     EXPECT_EQ(UiText::raceNameList, (TextList{"Rồng đất", "Rồng xanh", "Rồng đỏ"}));
@@ -298,7 +326,7 @@ TEST(UiTextLoaders, ClientType7SwitchesRaceAndHairNamesExceptInIndonesian) {
     EXPECT_EQ(UiText::raceNameList, (TextList{"Earth", "Velarian", "Kharan"}));
 }
 
-TEST(UiTextLoaders, TextsKeepTheirExactForm) {
+TEST_F(UiTextLoaders, TextsKeepTheirExactForm) {
     struct Row {
         int lang;
         const std::string* field;
@@ -341,7 +369,7 @@ TEST(UiTextLoaders, TextsKeepTheirExactForm) {
     EXPECT_EQ(UiText::findList[4], "harap menunggu versi yang akan datang.");
 }
 
-TEST(UiTextLoaders, LoadersCanRunDirectly) {
+TEST_F(UiTextLoaders, LoadersCanRunDirectly) {
     EnglishTexts::load();
     EXPECT_EQ(UiText::language, 0);   // only setLanguage stores the language
     EXPECT_EQ(UiText::ok, "OK");
