@@ -79,9 +79,8 @@ int32_t currentRegion() { return TileMap::planetId; }
 }  // namespace
 
 void GamePanel::initClass() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    if (classTextsSet_) return;
+    classTextsSet_ = true;
     // Copies of the texts of the language loaded at this moment; a later switch leaves them.
     functionTabRows = {UiText::notification, UiText::changeFlag, UiText::changeZone, UiText::worldChat,
                        UiText::account,      UiText::option,     UiText::changeAccount};

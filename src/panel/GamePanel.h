@@ -406,9 +406,13 @@ public:
     bool combineContracting = false;
     int32_t combineStartDelay = 0, combinePause = 0, combineEndTicks = 0;
 
+    // Test hook: the next panel takes the class-wide texts again, as the first of a run does.
+    static void forgetClassTexts() { classTextsSet_ = false; }
+
 private:
     // Sets the class-wide values that come from the texts; runs once, before the first panel.
     static void initClass();
+    static inline bool classTextsSet_ = false;
 
     class Forwarder;
     class ChatForwarder;

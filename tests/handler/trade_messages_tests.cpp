@@ -145,6 +145,7 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
         panel->rowCount = -1;
         panel->tradeOtherLocked = false;
         panel->tradeReceiveItems.removeAllElements();
+        GameCanvas::panel2 = nullptr;   // a start on a wide screen makes the second panel
         world->countdown = nullptr;
         WorldScreen::charList.removeAllElements();
         HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {

@@ -42,6 +42,7 @@ protected:
         VietnameseTexts::load();
         GameCanvas::isSoundOn = true;
         GraphicsContext::zoomLevel = 1;
+        GamePanel::forgetClassTexts();   // an earlier test of the process may have made a panel
     }
     tsupport::EngineHarness h;
 };
