@@ -42,14 +42,13 @@ void GamePanel::layoutType12List() { HandlerSeam::note("GamePanel.layoutType12Li
 int16_t GamePanel::specialIcon = 0;
 std::optional<std::string> GamePanel::specialText;
 
-// The clan tab, the friend, enemy and chat lists, the clan icon picker and the bean line.
+// The clan tab, the friend, enemy and chat lists and the bean line.
 void GamePanel::layoutClanInfo() { HandlerSeam::note("GamePanel.layoutClanInfo", {this}); }
 void GamePanel::layoutClanTab() { HandlerSeam::note("GamePanel.layoutClanTab", {this}); }
 void GamePanel::openType11() { HandlerSeam::note("GamePanel.openType11", {this}); }
 void GamePanel::layoutType11List() { HandlerSeam::note("GamePanel.layoutType11List", {this}); }
 void GamePanel::openType16() { HandlerSeam::note("GamePanel.openType16", {this}); }
 void GamePanel::layoutLogList() { HandlerSeam::note("GamePanel.layoutLogList", {this}); }
-void GamePanel::openClanIconPicker() { HandlerSeam::note("GamePanel.openClanIconPicker", {this}); }
 void GamePanel::setBeansReceivedLine(int32_t received, int32_t needed) {
     HandlerSeam::note("GamePanel.setBeansReceivedLine", {this, received, needed});
 }
@@ -63,7 +62,7 @@ void GamePanel::openType18() { HandlerSeam::note("GamePanel.openType18", {this})
 void GamePanel::layoutItemTab() { HandlerSeam::note("GamePanel.layoutItemTab", {this}); }
 void GamePanel::layoutType17List() { HandlerSeam::note("GamePanel.layoutType17List", {this}); }
 
-// The fire handlers of the lists, the clan button rows, the task tab's and the world map's input.
+// The fire handlers of the item, shop, clan and other lists.
 void GamePanel::fireShop() { HandlerSeam::note("GamePanel.fireShop", {this}); }
 void GamePanel::fireBox() { HandlerSeam::note("GamePanel.fireBox", {this}); }
 void GamePanel::fireBagTab() { HandlerSeam::note("GamePanel.fireBagTab", {this}); }
@@ -80,16 +79,6 @@ void GamePanel::fireClanTab() { HandlerSeam::note("GamePanel.fireClanTab", {this
 void GamePanel::fireOptions() { HandlerSeam::note("GamePanel.fireOptions", {this}); }
 void GamePanel::fireSettings() { HandlerSeam::note("GamePanel.fireSettings", {this}); }
 void GamePanel::fireFunctionsTab() { HandlerSeam::note("GamePanel.fireFunctionsTab", {this}); }
-void GamePanel::fireZone() { HandlerSeam::note("GamePanel.fireZone", {this}); }
-void GamePanel::fireRewards() { HandlerSeam::note("GamePanel.fireRewards", {this}); }
-void GamePanel::fireSocial() { HandlerSeam::note("GamePanel.fireSocial", {this}); }
-void GamePanel::fireType23() { HandlerSeam::note("GamePanel.fireType23", {this}); }
-void GamePanel::openWorldMap() { HandlerSeam::note("GamePanel.openWorldMap", {this}); }
-void GamePanel::updateClanButtonMode() { HandlerSeam::note("GamePanel.updateClanButtonMode", {this}); }
-void GamePanel::pickClanButton() { HandlerSeam::note("GamePanel.pickClanButton", {this}); }
-void GamePanel::moveClanButton() { HandlerSeam::note("GamePanel.moveClanButton", {this}); }
-void GamePanel::updateTaskInput() { HandlerSeam::note("GamePanel.updateTaskInput", {this}); }
-void GamePanel::updateMapInput() { HandlerSeam::note("GamePanel.updateMapInput", {this}); }
 
 // The common layout step, the way back from the world map and the list layouts.
 void GamePanel::initLayout(int32_t position) { HandlerSeam::note("GamePanel.initLayout", {this, position}); }
