@@ -348,12 +348,13 @@ TEST_F(PanelInputTest, SoftKeysAndWhatStopsTheInput) {
     calls.clear();
     shapeList(*panel, 0, 4);
     panel->slideX = panel->slideTargetX = 30;
+    panel->mapOriginX = -7;
     key(kRightSoft);
     tick();
     EXPECT_EQ(count("GamePanel.openMain"), 1);
     EXPECT_EQ(count("GamePanel.goBack"), 0);
     EXPECT_EQ(panel->slideX, 0);
-    EXPECT_EQ(count("GamePanel.updateMapInput"), 1);
+    EXPECT_EQ(panel->mapOriginX, 0);   // the map's input ran: its view within its limits
 
     // No input while the main panel's input is off, the notice is up or the panel closes.
     calls.clear();

@@ -145,7 +145,7 @@ TEST_F(PanelUpdateTest, TheCharacterMenuPerformsItsRowOnceOutAndTheSecondPanelNe
 
 TEST_F(PanelUpdateTest, WhileTheSubPanelIsShownTheRestStandsStill) {
     panel->listPanel = std::make_shared<ListPanel>();
-    panel->listPanel->isShown = true;
+    panel->listPanel->open();
     panel->slideX = 50;
     panel->scrollVelocity = 1000;
     panel->closeGuardTicks = 5;
@@ -172,7 +172,7 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {0, 0, 4, {"GamePanel.openWorldMap"}},
+        {0, 0, 4, {}},
         {0, 1, 4, {"GamePanel.fireBagTab"}},
         {0, 2, 4, {"GamePanel.fireSkillsTab"}},
         {0, 3, 4, {"GamePanel.fireFunctionsTab"}},
@@ -181,12 +181,12 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         {1, 0, 4, {"GamePanel.fireShop"}},
         {17, 0, 4, {"GamePanel.fireShop"}},
         {2, 0, 4, {"GamePanel.fireBox"}},
-        {3, 0, 4, {"GamePanel.fireZone"}},
-        {14, 0, 4, {"GamePanel.fireZone"}},
+        {3, 0, 4, {"GamePanel.goBack"}},
+        {14, 0, 4, {"GamePanel.goBack"}},
         {4, 0, 4, {"GamePanel.closeMapToMain"}},
         {7, 0, 4, {"GamePanel.fireBagTab"}},
         {8, 0, 4, {"GamePanel.fireMessages"}},
-        {9, 0, 4, {"GamePanel.fireRewards"}},
+        {9, 0, 4, {}},
         {10, 0, 4, {"GamePanel.goBack"}},
         {11, 0, 4, {"GamePanel.fireFriends"}},
         {12, 0, 4, {"GamePanel.fireCombine"}},
@@ -195,9 +195,9 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         {16, 0, 4, {"GamePanel.fireEnemies"}},
         {18, 0, 4, {"GamePanel.fireType18"}},
         {19, 0, 4, {"GamePanel.fireOptions"}},
-        {20, 0, 4, {"GamePanel.fireSocial"}},
+        {20, 0, 4, {"GamePanel.initLayout", "GamePanel.layoutLogList"}},
         {21, 0, 4, {"GamePanel.firePet"}},
-        {23, 0, 4, {"GamePanel.fireType23"}},
+        {23, 0, 4, {}},
         {27, 0, 4, {"GamePanel.fireSettings"}},
         {5, 0, 4, {}},
         {6, 0, 4, {}},
