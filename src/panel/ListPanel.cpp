@@ -10,6 +10,7 @@
 #include "net/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
+#include "ui/GameScreen.h"
 #include "ui/PopupBox.h"
 #include "ui/ScrollList.h"
 #include "ui/SoftKeyBar.h"
@@ -78,9 +79,9 @@ void ListPanel::layout() {
 }
 
 void ListPanel::pointerEvent() {
-    if (GameCanvas::isKeyPressed(kLeftSoftKey) || leftCommand->isPointerReleased()) {
+    if (GameCanvas::isKeyPressed(kLeftSoftKey) || GameScreen::isCommandReleased(leftCommand)) {
         perform(leftCommand->actionId, leftCommand->param);
-    } else if (GameCanvas::isKeyPressed(kRightSoftKey) || rightCommand->isPointerReleased()) {
+    } else if (GameCanvas::isKeyPressed(kRightSoftKey) || GameScreen::isCommandReleased(rightCommand)) {
         perform(rightCommand->actionId, rightCommand->param);
     }
     if (const std::shared_ptr<ScrollList> list = scrollList) {

@@ -154,6 +154,18 @@ TEST_F(ClanIconPickerTest, SelectFoundsWithoutAClanAndChangesTheIconWithOne) {
         EXPECT_EQ(sent[0].payload, c.payload);
         EXPECT_EQ(box->slideTargetX, box->x + box->width);
     }
+    // In touch mode Select is a button under the box.
+    session->sent.clear();
+    GameCanvas::isTouch = true;
+    const auto box = openPicker("Ox");
+    box->pickedRow = 0;
+    press(box->x + 5, box->y + box->height + 10);
+    box->pointerEvent();
+    release(box->x + 5, box->y + box->height + 10);
+    GameCanvas::pointerClick = true;
+    box->pointerEvent();
+    ASSERT_EQ(sentOf(-46).size(), 1u);
+    EXPECT_EQ(sentOf(-46)[0].payload, (tsupport::Bytes{4, 7, 0, 0}));
 }
 
 TEST_F(ClanIconPickerTest, CloseSlidesTheBoxOutAndHidesIt) {
