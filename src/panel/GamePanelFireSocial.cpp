@@ -214,27 +214,3 @@ void GamePanel::updateTimer() {
     if (WorldScreen::infoBubbles) WorldScreen::infoBubbles->showChat("Sử dụng số lượng nhiều thành công.", 0);
 }
 
-namespace {
-
-// The panel's chat input reports to whichever panel is the main one; it does not own it.
-class MainPanelChat : public ChatListener {
-public:
-    void onChatFromMe(const std::string& text, const std::string& target) override {
-        if (const std::shared_ptr<GamePanel> p = GameCanvas::panel) p->onChatFromMe(text, target);
-    }
-    void onCancelChat() override {
-        if (const std::shared_ptr<GamePanel> p = GameCanvas::panel) p->onCancelChat();
-    }
-};
-
-}  // namespace
-
-void GamePanel::makeChatInput() {
-    if (chatInput) return;
-    chatInput = std::make_shared<ChatInput>();
-    const std::shared_ptr<ChatInput> shared = ChatInput::getInstance();
-    const int32_t fieldHeight = shared && shared->textField ? shared->textField->h : 0;
-    if (chatInput->textField) chatInput->textField->y = GameCanvas::height - fieldHeight - 35;
-    chatInput->initCommands();
-    chatInput->listener = std::make_shared<MainPanelChat>();
-}

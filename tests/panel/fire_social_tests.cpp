@@ -2,6 +2,7 @@
 // and the repeated use of one item: the requests byte for byte on the recording session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,6 @@ TEST_F(FireSocialTest, FriendsAndEnemiesAskWithThePleaseWaitNoticeAndTheMessages
     EXPECT_EQ(panel->type, 8);
     EXPECT_EQ(panel->currentTab, 0);
     EXPECT_EQ(panel->selectedRow, -1);
-    EXPECT_EQ(count("GamePanel.layoutLogList"), 1);
     EXPECT_TRUE(panel->chatInput);
     EXPECT_FALSE(TopNotice::isShown);
     EXPECT_TRUE(session->sent.empty());
@@ -119,7 +119,7 @@ TEST_F(FireSocialTest, TheRechargeRowByLanguageAndTask) {
         GameCanvas::currentScreen = nullptr;
         hero->task = c.taskId < 0 ? nullptr : task(c.taskId);
         fireSocialRow(4);
-        EXPECT_EQ(count("GamePanel.onClose"), 1);
+        EXPECT_FALSE(panel->isShown);   // closed first
         EXPECT_EQ(GameCanvas::currentDialog != nullptr, c.messageShown);
         EXPECT_EQ(GameCanvas::currentScreen != nullptr && GameCanvas::currentScreen == TwoFieldInputScreen::instance,
                   c.inputScreen);
@@ -154,7 +154,7 @@ TEST_F(FireSocialTest, IndonesianRechargeOpensThePaymentPageWithTheAccountEncode
         Settings::paymentPage = c.page;
         GameCanvas::loginScreen->accountField->text = c.account;
         fireSocialRow(4);
-        EXPECT_EQ(count("GamePanel.onClose"), 1);
+        EXPECT_FALSE(panel->isShown);   // closed first
         EXPECT_EQ(opened, c.url ? std::vector<std::string>{c.url} : std::vector<std::string>{});
         EXPECT_EQ(GameCanvas::currentDialog, nullptr);   // never the task message
     }
@@ -167,16 +167,21 @@ TEST_F(FireSocialTest, IndonesianRechargeOpensThePaymentPageWithTheAccountEncode
 
 TEST_F(FireSocialTest, TheAutoFunctionRowOpensTheRebirthList) {
     GamePanel::rebornList = {"a", "b", "c"};
-    shapeList(*panel, 6, 20);
-    panel->tabScrollY = {-5};
-    panel->contentHeight = 40;
-    panel->selectedRow = 5;
-    panel->fireSocial();
+    fireSocialRow(5);
     EXPECT_EQ(panel->type, 22);
     EXPECT_EQ(panel->rowCount, 3);
-    EXPECT_EQ(panel->scrollLimitY, 32);
-    EXPECT_EQ(panel->scrollY, 0);
+    EXPECT_EQ(panel->rowHeight, 24);
     EXPECT_EQ(panel->slideX, 0);
+    // The tab's saved scroll comes back, a negative one as 0.
+    for (const int32_t saved : {-5, 10}) {
+        panel->currentTab = 0;
+        panel->tabScrollY = {saved};
+        panel->contentHeight = 40;
+        panel->layoutRebirthList();
+        EXPECT_EQ(panel->scrollLimitY, 32);
+        EXPECT_EQ(panel->scrollY, std::max(0, saved));
+        EXPECT_EQ(panel->scrollTargetY, std::max(0, saved));
+    }
 }
 
 TEST_F(FireSocialTest, TheZoneListsGoBackAndSendOnlyWithARow) {
@@ -187,7 +192,7 @@ TEST_F(FireSocialTest, TheZoneListsGoBackAndSendOnlyWithARow) {
         panel->selectedRow = row;
         panel->fireZone();
         EXPECT_EQ(panel->requestAfterClose, row != -1);
-        EXPECT_EQ(count("GamePanel.goBack"), row != -1 ? 1 : 0);
+        EXPECT_EQ(panel->isClosing, row != -1);   // back on a zone row waiting to send: the slide-out
     }
 }
 

@@ -181,13 +181,11 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         {1, 0, 4, {"GamePanel.fireShop"}},
         {17, 0, 4, {"GamePanel.fireShop"}},
         {2, 0, 4, {"GamePanel.fireBox"}},
-        {3, 0, 4, {"GamePanel.goBack"}},
-        {14, 0, 4, {"GamePanel.goBack"}},
-        {4, 0, 4, {"GamePanel.closeMapToMain"}},
+        {3, 0, 4, {}},
+        {14, 0, 4, {}},
         {7, 0, 4, {"GamePanel.fireBagTab"}},
         {8, 0, 4, {"GamePanel.fireMessages"}},
         {9, 0, 4, {}},
-        {10, 0, 4, {"GamePanel.goBack"}},
         {11, 0, 4, {"GamePanel.fireFriends"}},
         {12, 0, 4, {"GamePanel.fireCombine"}},
         {13, 0, 4, {"GamePanel.fireTrade"}},
@@ -195,7 +193,6 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         {16, 0, 4, {"GamePanel.fireEnemies"}},
         {18, 0, 4, {"GamePanel.fireType18"}},
         {19, 0, 4, {"GamePanel.fireOptions"}},
-        {20, 0, 4, {"GamePanel.initLayout", "GamePanel.layoutLogList"}},
         {21, 0, 4, {"GamePanel.firePet"}},
         {23, 0, 4, {}},
         {27, 0, 4, {"GamePanel.fireSettings"}},
@@ -222,6 +219,36 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         EXPECT_EQ(panel->tabSelection[static_cast<size_t>(c.tab)], 3);
         EXPECT_EQ(panel->fireCountdown, 0);
     }
+    // The task tab opens the world map, the zone list asks to send once slid out, the social
+    // list's row 3 opens the messages (laid out afresh).
+    const struct {
+        int32_t type;
+        int32_t typeAfter;
+        bool requestAfterClose;
+    } marks[] = {{0, 4, false}, {3, 3, true}, {20, 8, false}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.type);
+        shapeList(*panel, 5, m.type);
+        panel->currentTab = 0;
+        panel->requestAfterClose = false;
+        panel->selectedRow = 3;
+        panel->fireCountdown = 1;
+        panel->update();
+        EXPECT_EQ(panel->type, m.typeAfter);
+        EXPECT_EQ(panel->requestAfterClose, m.requestAfterClose);
+    }
+    // The world map's row goes back to the main panel in place; the character menu's goes back.
+    shapeList(*panel, 5, 4);
+    panel->selectedRow = 3;
+    panel->fireCountdown = 1;
+    panel->update();
+    EXPECT_EQ(panel->type, 0);
+    EXPECT_EQ(panel->slideX, 0);
+    shapeList(*panel, 5, 10);
+    panel->selectedRow = 3;
+    panel->fireCountdown = 1;
+    panel->update();
+    EXPECT_TRUE(panel->isClosing);
 }
 
 TEST_F(PanelUpdateTest, TheBagBesideTheBoxFiresAsTheBoxAndTheCharacterMenuNeedsARow) {

@@ -123,7 +123,7 @@ TEST_F(WorldMapTest, OpeningIsRefusedAbove62OrWithoutTheMapAndShowsTheTaskHint) 
     EXPECT_EQ(panel->contentWidth, 172);   // the panel keeps its geometry
 }
 
-TEST_F(WorldMapTest, TheRegionPictureLoadsOncePerRegion) {
+TEST_F(WorldMapTest, TheRegionPictureLoadsOncePerRegionAndBackDropsIt) {
     writePicture(0);
     writePicture(1);
     shapeList(*panel, 5, 0);
@@ -136,13 +136,25 @@ TEST_F(WorldMapTest, TheRegionPictureLoadsOncePerRegion) {
     shapeList(*panel, 5, 0);
     panel->openWorldMap();
     EXPECT_EQ(GamePanel::worldMapImage, first);
+    // Back to the main panel drops it, and so does going back: the next opening loads anew.
+    writePicture(0);
+    panel->closeMapToMain();
+    EXPECT_FALSE(GamePanel::worldMapImage);
+    EXPECT_EQ(TileMap::panelPlanetId, -1);
+    shapeList(*panel, 5, 0);
+    panel->openWorldMap();
+    ASSERT_TRUE(GamePanel::worldMapImage);
+    EXPECT_NE(GamePanel::worldMapImage, first);
+    panel->goBack();
+    EXPECT_FALSE(GamePanel::worldMapImage);
+    EXPECT_EQ(TileMap::panelPlanetId, -1);
+    std::remove((h.resourceRoot() + "/" + picturePath(0) + ".png").c_str());
     // Another region loads its own.
     TileMap::planetId = 1;
     TileMap::mapId = 7;
     shapeList(*panel, 5, 0);
     panel->openWorldMap();
     EXPECT_TRUE(GamePanel::worldMapImage);
-    EXPECT_NE(GamePanel::worldMapImage, first);
     EXPECT_EQ(TileMap::panelPlanetId, 1);
     // A region whose picture cannot load leaves none, and the painter draws without it.
     TileMap::planetId = 0;
