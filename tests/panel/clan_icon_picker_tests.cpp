@@ -212,6 +212,14 @@ TEST_F(ClanIconPickerTest, ThePanelOpensItForTheTypedNameAndADroppedPickerLeaksN
     EXPECT_FALSE(panel->chatInput->isShown);
     panel->openClanIconPicker();
     EXPECT_EQ(panel->listPanel, first);   // made once, reused
+    // Painted over the panel, last.
+    if (GraphicsContext::zoomLevel > 1) {
+        painter.clearRecords();
+        panel->paint(*Main::g);
+        const auto drawn = labels();
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.back().text, UiText::close);
+    }
 
     // Its commands do not keep it alive; one performed after the drop does nothing.
     const std::shared_ptr<Command> select = first->leftCommand;
