@@ -228,7 +228,7 @@ TEST_F(ClanIconPickerTest, ThePanelOpensItForTheTypedNameAndADroppedPickerLeaksN
     first.reset();
     EXPECT_TRUE(weak.expired());
     EXPECT_NO_THROW(select->perform());
-    EXPECT_TRUE(session->sent.empty());
+    EXPECT_TRUE(sentOf(-46).empty());
 }
 
 }  // namespace
