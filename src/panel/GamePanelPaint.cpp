@@ -46,6 +46,7 @@ void GamePanel::paint(GraphicsContext& g) {
     WorldScreen::resetClipTall(g);
     paintDetailPreview(g);
     if (slideX == slideTargetX && closeCommand) closeCommand->paint(g);
+    // The list sub-panel over the rest.
     if (listPanel && listPanel->isShown) listPanel->paint(g);
 }
 
