@@ -76,6 +76,7 @@ void ListPanel::layout() {
     }
     scrollList = std::make_shared<ScrollList>();
     scrollList->setup(rowCount, rowHeight, x, y + headerHeight, width, height - headerHeight, true, 1);
+    scrollList->selected = -1;   // nothing tapped yet: the first touch step must not pick row 0
 }
 
 void ListPanel::pointerEvent() {

@@ -154,10 +154,12 @@ TEST_F(ClanIconPickerTest, SelectFoundsWithoutAClanAndChangesTheIconWithOne) {
         EXPECT_EQ(sent[0].payload, c.payload);
         EXPECT_EQ(box->slideTargetX, box->x + box->width);
     }
-    // In touch mode Select is a button under the box.
+    // In touch mode Select is a button under the box; a box just opened has no row picked.
     session->sent.clear();
     GameCanvas::isTouch = true;
     const auto box = openPicker("Ox");
+    box->pointerEvent();
+    EXPECT_EQ(box->pickedRow, -1);
     box->pickedRow = 0;
     press(box->x + 5, box->y + box->height + 10);
     box->pointerEvent();
