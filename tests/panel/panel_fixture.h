@@ -14,6 +14,7 @@
 #include "host/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
+#include "world/TileMap.h"
 #include "support/HostFixture.h"
 #include "support/SessionStandIns.h"
 #include "texts/VietnameseTexts.h"
@@ -38,6 +39,8 @@ protected:
         GameCanvas::isTouch = true;
         GameCanvas::gameTick = 0;
         TopNotice::isShown = false;
+        GamePanel::mapAvailable = true;   // the start-up values another test may have changed
+        TileMap::mapId = 0;
         savedPanel = GameCanvas::panel;
         panel = std::make_shared<GamePanel>();
         GameCanvas::panel = panel;
