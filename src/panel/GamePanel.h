@@ -20,10 +20,13 @@ class ChatPopup;
 class Command;
 class GraphicsContext;
 class Image;
+class IconRecord;
+class IconTemplate;
 class InfoRecord;
 class ItemInstance;
 class LabelLookup;
 class ListPanel;
+class PanelTextEntry;
 class ScrollList;
 class TextPairRecord;
 class TextPopup;
@@ -323,6 +326,25 @@ public:
     int32_t detailIconId = -1;                   // small icon drawn in the popup, -1 none
     std::optional<std::array<int32_t, 3>> detailParts;   // head, body, legs of a costume
     std::shared_ptr<Char> detailChar;            // character drawn in the popup
+
+    // ---- descriptions (GamePanelDescribe.cpp) ----
+    // Each builder makes a fresh detailPopup from its record's marked-up text; a missing record
+    // drops the popup.
+    // Wraps the text into the popup and sets it above the command menu; a popup that would
+    // come closer than 10 pixels to the top pushes the menu down instead.
+    void layoutDetailPopup(const std::shared_ptr<ChatPopup>& popup, const std::string& text);
+    void describeItem(const std::shared_ptr<ItemInstance>& item);   // callers set detailItem first
+    void describeClan(const std::shared_ptr<InfoRecord>& clan);
+    void describeClanMember(const std::shared_ptr<LabelLookup>& member);
+    void describeClanMessage(const std::shared_ptr<PanelTextEntry>& message);
+    void describeMessageRow(const std::shared_ptr<TextPopup>& row);
+    void describeFriend(const std::shared_ptr<TextPopup>& row);
+    void describeRankingRow(const std::shared_ptr<TextRecord>& entry);
+    // The skills tab's potential row selectedRow; stat picks the gain line (0 HP, 1 KI, 2 attack).
+    void describePotentialCost(int32_t stat);
+    // learned: the hero's level of the skill, or none; next: the level to reach, or none.
+    void describeSkill(const std::shared_ptr<IconTemplate>& skill, const std::shared_ptr<IconRecord>& learned,
+                       const std::shared_ptr<IconRecord>& next);
 
     // ---- the combine animation (GamePanelCombine.cpp) ----
     // Mode 0..3; any other mode starts nothing.

@@ -42,7 +42,7 @@ void GamePanel::layoutType12List() { HandlerSeam::note("GamePanel.layoutType12Li
 int16_t GamePanel::specialIcon = 0;
 std::optional<std::string> GamePanel::specialText;
 
-// The clan tab, the friend, enemy and chat lists, the clan icon picker and the bean line.
+// The clan tab, the friend, enemy and chat lists and the clan icon picker.
 void GamePanel::layoutClanInfo() { HandlerSeam::note("GamePanel.layoutClanInfo", {this}); }
 void GamePanel::layoutClanTab() { HandlerSeam::note("GamePanel.layoutClanTab", {this}); }
 void GamePanel::openType11() { HandlerSeam::note("GamePanel.openType11", {this}); }
@@ -50,9 +50,6 @@ void GamePanel::layoutType11List() { HandlerSeam::note("GamePanel.layoutType11Li
 void GamePanel::openType16() { HandlerSeam::note("GamePanel.openType16", {this}); }
 void GamePanel::layoutLogList() { HandlerSeam::note("GamePanel.layoutLogList", {this}); }
 void GamePanel::openClanIconPicker() { HandlerSeam::note("GamePanel.openClanIconPicker", {this}); }
-void GamePanel::setBeansReceivedLine(int32_t received, int32_t needed) {
-    HandlerSeam::note("GamePanel.setBeansReceivedLine", {this, received, needed});
-}
 
 // The character menu's list layout.
 void GamePanel::layoutCharMenuList() { HandlerSeam::note("GamePanel.layoutCharMenuList", {this}); }
