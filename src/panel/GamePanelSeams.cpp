@@ -19,11 +19,6 @@ void GamePanel::openClanIconPicker() { HandlerSeam::note("GamePanel.openClanIcon
 std::string GamePanel::shopQuestion;
 
 // The fire handlers of the lists, the clan button rows, the task tab's and the world map's input.
-void GamePanel::fireShop() { HandlerSeam::note("GamePanel.fireShop", {this}); }
-void GamePanel::fireBox() { HandlerSeam::note("GamePanel.fireBox", {this}); }
-void GamePanel::fireBagTab() { HandlerSeam::note("GamePanel.fireBagTab", {this}); }
-void GamePanel::fireSkillsTab() { HandlerSeam::note("GamePanel.fireSkillsTab", {this}); }
-void GamePanel::firePet() { HandlerSeam::note("GamePanel.firePet", {this}); }
 void GamePanel::fireMessages() { HandlerSeam::note("GamePanel.fireMessages", {this}); }
 void GamePanel::fireFriends() { HandlerSeam::note("GamePanel.fireFriends", {this}); }
 void GamePanel::fireCombine() { HandlerSeam::note("GamePanel.fireCombine", {this}); }
