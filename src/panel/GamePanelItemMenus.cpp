@@ -46,6 +46,12 @@ std::shared_ptr<ItemInstance> bagListItem(const Char& hero, int32_t row) {
     return at(hero.bagItems, static_cast<int8_t>(row - count(hero.bodyItems)));
 }
 
+// The item at that row of that shop list; none outside either.
+std::shared_ptr<ItemInstance> shopItem(const Char& hero, int32_t list, int32_t row) {
+    if (list < 0 || list >= static_cast<int32_t>(hero.shopItems.size())) return nullptr;
+    return at(hero.shopItems[static_cast<size_t>(list)], row);
+}
+
 class MenuBuilder {
 public:
     MenuBuilder(std::shared_ptr<ActionListener> listener, std::any param)
@@ -62,6 +68,31 @@ private:
 
 std::string moneyCaption(int64_t price, const std::string& unit) {
     return UiText::buyWith + "\n" + GameMath::formatMoneyLong(price) + "\n" + unit;
+}
+
+// A shop item's entries: the first rule that applies.
+void addShopEntries(MenuBuilder& menu, const ItemInstance& item, int32_t shopMode) {
+    if (item.paysWithItem) {
+        if (item.otherPrice >= 1)
+            menu.add(UiText::buyWith + "\n" + GameMath::formatMoneyLong(item.otherPrice), 3005);
+    } else if (shopMode == 4) {
+        menu.add(UiText::receive, 30001);
+        menu.add(UiText::clear, 30002);
+        menu.add(UiText::receiveAll, 30003);
+    } else if (item.goldPrice != 0 || item.gemPrice != 0) {
+        if (shopMode == 2) {
+            if (item.goldPrice != -1) menu.add(moneyCaption(item.goldPrice, UiText::gold), 10016);
+            if (item.gemPrice != -1) menu.add(moneyCaption(item.gemPrice, UiText::gem), 10017);
+        } else {
+            if (item.goldPrice > 0) menu.add(moneyCaption(item.goldPrice, UiText::gold), 3000);
+            if (item.gemPrice >= 1) menu.add(moneyCaption(item.gemPrice, UiText::gem), 3001);
+        }
+    } else if (item.longPrice != 0) {
+        menu.add(UiText::learnWith + "\n" + GameMath::formatMoney(item.longPrice) + " \n" + UiText::potential,
+                 3004);
+    } else {
+        menu.add(UiText::receive + "\n" + UiText::free, 3000);
+    }
 }
 
 }  // namespace
@@ -153,31 +184,9 @@ void GamePanel::fireShop() {
     const bool ownList = (!GameCanvas::panel2 && currentTab == lastTab) || type == 17;
 
     if (!ownList) {
-        const std::shared_ptr<ItemInstance> item = currentTab >= 0 && currentTab < static_cast<int32_t>(hero->shopItems.size())
-                                                       ? at(hero->shopItems[static_cast<size_t>(currentTab)], selectedRow)
-                                                       : nullptr;
+        const std::shared_ptr<ItemInstance> item = shopItem(*hero, currentTab, selectedRow);
         MenuBuilder menu(selfListener(), item);
-        if (!item) {
-            // nothing to buy
-        } else if (item->paysWithItem) {
-            if (item->otherPrice >= 1) menu.add(UiText::buyWith + "\n" + GameMath::formatMoneyLong(item->otherPrice), 3005);
-        } else if (shopMode == 4) {
-            menu.add(UiText::receive, 30001);
-            menu.add(UiText::clear, 30002);
-            menu.add(UiText::receiveAll, 30003);
-        } else if (item->goldPrice != 0 || item->gemPrice != 0) {
-            if (shopMode == 2) {
-                if (item->goldPrice != -1) menu.add(moneyCaption(item->goldPrice, UiText::gold), 10016);
-                if (item->gemPrice != -1) menu.add(moneyCaption(item->gemPrice, UiText::gem), 10017);
-            } else {
-                if (item->goldPrice > 0) menu.add(moneyCaption(item->goldPrice, UiText::gold), 3000);
-                if (item->gemPrice >= 1) menu.add(moneyCaption(item->gemPrice, UiText::gem), 3001);
-            }
-        } else if (item->longPrice != 0) {
-            menu.add(UiText::learnWith + "\n" + GameMath::formatMoney(item->longPrice) + " \n" + UiText::potential, 3004);
-        } else {
-            menu.add(UiText::receive + "\n" + UiText::free, 3000);
-        }
+        if (item) addShopEntries(menu, *item, shopMode);
         openItemMenu(item, menu.entries);
         return;
     }
@@ -185,9 +194,7 @@ void GamePanel::fireShop() {
     if (shopMode != 0) {
         // The consignment lists: type 17 shows the fifth shop list, the shop its current tab's.
         const int32_t list = type == 17 ? kConsignmentList : currentTab;
-        const std::shared_ptr<ItemInstance> item = list >= 0 && list < static_cast<int32_t>(hero->shopItems.size())
-                                                       ? at(hero->shopItems[static_cast<size_t>(list)], selectedRow)
-                                                       : nullptr;
+        const std::shared_ptr<ItemInstance> item = shopItem(*hero, list, selectedRow);
         MenuBuilder menu(selfListener(), item);
         if (item) {
             switch (item->buyType) {
@@ -276,7 +283,8 @@ void GamePanel::fireSkillsTab() {
         const std::shared_ptr<IconRecord> learned = hero->findIconRecord(*skill);
         std::shared_ptr<IconRecord> next;
         Entries entries;
-        const std::shared_ptr<IconTemplate> learnedTemplate = learned && learned->template_ ? learned->template_ : skill;
+        const std::shared_ptr<IconTemplate> learnedTemplate =
+            learned && learned->template_ ? learned->template_ : skill;
         if (learned && learned->point == skill->maxPoint) {
             entries.addElement(entry(UiText::addShortCut, 9003, learnedTemplate));
             entries.addElement(std::make_shared<Command>(UiText::close, 2));
@@ -348,7 +356,8 @@ void GamePanel::fireSkillsTab() {
             if (p < price) {
                 notEnough(priceText, FormatUtil::formatMoney(p));
             } else {
-                ask(priceText, armor ? hero->armorStep : hero->criticalStep, armor ? UiText::forArmor : UiText::forCritical);
+                ask(priceText, armor ? hero->armorStep : hero->criticalStep,
+                    armor ? UiText::forArmor : UiText::forCritical);
             }
             break;
         }

@@ -28,6 +28,7 @@ namespace paneltest {
 namespace {
 
 using Lines = std::vector<std::string>;
+using Options = std::vector<std::array<int32_t, 2>>;   // template id, parameter
 
 constexpr int32_t kAttackOption = 0, kNamedOption = 1, kEmptyOption = 2, kLongOption = 3;
 
@@ -57,7 +58,7 @@ protected:
     }
 
     static std::shared_ptr<ItemInstance> item(int8_t race, const std::string& name, const std::string& description,
-                                              int32_t powerRequired, std::optional<std::vector<std::array<int32_t, 2>>> options) {
+                                              int32_t powerRequired, std::optional<Options> options) {
         auto it = std::make_shared<ItemInstance>();
         it->template_ = std::make_shared<ItemTemplate>(1, kPotion, race, name, description, 0, powerRequired, 33, -1, false);
         if (options) {
@@ -92,13 +93,14 @@ TEST_F(ItemDescriptionTest, ItemTexts) {
          {"|0|1|Giáp", "|6|1|", "--", "|6|Bền"}},
         {"options 72, 102 and 107: the suffix, no lines and an empty last line for the star row",
          [this] {
-             describe(item(3, "Kiếm", "Sắc", 0, std::vector<std::array<int32_t, 2>>{{72, 1}, {kAttackOption, 50}, {102, 2}, {107, 5}, {72, 3}}));
+             describe(item(3, "Kiếm", "Sắc", 0,
+                           Options{{72, 1}, {kAttackOption, 50}, {102, 2}, {107, 5}, {72, 3}}));
          },
          {"|0|1|Kiếm [+3]", "|1|1|Tấn công +50", "|6|1|", "--", "|6|Sắc", ""}},
         {"a named option shows green for 1, brown for 0 and not for 2; an empty text not at all",
          [this] {
              describe(item(3, "Nhẫn", "", 0,
-                             std::vector<std::array<int32_t, 2>>{{kNamedOption, 1}, {kNamedOption, 0}, {kNamedOption, 2}, {kEmptyOption, 9}}));
+                             Options{{kNamedOption, 1}, {kNamedOption, 0}, {kNamedOption, 2}, {kEmptyOption, 9}}));
          },
          {"|0|1|Nhẫn", "|1|1|Kích hoạt", "|0|1|Kích hoạt", "|6|1|", "--", "|6|"}},
         {"1500 power required of a hero with 1499: two red lines",
@@ -135,9 +137,9 @@ TEST_F(ItemDescriptionTest, ItemTexts) {
 TEST_F(ItemDescriptionTest, AnItemSetsTheStarsTheIconAndTheStatusAndClearsThePartsAndTheCharacter) {
     panel->detailParts = std::array<int32_t, 3>{1, 2, 3};
     panel->detailChar = hero;
-    auto it = item(3, "Kiếm", "", 0, std::vector<std::array<int32_t, 2>>{{kAttackOption, 50}, {102, 2}, {107, 5}});
+    auto it = item(3, "Kiếm", "", 0, Options{{kAttackOption, 50}, {102, 2}, {107, 5}});
     it->template_->type = kWeapon;
-    hero->bodyItems = {nullptr, item(3, "Cũ", "", 0, std::vector<std::array<int32_t, 2>>{{kAttackOption, 20}})};
+    hero->bodyItems = {nullptr, item(3, "Cũ", "", 0, Options{{kAttackOption, 20}})};
     hero->bodyItems[1]->template_->type = kWeapon;
     describe(it);
     ASSERT_TRUE(panel->detailPopup);
@@ -195,7 +197,8 @@ TEST_F(ItemDescriptionTest, RowTexts) {
     entry->rank = 1;
     entry->info = "Cấp 9";
     entry->info2 = "Sức mạnh 8";
-    const Lines memberLines = {"|5|Capsule cho bang: 3", "|5|Capsule cá nhân: 4", "|4|Cho đậu: 5 lần", "|4|Nhận đậu: 6 lần"};
+    const Lines memberLines = {"|5|Capsule cho bang: 3", "|5|Capsule cá nhân: 4", "|4|Cho đậu: 5 lần",
+                               "|4|Nhận đậu: 6 lần"};
     const auto with = [](Lines a, const Lines& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
@@ -423,7 +426,7 @@ TEST_F(ItemDescriptionTest, TheBeanLineRewritesWhateverPopupIsShown) {
 TEST_F(ItemDescriptionTest, TheLayoutWrapsAt150PixelsAndPushesTheMenuDownForATallPopup) {
     panel->x = 20;
     GameCanvas::menu->menuY = 250;
-    describe(item(3, "Áo", "", 0, std::vector<std::array<int32_t, 2>>{{kLongOption, 5}}));
+    describe(item(3, "Áo", "", 0, Options{{kLongOption, 5}}));
     const std::shared_ptr<ChatPopup> popup = panel->detailPopup;
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->width, 160);
