@@ -20,6 +20,8 @@ class ChatPopup;
 class Command;
 class GraphicsContext;
 class Image;
+class IconRecord;
+class IconTemplate;
 class InfoRecord;
 class ItemInstance;
 class LabelLookup;
@@ -380,6 +382,45 @@ public:
     int32_t detailIconId = -1;                   // small icon drawn in the popup, -1 none
     std::optional<std::array<int32_t, 3>> detailParts;   // head, body, legs of a costume
     std::shared_ptr<Char> detailChar;            // character drawn in the popup
+
+    // ---- descriptions (GamePanelDescribe.cpp) ----
+    // Each builder makes a fresh detailPopup from its record's marked-up text; a missing record
+    // drops the popup.
+    // Wraps the text into the popup and sets it above the command menu; a popup that would
+    // come closer than 10 pixels to the top pushes the menu down instead.
+    void layoutDetailPopup(const std::shared_ptr<ChatPopup>& popup, const std::string& text);
+    void describeItem(const std::shared_ptr<ItemInstance>& item);   // callers set detailItem first
+    void describeClan(const std::shared_ptr<InfoRecord>& clan);
+    void describeClanMember(const std::shared_ptr<LabelLookup>& member);
+    void describeClanMessage(const std::shared_ptr<PanelTextEntry>& message);
+    void describeMessageRow(const std::shared_ptr<TextPopup>& row);
+    void describeFriend(const std::shared_ptr<TextPopup>& row);
+    void describeRankingRow(const std::shared_ptr<TextRecord>& entry);
+    // The skills tab's potential row selectedRow; stat picks the gain line (0 HP, 1 KI, 2 attack).
+    void describePotentialCost(int32_t stat);
+    // learned: the hero's level of the skill, or none; next: the level to reach, or none.
+    void describeSkill(const std::shared_ptr<IconTemplate>& skill, const std::shared_ptr<IconRecord>& learned,
+                       const std::shared_ptr<IconRecord>& next);
+
+    // ---- item action menus (GamePanelItemMenus.cpp) ----
+    // fireBagTab, fireBox, fireShop, firePet and fireSkillsTab are declared with the fire dispatch.
+    void firePetCommand();   // the pet panel's command tab
+    // The common ending of the item menus: with an item, the hero wears its look (wearLook), the
+    // menu opens below the fired row and the item is described; without one the popup goes.
+    void openItemMenu(const std::shared_ptr<ItemInstance>& item, const Vector<std::shared_ptr<Command>>& entries,
+                      bool wearLook = true);
+    // The menu's place below the fired row.
+    int32_t firedRowBottom() const { return rowHeight * (selectedRow + 1) + contentY - scrollY; }
+    // Potential points for one, ten and a hundred HP or KI points from base b (each point adds 20).
+    static int64_t potentialPrice1(int64_t base) { return base + 1000; }
+    static int64_t potentialPrice10(int64_t base) { return 10 * base + 10900; }
+    static int64_t potentialPrice100(int64_t base) { return 100 * base + 199000; }
+    // The attack row's: the next point costs base x factor, each point adds 1 to the base.
+    static int64_t attackPrice10(int64_t base, int64_t factor) { return (10 * base + 45) * factor; }
+    static int64_t attackPrice100(int64_t base, int64_t factor) { return (100 * base + 4950) * factor; }
+    static int64_t armorPrice(int64_t baseArmor) { return 100000 * (baseArmor + 5); }
+    // The critical row's cost: 50000000 times 5 per percent, saturating at the largest 64-bit value.
+    static int64_t criticalCost(int32_t baseCrit);
 
     // ---- the combine animation (GamePanelCombine.cpp) ----
     // Mode 0..3; any other mode starts nothing.

@@ -13,19 +13,9 @@ void GamePanel::onChatSubmit(const std::string& /*text*/, const std::string& /*t
 int16_t GamePanel::specialIcon = 0;
 std::optional<std::string> GamePanel::specialText;
 
-// The bean line.
-void GamePanel::setBeansReceivedLine(int32_t received, int32_t needed) {
-    HandlerSeam::note("GamePanel.setBeansReceivedLine", {this, received, needed});
-}
-
 std::string GamePanel::shopQuestion;
 
-// The fire handlers of the item, shop, clan and other lists.
-void GamePanel::fireShop() { HandlerSeam::note("GamePanel.fireShop", {this}); }
-void GamePanel::fireBox() { HandlerSeam::note("GamePanel.fireBox", {this}); }
-void GamePanel::fireBagTab() { HandlerSeam::note("GamePanel.fireBagTab", {this}); }
-void GamePanel::fireSkillsTab() { HandlerSeam::note("GamePanel.fireSkillsTab", {this}); }
-void GamePanel::firePet() { HandlerSeam::note("GamePanel.firePet", {this}); }
+// The fire handlers of the lists, the clan button rows, the task tab's and the world map's input.
 void GamePanel::fireMessages() { HandlerSeam::note("GamePanel.fireMessages", {this}); }
 void GamePanel::fireFriends() { HandlerSeam::note("GamePanel.fireFriends", {this}); }
 void GamePanel::fireCombine() { HandlerSeam::note("GamePanel.fireCombine", {this}); }

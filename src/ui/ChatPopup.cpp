@@ -9,6 +9,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
 #include "gfx/SmallImageCache.h"
 #include "host/Main.h"
 #include "panel/GamePanel.h"
@@ -357,7 +358,20 @@ void ChatPopup::paint(GraphicsContext& g) {
         g.translate(0, -scroll->scrollY);
     }
     drawLines(g, y + textOffsetY + kLineHeight - textShiftY, false);
+    drawStarRow(g);
     paintCommands(g);
+}
+
+// The empty slots, then the filled stars over the first of them, in one centred row 20 apart.
+void ChatPopup::drawStarRow(GraphicsContext& g) {
+    if (starSlots <= 0 && stars <= 0) return;
+    const std::shared_ptr<Image> filled = GamePanel::imgStar;
+    const int32_t starWidth = filled ? filled->getWidth() : 0;
+    const int32_t firstX = x + (width + 2) / 2 + starWidth - 10 * starSlots;
+    const int32_t rowY = y + height - 13;
+    for (int32_t i = 0; i < starSlots; ++i)
+        g.drawImage(GamePanel::imgStarEmpty, firstX + 20 * i, rowY, DrawConstants::VCENTER_HCENTER);
+    for (int32_t i = 0; i < stars; ++i) g.drawImage(filled, firstX + 20 * i, rowY, DrawConstants::VCENTER_HCENTER);
 }
 
 void ChatPopup::paintLines(GraphicsContext& g, int32_t scrollY) {

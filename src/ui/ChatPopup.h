@@ -49,6 +49,7 @@ public:
     int32_t countdown = 0;        // shared by the popup's countdown lines
     int32_t textShiftY = 0;       // 0, 5 or 10
     int32_t iconId = 0;           // 0: none
+    int8_t stars = 0, starSlots = 0;   // the star row under the lines: filled over empty slots
 
     // --- class-wide -----------------------------------------------------------------------------
     static std::shared_ptr<ChatPopup> notice;    // the notice popup, or none
@@ -97,4 +98,5 @@ private:
     void drawCountdownLine(GraphicsContext& g, const std::string& line, const std::shared_ptr<BitmapFont>& font,
                            int32_t ty);
     void leaveEffectLists();
+    void drawStarRow(GraphicsContext& g);
 };

@@ -75,9 +75,12 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     } colours[] = {{"sky", 0x235653}, {"band", tsupport::road::kBandRgb}, {"below the band", 0x4D9677},
                    {"ground", tsupport::road::kGroundRgb}};
     for (const auto& c : colours) EXPECT_GT(countNear(frame, c.rgb), 1000) << c.what << "\n" << output;
-    // The flyer, placed near the hero by the map info and never attacked. The walker may be gone
-    // or back by the last frame: its return is timed by the server's clock.
-    EXPECT_GT(countNear(frame, 0xC8A03C), 100) << "the flyer\n" << output;
+    // The flyer, placed near the hero by the map info. The walker may be gone or back by the last
+    // frame: its return is timed by the server's clock. On a busy machine the server's answers
+    // come in fewer steps, and a spare press after the walker fell may fell the flyer (its drop
+    // then lies by the hero).
+    const bool flyerFelled = output.find("answer -12 [19] 01 ") != std::string::npos;
+    if (!flyerFelled) EXPECT_GT(countNear(frame, 0xC8A03C), 100) << "the flyer\n" << output;
 
     // Every picture on the road is there.
     EXPECT_EQ(output.find("IMAGE MISSING"), std::string::npos) << output;
@@ -111,25 +114,26 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     EXPECT_EQ(output.find("answer -105 ["), std::string::npos) << output;
     // The pearl the walker dropped has flown to the hero (unless the hero, fighting on by itself,
     // felled the walker again after its return, and the second pearl lies there).
-    if (output.find("answer -12 [19] 00 00 00 00 1E 00 01 00 02 ") == std::string::npos) {
+    if (!flyerFelled && output.find("answer -12 [19] 00 00 00 00 1E 00 01 00 02 ") == std::string::npos) {
         EXPECT_EQ(countNear(frame, art::kPearlRgb), 0) << output;
     }
 
     // The pea tree beside the hero's start: it asked for its state as the map loaded and shows
     // the 3 peas of the answer (a pea is 32 logical pixels, 128 at zoom 2). The see-through fog
-    // band drifts over the lower spots and the visitor's craft may pass in front, so only the two
-    // upper peas are sure to be whole; a run slower than the tree's 20 seconds may have grown more.
+    // band drifts over the lower spots, and the visitor's craft and falling leaves may pass in front,
+    // so only a pea's worth is sure to show; a run slower than the tree's 20 seconds may have grown more.
     EXPECT_NE(output.find("frame -34 [1] 02"), std::string::npos) << output;
     EXPECT_NE(output.find("answer -34 [40] 00 02 58"), std::string::npos) << output;
     EXPECT_GT(countNear(frame, art::kTreeCrownRgb), 1000) << "the tree\n" << output;
     const int peaPixels = countNear(frame, art::kPeaRgb);
-    EXPECT_GE(peaPixels, 2 * 128) << output;
+    EXPECT_GE(peaPixels, 128) << output;
     EXPECT_LE(peaPixels, tsupport::DemoTree::kMaxPeas * 128) << output;
 
     // The hero's hit-point bar, 66 logical pixels at full, from (83, 5) at zoom 2: filled to what
-    // the walker's blows back left of the hit points sent (the last blow may not have landed when
-    // the walker fell).
-    const int blowsBack = static_cast<int>(countOf(output, "answer -11 [9] 00 00 00 00 14 00 00 00 00\n"));
+    // the blows back (the walker's, and the flyer's when it was hit) left of the hit points sent
+    // (the last blow may not have landed when the shot was taken).
+    const int blowsBack = static_cast<int>(countOf(output, "answer -11 [9] 00 00 00 00 14 00 00 00 00\n") +
+                                           countOf(output, "answer -11 [9] 01 00 00 00 14 00 00 00 00\n"));
     EXPECT_GE(blowsBack, 3) << output;
     const int bar = runOf(frame, 166, 20, art::kHpRgb);
     bool matches = false;

@@ -378,12 +378,16 @@ TEST_F(ClanMessagesTest, NewMessagesGoInFrontAKnownIdIsReplacedAndTheBoardKeepsT
 }
 
 TEST_F(ClanMessagesTest, ABeanRequestRewritesTheOpenDescriptionsLastLine) {
-    panel->detailPopup = std::make_shared<ChatPopup>();
+    auto popup = std::make_shared<ChatPopup>();
+    popup->lines = {"|0|mate", "--", "|6|" + UiText::received + " 0/7"};
+    panel->detailPopup = popup;
     dispatch(-51, beanEntry(Payload(), 5, kMate, 2, 7).bytes());
-    ASSERT_EQ(count("GamePanel.setBeansReceivedLine"), 1);
-    const std::vector<std::any>& args = callArgs.back();
-    EXPECT_EQ(std::any_cast<int32_t>(args[1]), 2);
-    EXPECT_EQ(std::any_cast<int32_t>(args[2]), 7);
+    EXPECT_EQ(popup->lines, (std::vector<std::string>{"|0|mate", "--", UiText::received + " 2/7"}));
+
+    // A popup without lines keeps none.
+    popup->lines.clear();
+    dispatch(-51, beanEntry(Payload(), 6, kMate, 3, 7).bytes());
+    EXPECT_TRUE(popup->lines.empty());
 }
 
 }  // namespace

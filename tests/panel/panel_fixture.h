@@ -18,14 +18,20 @@
 #include "support/HostFixture.h"
 #include "support/SessionStandIns.h"
 #include "texts/VietnameseTexts.h"
+#include "ui/Command.h"
+#include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"
 #include "ui/TopNotice.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/items/ItemInstance.h"
+#include "world/objects/items/ItemTemplate.h"
 
 namespace paneltest {
 
 // Desktop key indices.
+// Item template types: a weapon is equipment, a potion not.
+constexpr int8_t kWeapon = 4, kPotion = 6;
 constexpr int32_t kUp = 21, kDown = 22, kLeft = 23, kRight = 24, kFire = 25, kLeftSoft = 12, kRightSoft = 13;
 
 class PanelTest : public tsupport::PaintedHostTest {
@@ -97,6 +103,36 @@ protected:
     static void press(int32_t px, int32_t py) { GameCanvas::pointerPressed(px, py); }
     static void drag(int32_t px, int32_t py) { GameCanvas::pointerDragged(px, py); }
     static void release(int32_t px, int32_t py) { GameCanvas::pointerReleased(px, py); }
+
+    // Fires of the bag list so far, for an exhausted hero: each shows the exhausted message, which
+    // this takes down again.
+    int32_t bagFires() {
+        if (GameCanvas::currentDialog) {
+            ++firedBags;
+            GameCanvas::currentDialog = nullptr;
+        }
+        return firedBags;
+    }
+    int32_t firedBags = 0;
+
+    // An item of that template type (0..5 and 32 are equipment), for every race, no options.
+    static std::shared_ptr<ItemInstance> makeItem(int8_t templateType, const std::string& name = "item") {
+        auto it = std::make_shared<ItemInstance>();
+        it->template_ = std::make_shared<ItemTemplate>(1, templateType, 3, name, "", 0, 0, 7, -1, false);
+        it->quantity = 1;
+        return it;
+    }
+    // The shared menu closed and emptied, as before any fire.
+    static void closeMenu() {
+        GameCanvas::menu->showing = false;
+        GameCanvas::menu->commands.removeAllElements();
+    }
+    // What the last fire opened: the first menu entry's action, -1 for a dialog, 0 nothing.
+    static int32_t firstMenuAction() {
+        const std::shared_ptr<CommandMenu> menu = GameCanvas::menu;
+        if (menu->showing && menu->commands.size() > 0) return menu->commands.elementAt(0)->actionId;
+        return GameCanvas::currentDialog ? -1 : 0;
+    }
 
     int32_t count(const std::string& op) const { return static_cast<int32_t>(std::count(calls.begin(), calls.end(), op)); }
     std::vector<tsupport::Sent> sentOf(int command) const {

@@ -11,6 +11,7 @@ namespace {
 class PanelInputTest : public PanelTest {};
 
 TEST_F(PanelInputTest, AnEmptyListTakesNoKeyTapOrDragButTheFireKeyStillCountsDown) {
+    hero->status = Char::STATUS_DEAD;
     shapeList(*panel, 0);
     key(kDown);
     tick();
@@ -25,9 +26,9 @@ TEST_F(PanelInputTest, AnEmptyListTakesNoKeyTapOrDragButTheFireKeyStillCountsDow
     tick();
     EXPECT_EQ(panel->fireCountdown, 2);
     tick();
-    EXPECT_EQ(count("GamePanel.fireBagTab"), 0);
+    EXPECT_EQ(bagFires(), 0);
     tick();
-    EXPECT_EQ(count("GamePanel.fireBagTab"), 1);
+    EXPECT_EQ(bagFires(), 1);
 }
 
 TEST_F(PanelInputTest, KeysWrapRoundTheListAndTheClanRowGivesNone) {
@@ -109,6 +110,7 @@ TEST_F(PanelInputTest, APagedShopAsksForTheNeighbourPageAtItsEndsAndLeavesNoRow)
 }
 
 TEST_F(PanelInputTest, ATapWithin19PixelsFiresItsRowTenTicksLaterAnd20MakeADrag) {
+    hero->status = Char::STATUS_DEAD;
     struct Case {
         int32_t move;
         int32_t row;
@@ -116,6 +118,7 @@ TEST_F(PanelInputTest, ATapWithin19PixelsFiresItsRowTenTicksLaterAnd20MakeADrag)
     for (const Case c : {Case{19, 0}, Case{20, -1}}) {
         SCOPED_TRACE(c.move);
         calls.clear();
+        firedBags = 0;
         shapeList(*panel, 20);
         press(50, 100);
         tick();
@@ -128,11 +131,11 @@ TEST_F(PanelInputTest, ATapWithin19PixelsFiresItsRowTenTicksLaterAnd20MakeADrag)
         EXPECT_FALSE(GameCanvas::pointerUp) << "the release is consumed";
         EXPECT_EQ(panel->selectedRow, c.row);
         tick(9);
-        EXPECT_EQ(count("GamePanel.fireBagTab"), 0);
+        EXPECT_EQ(bagFires(), 0);
         tick();
-        EXPECT_EQ(count("GamePanel.fireBagTab"), c.row == -1 ? 0 : 1);
+        EXPECT_EQ(bagFires(), c.row == -1 ? 0 : 1);
         tick(30);
-        EXPECT_EQ(count("GamePanel.fireBagTab"), c.row == -1 ? 0 : 1);
+        EXPECT_EQ(bagFires(), c.row == -1 ? 0 : 1);
         // A tap holds the list where it is; a drag end glides back from past the top.
         EXPECT_EQ(panel->scrollY, c.row == -1 ? 0 : -c.move);
     }
@@ -149,6 +152,7 @@ TEST_F(PanelInputTest, ATapOnTheListPulledPastItsTopGivesNoRow) {
 }
 
 TEST_F(PanelInputTest, TheFireCountdownsOfTapSelectAndLongPress) {
+    hero->status = Char::STATUS_DEAD;
     // A still press of six ticks picks the row under it and fires it one tick after the release.
     press(50, 130);
     tick(7);
@@ -157,9 +161,9 @@ TEST_F(PanelInputTest, TheFireCountdownsOfTapSelectAndLongPress) {
     release(50, 130);
     tick();
     EXPECT_EQ(panel->fireCountdown, 1);
-    EXPECT_EQ(count("GamePanel.fireBagTab"), 0);
+    EXPECT_EQ(bagFires(), 0);
     tick();
-    EXPECT_EQ(count("GamePanel.fireBagTab"), 1);
+    EXPECT_EQ(bagFires(), 1);
     EXPECT_EQ(panel->tabSelection[0], 2);
 
     // Five ticks are not a long press: the release is a tap.

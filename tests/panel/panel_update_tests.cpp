@@ -170,20 +170,25 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         int32_t type, tab;
         size_t mainTabs;
         std::vector<std::string> calls;
+        int32_t firstAction = 0;   // the item menus' and the skills tab's: see firstMenuAction
     };
+    // Row 3 of every item list holds a potion; the hero has no potential points.
+    for (auto* list : {&hero->bodyItems, &hero->boxItems, &Char::getStaticChar()->bodyItems})
+        list->assign(5, makeItem(kPotion));
+    hero->shopItems.assign(1, std::vector<std::shared_ptr<ItemInstance>>(5, makeItem(kPotion)));
     const Case cases[] = {
         {0, 0, 4, {}},
-        {0, 1, 4, {"GamePanel.fireBagTab"}},
-        {0, 2, 4, {"GamePanel.fireSkillsTab"}},
+        {0, 1, 4, {}, 2002},
+        {0, 2, 4, {}, -1},
         {0, 3, 4, {"GamePanel.fireFunctionsTab"}},
         {0, 3, 5, {"GamePanel.fireClanTab"}},
         {0, 4, 5, {"GamePanel.fireFunctionsTab"}},
-        {1, 0, 4, {"GamePanel.fireShop"}},
-        {17, 0, 4, {"GamePanel.fireShop"}},
-        {2, 0, 4, {"GamePanel.fireBox"}},
+        {1, 0, 4, {}, 3000},
+        {17, 0, 4, {}, 3002},
+        {2, 0, 4, {}, 1000},
         {3, 0, 4, {}},
         {14, 0, 4, {}},
-        {7, 0, 4, {"GamePanel.fireBagTab"}},
+        {7, 0, 4, {}, 2002},
         {8, 0, 4, {"GamePanel.fireMessages"}},
         {9, 0, 4, {}},
         {11, 0, 4, {"GamePanel.fireFriends"}},
@@ -193,7 +198,7 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         {16, 0, 4, {"GamePanel.fireEnemies"}},
         {18, 0, 4, {"GamePanel.fireType18"}},
         {19, 0, 4, {"GamePanel.fireOptions"}},
-        {21, 0, 4, {"GamePanel.firePet"}},
+        {21, 0, 4, {}, 2006},
         {23, 0, 4, {}},
         {27, 0, 4, {"GamePanel.fireSettings"}},
         {5, 0, 4, {}},
@@ -213,9 +218,13 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         panel->tabScrollY.assign(5, 0);
         panel->currentTab = c.tab;
         panel->selectedRow = 3;
+        panel->shopMode = 0;   // a plain shop: type 17's own list is the bag
         panel->fireCountdown = 1;
+        closeMenu();
+        GameCanvas::currentDialog = nullptr;
         panel->update();
         EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(firstMenuAction(), c.firstAction);
         EXPECT_EQ(panel->tabSelection[static_cast<size_t>(c.tab)], 3);
         EXPECT_EQ(panel->fireCountdown, 0);
     }
@@ -256,9 +265,12 @@ TEST_F(PanelUpdateTest, TheBagBesideTheBoxFiresAsTheBoxAndTheCharacterMenuNeedsA
     shapeList(*second, 5, 7);
     GameCanvas::panel2 = second;
     panel->type = 2;
+    hero->bodyItems.assign(5, makeItem(kPotion));
+    closeMenu();
+    second->selectedRow = 3;
     second->fireCountdown = 1;
     second->update();
-    EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.fireBox"}));
+    EXPECT_EQ(firstMenuAction(), 1002) << "the box view's worn row";
 
     calls.clear();
     shapeList(*panel, 5, 10);
