@@ -17,6 +17,7 @@
 #include "handler/GameMessageHandler.h"
 #include "host/Main.h"
 #include "net/SessionHooks.h"
+#include "screens/ServerListScreen.h"
 
 namespace app {
 
@@ -98,6 +99,13 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         Settings::load(settingsPath);
     } catch (const Settings::FileError& e) {
         err << "tessera: " << e.what() << "\n";
+        return 2;
+    }
+    // a server list that does not parse would leave a screen that never connects
+    try {
+        ServerListScreen::readServerText(Settings::serverInfoText);
+    } catch (const std::exception& e) {
+        err << "tessera: " << settingsPath << ": key server_info: " << e.what() << "\n";
         return 2;
     }
     FirstRunNotices notices(err, settingsPath);

@@ -15,6 +15,8 @@ std::array<int32_t, KeyConfig::kSlots> identity() {
 std::array<int32_t, KeyConfig::kSlots> KeyConfig::slot = identity();
 
 void KeyConfig::init() {
+    // from the identity each time, so a second init on another platform is not skewed
+    slot = identity();
     if (!Main::isPC) return;
     slot[12] = 15;
     slot[13] = 16;

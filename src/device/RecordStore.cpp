@@ -180,8 +180,10 @@ bool RecordStore::onMainThread() {
 std::optional<RecordStore::Bytes> RecordStore::loadFile(const std::string& name) {
     try {
         const std::string path = pathOf(name);
-        auto bytes = engine::files::readFile(path);
-        if (!bytes || bytes->size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+        bool tooLarge = false;
+        auto bytes = engine::files::readFile(path, kMaxRecordBytes, &tooLarge);
+        if (tooLarge) engine::log::writeOnce("record-size " + name, "RMS " + name + " larger than the record limit: ignored");
+        if (!bytes) return std::nullopt;
         if (!RecordProtection::isProtected(name)) return ByteArrayConverter::toSigned(*bytes);
         if (RecordProtection::isMarked(*bytes)) {
             auto plain = RecordProtection::open(*bytes);

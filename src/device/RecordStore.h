@@ -5,6 +5,7 @@
 // touches the files: a load or save from any other thread is posted and waits for the pump
 // that the host runs at the start of every fixed step.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,9 @@ public:
     static constexpr int32_t kIdle = 0, kBusy = 1, kSaveRequested = 2, kLoadRequested = 3;
     static constexpr int32_t kPollCount = 500, kPollMs = 5;
     static constexpr const char* kFolderName = "records";
+    // No record the client writes comes near this: the largest hold one server message, and a
+    // session takes none above 64 MiB. A larger file is taken as missing.
+    static constexpr size_t kMaxRecordBytes = size_t{64} << 20;
     // Marks the folder as the store's; no record maps to a name with a leading '.'.
     static constexpr const char* kMarkerName = ".tessera-records";
 

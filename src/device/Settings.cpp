@@ -75,7 +75,10 @@ std::string Settings::defaultPath() { return engine::files::configFolder() + "/"
 
 void Settings::load(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(st)) return;
+    // a FIFO would hang the start and a folder read as empty would hide the mistake
+    if (!std::filesystem::is_regular_file(st)) throw FileError(path + ": not a regular file");
     toml::table doc;
     try {
         doc = toml::parse_file(path);

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -197,13 +201,40 @@ void SceneObject::clearScene() {
 
 // --- the device -----------------------------------------------------------------------------
 
+namespace {
+
+// The sound library behind the device writes every failed probe to standard error; a machine
+// without a sound card would print a screenful at each start. Its error hook is set before
+// the device opens it (the same loaded copy), and a failed open goes to the error log instead.
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietSoundLibrary() {
+    static const bool done = [] {
+        void* lib = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!lib) return true;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(::dlsym(lib, "snd_lib_error_set_handler")))
+            set(&ignoreSoundLibraryError);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 namespace audio {
 
 bool open() {
     if (deviceOpen) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    quietSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::write(std::string("AUDIO OFF: ") + SDL_GetError());
+        return false;
+    }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        log::write(std::string("AUDIO OFF: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

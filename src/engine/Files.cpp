@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 
 namespace fs = std::filesystem;
@@ -171,12 +172,22 @@ bool exists(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
+    return readFile(path, std::numeric_limits<size_t>::max());
+}
+
+std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t limit, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     // O_NONBLOCK keeps a FIFO from blocking the open; only regular files are read.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<uint64_t>(st.st_size) > limit) {
+        ::close(fd);
+        if (tooLarge) *tooLarge = true;
         return std::nullopt;
     }
     std::vector<uint8_t> data;
@@ -191,6 +202,12 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
         }
         if (got == 0) break;
         data.insert(data.end(), buf, buf + got);
+        // a file that grows while it is read is held to the same limit
+        if (data.size() > limit) {
+            ::close(fd);
+            if (tooLarge) *tooLarge = true;
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return data;

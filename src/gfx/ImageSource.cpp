@@ -1,5 +1,7 @@
 #include "gfx/ImageSource.h"
 
+#include <unordered_map>
+
 #include "device/ByteWriter.h"
 #include "device/GameMath.h"
 #include "device/RecordStore.h"
@@ -23,6 +25,19 @@ int8_t ImageSource::versionIn(const Vector<std::shared_ptr<ImageSource>>& list, 
     return -1;
 }
 
+namespace {
+
+// The version of the first entry of each name.
+std::unordered_map<std::string, int8_t> firstVersions(const Vector<std::shared_ptr<ImageSource>>& list) {
+    std::unordered_map<std::string, int8_t> out;
+    out.reserve(static_cast<size_t>(list.size()));
+    for (const auto& e : list)
+        if (e) out.emplace(e->name, e->version);
+    return out;
+}
+
+}  // namespace
+
 int8_t ImageSource::serverVersion(const std::string& name) { return versionIn(serverList, name); }
 
 int8_t ImageSource::storedVersion(const std::string& name) { return versionIn(storedList, name); }
@@ -45,10 +60,16 @@ void ImageSource::requestChanged() {
         loader.close();
         GameMath::logDebug("vS size= " + std::to_string(serverList.size()) +
                            " vRMS size= " + std::to_string(storedList.size()));
+        // By hash: a full message compared name by name would stall the frame.
+        const std::unordered_map<std::string, int8_t> stored = firstVersions(storedList);
+        const std::unordered_map<std::string, int8_t> server = firstVersions(serverList);
         for (const auto& e : serverList)
-            if (e && !isStored(e->name)) changes.addElement(e);
-        for (const auto& s : storedList)
-            if (s && storedVersion(s->name) != serverVersion(s->name)) changes.addElement(s);
+            if (e && !stored.contains(e->name)) changes.addElement(e);
+        for (const auto& s : storedList) {
+            if (!s) continue;
+            const auto on = server.find(s->name);
+            if (stored.at(s->name) != (on == server.end() ? -1 : on->second)) changes.addElement(s);
+        }
     }
     RequestSender::getInstance()->requestImageSources(changes);
 }

@@ -140,8 +140,8 @@ void mapClear(NetMessage&) {
     hero.charFocus = nullptr;
     hero.itemFocus = nullptr;
     hero.focusList.removeAllElements();
-    hero.opponentId = -9999;
-    hero.huntTargetId = -9999;
+    hero.fightPartnerId = -9999;
+    hero.fightPartnerId2 = -9999;
     world->resetWorldState();
     world->center = nullptr;
 }

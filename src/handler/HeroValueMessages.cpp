@@ -123,25 +123,25 @@ void huntMe(NetMessage& message) {
     std::shared_ptr<Char> c = WorldScreen::findCharacter(message.readInt());
     if (!c) return;
     std::shared_ptr<Char> me = Char::getMyChar();
-    c->huntTargetId = me->charId;
+    c->fightPartnerId2 = me->charId;
     clearFocus(*me);
     me->charFocus = c;
-    Char::focusLocked = true;
+    Char::keepFocusOnScreen = true;
     if (WorldScreen::infoBubbles) WorldScreen::infoBubbles->showChat(c->name + UiText::attacks, 0);
 }
 
 // 63
 void huntStart(NetMessage& message) {
     std::shared_ptr<Char> me = Char::getMyChar();
-    me->huntTargetId = message.readInt();
+    me->fightPartnerId2 = message.readInt();
     clearFocus(*me);
-    me->charFocus = WorldScreen::findCharacter(me->huntTargetId);
-    Char::focusLocked = true;
+    me->charFocus = WorldScreen::findCharacter(me->fightPartnerId2);
+    Char::keepFocusOnScreen = true;
 }
 
 // 64
 void huntEnd(NetMessage& message) {
-    if (std::shared_ptr<Char> c = WorldScreen::findCharacter(message.readInt())) c->huntTargetId = kNoHunt;
+    if (std::shared_ptr<Char> c = WorldScreen::findCharacter(message.readInt())) c->fightPartnerId2 = kNoHunt;
 }
 
 // 96

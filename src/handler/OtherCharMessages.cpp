@@ -45,7 +45,7 @@ void loadAll(NetMessage& message) {
     const std::shared_ptr<Char> c = named(message);
     if (!c) return;
     c->clanId = message.reader().readInt();
-    if (c->clanId == -2) c->clanMarker = true;
+    if (c->clanId == -2) c->specialAura = true;
     GameMessageHandler::readPlayerRecord(*c, message);
 }
 

@@ -55,7 +55,7 @@ void playerAdd(NetMessage& message) {
         clanId == kEffectCharacterClan ? std::make_shared<EffectCharacter>() : std::make_shared<Char>();
     c->charId = charId;
     c->clanId = clanId;
-    if (clanId == kMarkedClan) c->clanMarker = true;
+    if (clanId == kMarkedClan) c->specialAura = true;
     if (GameMessageHandler::readPlayerRecord(*c, message)) {
         const int32_t flyIn = r.readByte();
         if (flyIn == 2) {
@@ -80,7 +80,7 @@ void playerAdd(NetMessage& message) {
         applyMount(*c, r.readShort());
     }
     c->cflag = r.readByte();
-    c->hasAura = r.readByte() == 1;
+    c->hasAura114 = r.readByte() == 1;
     WorldScreen::setCharFlag(charId, c->cflag);
 }
 
@@ -201,7 +201,7 @@ void playerTransform(NetMessage& message) {
         me->isTransformed = true;
         me->transform = monkeyKind;
         if (monkeyKind != 0) {
-            me->flagIMJ = false;
+            me->meditating = false;
             me->lockMove = false;
         }
     } else if (std::shared_ptr<Char> c = WorldScreen::findCharacter(charId)) {
@@ -230,7 +230,7 @@ void playerClan(NetMessage& message) {
     std::shared_ptr<Char> c = WorldScreen::findCharacter(charId);
     if (!c) return;
     c->clanId = r.readInt();
-    if (c->clanId == kMarkedClan) c->clanMarker = true;
+    if (c->clanId == kMarkedClan) c->specialAura = true;
 }
 
 // -64
@@ -247,7 +247,7 @@ void npcVisible(NetMessage& message) {
     const int32_t templateId = r.readByte();
     for (const std::shared_ptr<Npc>& npc : WorldScreen::npcList) {
         if (!npc || !npc->template_ || npc->template_->id != templateId) continue;
-        npc->isHidden = r.readByte() == 0;
+        npc->setShown(r.readByte() != 0);
         return;
     }
 }

@@ -22,6 +22,7 @@
 #include "ui/SoftKeyBar.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/objects/monsters/Monster.h"
 
 std::shared_ptr<Main> Main::main;
 std::shared_ptr<GraphicsContext> Main::g;
@@ -105,6 +106,7 @@ void Main::setsizeChange() {
     SoftKeyBar::loadCornerImages();
     PopupBox::loadImages();
     WorldScreen::loadImages();
+    Monster::loadImages();
     BubbleManager::getInstance()->initSlots();
     GamePanel::loadImages();
     CommandMenu::loadImages();

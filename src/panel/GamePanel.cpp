@@ -9,6 +9,7 @@
 #include "ui/TextField.h"
 #include "ui/TextPopup.h"
 #include "ui/UiText.h"
+#include "world/TileMap.h"
 
 // The panel as listener of its own commands, without the commands keeping it alive.
 class GamePanel::Forwarder : public ActionListener {
@@ -72,8 +73,8 @@ namespace {
 
 constexpr const char* kClosePath = "/mainImage/myTexture2dbtX.png";
 
-// The tile map's current region (0 to 2); the tile map does not carry one yet.
-int32_t currentRegion() { return 0; }
+// The tile map's current region (0 to 2).
+int32_t currentRegion() { return TileMap::planetId; }
 
 }  // namespace
 
@@ -150,6 +151,8 @@ GamePanel::GamePanel() : forwarder_(std::make_shared<Forwarder>(this)) {
 }
 
 GamePanel::~GamePanel() { forwarder_->panel = nullptr; }
+
+std::shared_ptr<ActionListener> GamePanel::selfListener() const { return forwarder_; }
 
 void GamePanel::addLogLineAt(const std::shared_ptr<TextPopup>& line) {
     logLines.insertElementAt(line, 0);

@@ -139,41 +139,126 @@ public:
     Vector<std::shared_ptr<TextPairRecord>> newsList;
     int32_t boxItemCount = 0;            // non-empty box slots
     std::shared_ptr<Char> discipleChar;  // the disciple shown, or none
-    // The reward list; until the panel's openers land it only reports its call (HandlerSeam).
-    void openType9();
-    // The main type and the character menu on c; the same kind of stand-ins.
-    void openMain();
-    void openType10(const std::shared_ptr<Char>& c);
-    // The panel's close; the same kind of stand-in.
-    void onClose();
+
+    // ---- state of the input and the clan tab ----
+    bool onClanButtonRow = false;          // the focus is on the clan tab's button row
+    int32_t clanSelectedButton = -1;
+    int32_t pressTicks = 0, pressStartY = 0;
+    bool requestAfterClose = false;        // types 3 and 14: the row's request once the panel is out
+    std::shared_ptr<InfoRecord> selectedClan;   // the clan the member view shows, or none
+    int32_t pointedTab = -1;               // the tab marked with a flare, -1 none
+    int32_t mapViewX = 0, mapViewY = 0, mapOriginX = 0, mapOriginY = 0;   // world-map drag anchors
+
+    // ---- opening and closing ----
+    // The common layout step: position 0 left edge, 1 right edge, else the geometry stays.
+    void initLayout(int32_t pos);
     virtual void show();                        // places the close button and shows the panel
-    virtual void goBack();                      // back, or close with the slide
-    void openBox();
-    void openBag();
+    void onClose();                             // hides at once
+    virtual void goBack();                      // back to a parent type, or close with the slide
+    void openMain();
     void openType1(int32_t mode);
-    void openType17();
+    void openBox();
+    void openZoneList();
+    void openBag();
+    virtual void openType8();                   // the chat list
+    void openType9();
+    void openType10(const std::shared_ptr<Char>& c);
+    void openType11();
+    void openCombine();
     void openTrade(const std::shared_ptr<Char>& partner);
-    void openType21();
     void openType14();
     void openType15(int32_t flag);
+    void openType16();
+    void openType17();
+    void openType18();
+    void openOptions();                         // 19
+    void openSocialList();                      // 20
+    void openType21();
+    void openType23();
     void openType25();
-    void openCombine();
+    void openNotices();
+    void openSettings();
     // Yes/no dialogs for server offers; Yes carries a record of the values.
     void confirmServerOffer(int32_t type, const std::string& text, int32_t id);
     void confirmServerOfferWithParam(int32_t type, const std::string& text, int32_t param, int32_t id);
-    void layoutTradeList(int32_t side);         // 1 items given, 0 items received
+
+    // ---- list layouts ----
+    void layoutBagList();
+    void layoutPetBag();
+    void layoutSkills();
+    void layoutFunctionsTab();
+    void layoutItemTab();                       // the shop list of the current tab
+    void layoutType17List();                    // the paged list of the own consignments
+    void layoutBoxList();
     void layoutType12List();
-    // The clan tab, the friend and enemy lists, the chat list and the clan icon picker; the
-    // same kind of stand-ins.
+    void layoutTradeList(int32_t side);         // 1 items given, 0 items received
+    void layoutLogList();
+    void layoutType11List();
+    void layoutRankList();
+    void layoutType16List();
+    void layoutType18List();
+    void layoutCharMenuList();                  // the action list about the focused character
+    void layoutType25List();
+    void layoutPetCommands();
+    void layoutZoneList();
+    void layoutSocialList();
+    void layoutOptionsList();
     void layoutClanInfo();
     void layoutClanTab();
-    void openType11();
-    void layoutType11List();
-    void openType16();
-    void layoutLogList();
+
+    // ---- operations of later work ----
+    void startCombineAnimation(int32_t mode);   // 0..3
     void openClanIconPicker();
     // The last line of the bean request's description: received of needed.
     void setBeansReceivedLine(int32_t received, int32_t needed);
+
+    // ---- painting ----
+    virtual void paint(GraphicsContext& g);
+    void paintTabStrip(GraphicsContext& g);
+    void paintMoneyBar(GraphicsContext& g);
+    void paintScrollArrows(GraphicsContext& g);
+    void paintHeader(GraphicsContext& g);
+    void paintCharHeader(GraphicsContext& g, const std::shared_ptr<Char>& c);
+    void paintStatsHeader(GraphicsContext& g);
+    void paintSkillsHeader(GraphicsContext& g);
+    void paintClanHeader(GraphicsContext& g);
+    void paintAccountHeader(GraphicsContext& g);
+    void paintShopHeader(GraphicsContext& g);
+    void paintBoxHeader(GraphicsContext& g);
+    void paintZoneHeader(GraphicsContext& g);
+    void paintMapHeader(GraphicsContext& g);
+    void paintCombineHeader(GraphicsContext& g);
+    void paintTradeHeader(GraphicsContext& g);
+    void paintPetHeader(GraphicsContext& g);
+    void paintPetStatusHeader(GraphicsContext& g);
+    // Painters of later work, called by type and tab; they draw nothing yet.
+    virtual void paintBagList(GraphicsContext& /*g*/) {}
+    virtual void paintSkillsList(GraphicsContext& /*g*/) {}
+    virtual void paintFunctionsList(GraphicsContext& /*g*/) {}
+    virtual void paintClanTab(GraphicsContext& /*g*/) {}
+    virtual void paintShopList(GraphicsContext& /*g*/) {}
+    virtual void paintBoxList(GraphicsContext& /*g*/) {}
+    virtual void paintZoneList(GraphicsContext& /*g*/) {}
+    virtual void paintWorldMap(GraphicsContext& /*g*/) {}
+    virtual void paintLogList(GraphicsContext& /*g*/) {}
+    virtual void paintRewardList(GraphicsContext& /*g*/) {}
+    virtual void paintCharMenuList(GraphicsContext& /*g*/) {}
+    virtual void paintFriendList(GraphicsContext& /*g*/) {}
+    virtual void paintCombineList(GraphicsContext& /*g*/) {}
+    virtual void paintTradeList(GraphicsContext& /*g*/, int32_t /*side*/) {}
+    virtual void paintInfoList(GraphicsContext& /*g*/) {}
+    virtual void paintRankList(GraphicsContext& /*g*/) {}
+    virtual void paintEnemyList(GraphicsContext& /*g*/) {}
+    virtual void paintEntryList(GraphicsContext& /*g*/) {}
+    virtual void paintOptionsList(GraphicsContext& /*g*/) {}
+    virtual void paintSocialList(GraphicsContext& /*g*/) {}
+    virtual void paintPetItems(GraphicsContext& /*g*/) {}
+    virtual void paintPetStatus(GraphicsContext& /*g*/) {}
+    virtual void paintRecordList(GraphicsContext& /*g*/) {}
+    virtual void paintTextList(GraphicsContext& /*g*/) {}
+    virtual void paintType25List(GraphicsContext& /*g*/) {}
+    virtual void paintNotices(GraphicsContext& /*g*/) {}
+    virtual void paintSettings(GraphicsContext& /*g*/) {}
 
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0
@@ -199,19 +284,9 @@ public:
     void perform(int32_t actionId, const std::any& param) override;   // the action handler
     virtual void onChatSubmit(const std::string& text, const std::string& to);   // typed-text results
     void init();                               // world-map anchors and lastTabByType
-    virtual void openType8() {}                // the chat list
-    virtual void paint(GraphicsContext& /*g*/) {}
-
-    // --- skill ---
-    // Row metrics of the action list about the focused character (charMenuCommands).
-    void layoutCharMenuList();
 
     // --- status ---
     static std::string shopQuestion;   // the shop's question over its list
-    // Stand-ins until the openers and list layouts land: they report their calls (HandlerSeam).
-    void openType18();          // the item list of type18Rows
-    void layoutItemTab();       // the shop list of the current tab
-    void layoutType17List();    // the paged list of the own consignments
 
     // ---- input (GamePanelInput.cpp) ----
     // The input step of one tick: chat input, sub-panel, close button, soft keys, tabs, list.
@@ -227,14 +302,9 @@ public:
     int32_t fireCountdown = 0;            // ticks until the selected row fires, 0 none
     bool releasedThisTick = false;        // a release ended a list press this tick
     bool pressStoppedFling = false;       // the current press stopped a running fling
-    int32_t pressTicks = 0;               // ticks held on the list in the current press
-    int32_t pressStartY = 0;              // kUsedPress once a long press has picked its row
     std::array<int32_t, 3> recentPointerY{};   // newest first
-    int32_t pointedTab = -1;              // the tab under the pointer this tick, -1 none
     int32_t combineButtonPressed = -1;    // 1 when the row after the combine items was clicked
     int32_t wheelRow = 0;                 // -1: the wheel starts from selectedRow
-    bool onClanButtonRow = false;         // the clan row's buttons take left and right
-    int32_t clanSelectedButton = 0;
     int32_t taskScrollY = 0;              // the task text's key-driven scroll
     int32_t mapButtonPressed = 0;         // 1 while the pointer is on the task tab's map button
     // A scroll position limited to 0 .. scrollLimitY, tested in that order (a limit may be negative).
@@ -264,7 +334,6 @@ public:
     int32_t scrollFraction = 0, slideFraction = 0;   // 4-bit remainders of the glides
     int32_t priceInputDelay = 0;                     // ticks the consignment price input waits
     bool consignGoldPricePending = false, consignGemPricePending = false;
-    bool requestAfterClose = false;   // the zone lists send the row's request once slid out
     bool performOnHidden = false;     // the character menu performs its row once slid out
     std::shared_ptr<ScrollList> scrollList;   // the task text's, made by the first paint after a show
 
@@ -296,28 +365,18 @@ public:
     void moveClanButton();
     void updateTaskInput();
     void updateMapInput();
-    // The common layout step, the map's way back and the list layouts; the same kind of stand-ins.
-    void initLayout(int32_t position);
     void closeMapToMain();
-    void layoutBagList();
-    void layoutSkills();
-    void layoutFunctionsTab();
-    void layoutBoxList();
-    void layoutZoneList();
-    void layoutPetBag();
-    void layoutPetCommands();
-    void layoutType25List();
 
     // ---- the task tab (GamePanelTask.cpp) ----
-    void paintTaskTab(GraphicsContext& g);
+    virtual void paintTaskTab(GraphicsContext& g);
     // The task's lines from taskCursorY on; false when there is nothing to show.
     bool paintTaskText(GraphicsContext& g);
     int32_t taskLineCount = 0;   // lines of the last paint: the scroll length
     int32_t taskCursorY = 0, taskTextX = 0, taskTextTop = 0;
 
     // ---- the detail preview and the combine scene (GamePanelPreview.cpp) ----
-    void paintDetailPreview(GraphicsContext& g);
-    void paintCombineScene(GraphicsContext& g);
+    virtual void paintDetailPreview(GraphicsContext& g);
+    virtual void paintCombineScene(GraphicsContext& g);
     void paintCombineWorld(GraphicsContext& g);
     std::shared_ptr<ItemInstance> detailItem;    // drives the better/worse marker
     int32_t detailIconId = -1;                   // small icon drawn in the popup, -1 none
@@ -325,8 +384,6 @@ public:
     std::shared_ptr<Char> detailChar;            // character drawn in the popup
 
     // ---- the combine animation (GamePanelCombine.cpp) ----
-    // Mode 0..3; any other mode starts nothing.
-    void startCombineAnimation(int32_t mode);
     void updateCombineAnimation();
     void placeCombineIcons();
     // The combine NPCs of that template speak (modes 0 to 2 only).
@@ -352,5 +409,19 @@ private:
     static void initClass();
 
     class Forwarder;
+    class ChatForwarder;
     std::shared_ptr<Forwarder> forwarder_;   // the own commands' listener; does not own the panel
+    std::shared_ptr<ActionListener> selfListener() const;
+    // A new second panel beside this one on a wide screen, shown; none on a narrow one.
+    static std::shared_ptr<GamePanel> makeSecondPanel();
+    // The common scroll rule on the rows of the current list; clampToZero: a saved scroll above
+    // the limit goes back to 0 rather than to the limit.
+    void restoreScroll(int32_t rows, bool clampToZero = false);
+    // rowCount with the selection lowered into the list, and no slide.
+    void refreshKeptSelection(int32_t rows);
+    void closeCommon();          // what close and back share before they part
+    void afterClose();           // what close and back share after they part
+    void paintTitle(GraphicsContext& g, const std::string& title, bool onTab);
+    void paintList(GraphicsContext& g);
+    void paintVitalityBar(GraphicsContext& g, const Char& c, int32_t bx, int32_t by);
 };

@@ -13,6 +13,7 @@
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"
 #include "device/Vector.h"
+#include "engine/Log.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
@@ -161,14 +162,20 @@ void ServerListScreen::saveServerList() {
 void ServerListScreen::loadServerList() {
     try {
         const std::optional<std::vector<int8_t>> bytes = RecordStore::loadData(kListRecord);
-        if (!bytes) {
-            parseServerText(serverText);
+        if (bytes) {
+            commit(readListRecord(*bytes));
+            LogoScreen::restoreServer();
             return;
         }
-        commit(readListRecord(*bytes));
-        LogoScreen::restoreServer();
-    } catch (const std::exception&) {
-        // an unreadable list: no restore
+    } catch (const std::exception& e) {
+        // a damaged stored list would leave no server on every later start: the settings' list
+        // replaces it
+        engine::log::write(std::string("SERVER LIST RECORD DAMAGED: ") + e.what());
+    }
+    try {
+        parseServerText(serverText);
+    } catch (const std::exception& e) {
+        engine::log::write(std::string("SERVER LIST TEXT: ") + e.what());
     }
 }
 
@@ -282,7 +289,8 @@ std::string ServerListScreen::selectedServerName() {
 
 void ServerListScreen::buildButtons() {
     const std::string account = storedText("acc");
-    const bool guestExists = RecordStore::loadData(LoginScreen::guestNameRecord()).has_value();
+    // an account login leaves the guest record empty: that is no guest
+    const bool guestExists = !storedText(LoginScreen::guestNameRecord()).empty();
     hasAccount = (!account.empty() || guestExists) ? 1 : 0;
     const std::string firstPlay = guestExists ? UiText::continue_ : UiText::newGame;
     std::string play = firstPlay;

@@ -101,9 +101,10 @@ void FlyingEffect::update() {
         std::erase_if(trail, [life](const GridPoint& p) { return static_cast<size_t>(p.age) >= life; });
         return;
     }
-    if (o->charFocus && o->charFocus->isMe) {
-        Char& hero = *o->charFocus;
-        hero.setHp(hero.pendingDamage, 0, hero.pendingCrit, hero.pendingShowText);
+    // the server left the hit pending on whichever character it named
+    if (o->charFocus) {
+        Char& target = *o->charFocus;
+        target.setHp(target.pendingDamage, 0, target.pendingCrit, target.pendingShowText);
     }
     onHit();
 }

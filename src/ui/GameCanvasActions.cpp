@@ -27,7 +27,6 @@
 #include "screens/ServerListScreen.h"
 #include "sound/SoundManager.h"
 #include "ui/BubbleManager.h"
-#include "ui/CanvasSeam.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
@@ -559,7 +558,7 @@ void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
         EffectTable::effects.removeAllElements();
         EffectTemplate::usedIds.removeAllElements();
         WeatherEffects::list.removeAllElements();
-        if (CanvasSeam::resetWorld) CanvasSeam::resetWorld();
+        if (panel) panel->combineItems.removeAllElements();
         if (WorldScreen::infoBubbles) WorldScreen::infoBubbles->clear();
         if (WorldScreen::chatBubbles) {
             WorldScreen::chatBubbles->clear();

@@ -5,4 +5,3 @@ std::function<int32_t*(Char&)> HudSeam::selfFlashTicks;
 std::function<void(Char&)> HudSeam::endSelfFlash;
 std::function<int32_t(Char&)> HudSeam::mpPercent;
 std::function<std::optional<HudSeam::Gauge>(Char&)> HudSeam::gauge;
-std::function<void(GamePanel&)> HudSeam::openZoneList;

@@ -8,7 +8,6 @@
 #include <string>
 
 class Char;
-class GamePanel;
 
 struct HudSeam {
     // --- Char ------------------------------------------------------------------------------------
@@ -22,7 +21,4 @@ struct HudSeam {
     };
     // Char.gaugeShown, gaugeValue, gaugeMax and gaugeLabel of the hero; none without a gauge.
     static std::function<std::optional<Gauge>(Char&)> gauge;
-
-    // --- other classes ----------------------------------------------------------------------------
-    static std::function<void(GamePanel&)> openZoneList;   // GamePanel.openZoneList
 };

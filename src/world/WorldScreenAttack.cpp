@@ -199,7 +199,8 @@ bool WorldScreen::checkAttack() {
             clearKeys();
             return true;
         }
-        return walkTo(*hero, static_cast<int64_t>(hero->x) - static_cast<int64_t>(s) * g, hero->y);
+        // back off: s points from the monster to the hero
+        return walkTo(*hero, static_cast<int64_t>(hero->x) + static_cast<int64_t>(s) * g, hero->y);
     }
 
     if (const std::shared_ptr<Npc> n = hero->npcFocus) {

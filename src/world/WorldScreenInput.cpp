@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "handler/GameMessageHandler.h"
 #include "host/Main.h"
 #include "net/RequestSender.h"
 #include "ui/BubbleManager.h"
@@ -116,7 +117,7 @@ void WorldScreen::typeCaptchaChar(int32_t code) {
 void WorldScreen::updateKey() {
     const std::shared_ptr<Char> hero = Char::getMyChar();
     Char& h = *hero;
-    if (h.inTransport || TopNotice::isWaiting) return;
+    if (GameMessageHandler::holdMessages || h.inTransport || TopNotice::isWaiting) return;
     if (!chatInputShowing() && !menuShowing()) updateHudPointer();
     updateAttackRepeat();
 
@@ -719,7 +720,7 @@ bool WorldScreen::tapTarget() {
     if (!focused || Main::isPC) {
         if (walksToNpc(h, target)) {
             moveToPoint(x, y);
-        } else if (!h.inCutscene && !Char::exitRequested) {
+        } else if (!h.inCutscene && !Char::exitRequested && !attackInProgress(h)) {
             h.setFocus(target);
             target->stopMoving();
         }

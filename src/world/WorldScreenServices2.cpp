@@ -161,7 +161,7 @@ void WorldScreen::openUiZone(NetMessage& message) {
         engine::log::write(std::string("Loi ham OPEN UIZONE ") + e.what());
     }
     if (const std::shared_ptr<GamePanel> panel = GameCanvas::panel) {
-        if (HudSeam::openZoneList) HudSeam::openZoneList(*panel);
+        panel->openZoneList();
         panel->show();
     }
 }

@@ -15,7 +15,6 @@
 #include "net/SessionHooks.h"
 #include "panel/GamePanel.h"
 #include "screens/LogoScreen.h"
-#include "ui/CanvasSeam.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/TopNotice.h"
@@ -319,12 +318,11 @@ TEST_F(ActionsTest, ResetToLoginDropsTheOverlaysClosesBothSessionsAndShowsTheScr
     GameMessageHandler::holdMessages = true;
     LoginScreen::isLoggingIn = true;
     auto hero = Char::getMyChar();
-    bool worldReset = false;
-    CanvasSeam::resetWorld = [&] { worldReset = true; };
     const std::shared_ptr<GamePanel> before = GameCanvas::panel;
     GameCanvas::panel = std::make_shared<GamePanel>();
     GameCanvas::panel->scrollY = GameCanvas::panel->scrollTargetY = 40;
     GameCanvas::panel->selectedRow = 3;
+    GameCanvas::panel->combineItems.addElement(nullptr);
     PanelTextEntry::messages.addElement(std::make_shared<PanelTextEntry>());
     EffectTable::effects.addElement(std::make_shared<EffectTemplate>());
     EffectTemplate::usedIds.addElement("7");
@@ -339,6 +337,7 @@ TEST_F(ActionsTest, ResetToLoginDropsTheOverlaysClosesBothSessionsAndShowsTheScr
     EXPECT_EQ(EffectTable::effects.size(), 0);
     EXPECT_EQ(EffectTemplate::usedIds.size(), 0);
     EXPECT_EQ(WeatherEffects::list.size(), 0);
+    EXPECT_EQ(GameCanvas::panel->combineItems.size(), 0);
     GameCanvas::panel = before;
 
     EXPECT_FALSE(TopNotice::isShown);
@@ -346,15 +345,6 @@ TEST_F(ActionsTest, ResetToLoginDropsTheOverlaysClosesBothSessionsAndShowsTheScr
     EXPECT_FALSE(GameMessageHandler::holdMessages);
     EXPECT_FALSE(LoginScreen::isLoggingIn);
     EXPECT_NE(Char::getMyChar(), hero);
-    EXPECT_TRUE(worldReset);
     EXPECT_EQ(log, (Log{"main.close", "aux.close", "serverList.switchToMe", "world.onLeave"}));
     EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<GameScreen>(serverList));
-
-    // A failing step ends the reset there: the sessions stay and the screen is not switched.
-    CanvasSeam::resetWorld = [] { throw std::runtime_error("world"); };
-    GameCanvas::currentScreen = world;
-    log.clear();
-    EXPECT_NO_THROW(canvas().resetToLoginScreen(serverList));
-    EXPECT_TRUE(log.empty());
-    CanvasSeam::resetWorld = nullptr;
 }

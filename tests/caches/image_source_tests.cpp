@@ -1,5 +1,6 @@
 // The -111 list: which names are asked for against record "ImageSource", the exact bytes of
 // the request, and the requests of the caches on the wire.
+#include <algorithm>
 #include <stdexcept>
 
 #include "CacheFixture.h"
@@ -103,6 +104,36 @@ TEST_F(ImageSourceTest, VersionLookupsTakeTheFirstEntryOrMinusOne) {
     EXPECT_EQ(ImageSource::storedVersion("b"), -7);
     EXPECT_TRUE(ImageSource::isStored("b"));
     EXPECT_FALSE(ImageSource::isStored("a"));
+}
+
+// A full list (as many entries as one message holds, with repeated names and changed,
+// dropped and new ones) asks for exactly what a name-by-name comparison asks for.
+TEST_F(ImageSourceTest, AFullListAsksForWhatTheNameByNameComparisonAsksFor) {
+    List stored, server;
+    for (int i = 0; i < 6000; ++i) {
+        const std::string name = "img" + std::to_string(i % 5000);
+        stored.emplace_back(name, static_cast<int8_t>(i % 7));
+        if (i % 11 != 0) server.emplace_back(name, static_cast<int8_t>(i % 13 == 0 ? i % 5 : i % 7));
+    }
+    for (int i = 0; i < 500; ++i) server.emplace_back("new" + std::to_string(i), 1);
+    auto firstVersion = [](const List& l, const std::string& name) -> int {
+        for (const auto& [n, v] : l)
+            if (n == name) return v;
+        return -1;
+    };
+    List expected;
+    for (const auto& e : server)
+        if (firstVersion(stored, e.first) == -1 &&
+            std::none_of(stored.begin(), stored.end(), [&](const auto& s) { return s.first == e.first; }))
+            expected.push_back(e);
+    for (const auto& s : stored)
+        if (firstVersion(stored, s.first) != firstVersion(server, s.first)) expected.push_back(s);
+    ASSERT_GT(expected.size(), 500u);
+    Bytes want = int16(static_cast<int32_t>(expected.size()));
+    for (const auto& e : expected) want = want + utf(e.first);
+    RecordStore::saveData("ImageSource", recordOf(stored));
+    announce(server);
+    EXPECT_EQ(onlyRequest(), want);
 }
 
 TEST_F(ImageSourceTest, ImageRequestsOnTheWire) {

@@ -73,6 +73,23 @@ TEST_F(RecordForms, RawFormIsTheFileItself) {
     EXPECT_FALSE(RecordStore::loadData("missing").has_value());
 }
 
+// A record file beyond the size limit is refused as missing, without being read, and said
+// once in the log; one at the limit is read.
+TEST_F(RecordForms, ARecordBeyondTheSizeLimitIsMissing) {
+    RecordStore::saveData("LMitem0", Bytes{1});
+    const std::string path = RecordStore::pathOf("LMitem0");
+    std::filesystem::resize_file(path, RecordStore::kMaxRecordBytes + 1);   // sparse: nothing is written
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(RecordStore::loadData("LMitem0").has_value());
+    const std::string log = logText();
+    const size_t first = log.find("RMS LMitem0 larger than the record limit");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("RMS LMitem0", first + 1), std::string::npos) << log;
+    std::filesystem::resize_file(path, RecordStore::kMaxRecordBytes);
+    const auto atLimit = RecordStore::loadData("LMitem0");
+    ASSERT_TRUE(atLimit.has_value());
+    EXPECT_EQ(atLimit->size(), RecordStore::kMaxRecordBytes);
+}
+
 TEST_F(RecordForms, DeleteAndClearAll) {
     RecordStore::deleteRecord("missing");   // ignored
     RecordStore::saveByte("lastZoomlevel", 2);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -93,6 +97,40 @@ TEST_F(SettingsFileTest, TheClientStopsWithStatusTwoOnABrokenFile) {
     EXPECT_EQ(app::runApp({"--help"}, helpOut, helpErr), 0);
     for (const char* key : {"settings.toml", "--settings", "server_info", "guest_password", "operator_site"})
         EXPECT_NE(helpOut.str().find(key), std::string::npos) << key;
+}
+
+// Start-ups that must stop at once, each with one line naming the file and what is wrong.
+TEST_F(SettingsFileTest, BadServerListsAndNonRegularFilesStopTheStart) {
+    std::string many;
+    for (int i = 0; i < 1000; ++i) many += "S" + std::to_string(i) + ":127.0.0.1:14445:0,";
+    many += "0,0";
+    const std::string folder = root.file("settings.d");
+    std::filesystem::create_directory(folder);
+    const std::string fifo = root.file("settings.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"port 70000", write("a.toml", "server_info = \"T:127.0.0.1:70000:0,0,0\"\n"), ": key server_info"},
+        {"not a list", write("b.toml", "server_info = \"abc\"\n"), ": key server_info"},
+        {"empty", write("c.toml", "server_info = \"\"\n"), ": key server_info"},
+        {"1,000 entries", write("d.toml", "server_info = \"" + many + "\"\n"), ": key server_info"},
+        {"port not a number", write("e.toml", "server_info = \"T:127.0.0.1:abc:0,0,0\"\n"), ": key server_info"},
+        {"a folder", folder, ": not a regular file"},
+        {"a FIFO", fifo, ": not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out, err;
+        EXPECT_EQ(app::runApp({"--settings", c.path, "--headless", "--steps", "0", "--data-dir", dataDir()}, out, err), 2);
+        const std::string text = err.str();
+        EXPECT_EQ(text.rfind("tessera: " + c.path + c.where, 0), 0u) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        Settings::resetDefaults();
+    }
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ TEST_F(WorldFightEndToEndTest, HotkeysBeanAndDoubleTapsReachTheServerInOrder) {
     Npc::templates[kGuide] = std::make_shared<NpcTemplate>();
     Npc::templates[kGuide]->id = kGuide;
     Npc::templates[kGuide]->name = "Guide";
-    WorldScreen::npcList.addElement(std::make_shared<Npc>(0, 15, hero->x + 40, hero->y, kGuide, -1));
+    WorldScreen::npcList.addElement(std::make_shared<Npc>(0, Char::STATUS_STAND, hero->x + 40, hero->y, kGuide, -1));
     server.release("world");
 
     ASSERT_TRUE(stepUntil([&] { return server.stepsDone() >= 27 || !server.failures().empty(); })) << "no key slots";

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/Audio.h"
+#include "engine/Log.h"
 #include "support/AudioFixture.h"
 #include "support/Harness.h"
 
@@ -55,6 +60,37 @@ TEST_F(AudioTest, FailedOpenLeavesSilentMode) {
     AudioSource source;
     source.playOneShot(clip);
     EXPECT_FALSE(source.isPlaying());
+}
+
+// A machine without a sound card: the open fails with one line in the error log and nothing
+// on standard error. Where a card answers, the device simply opens.
+TEST_F(AudioTest, NoSoundCardIsOneLogLineAndAQuietStandardError) {
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const std::string logFile = tmp.file("err.log");
+    ASSERT_TRUE(engine::log::setTarget(logFile));
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const std::string errFile = tmp.file("stderr.txt");
+    const int capture = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(capture, 0);
+    ::dup2(capture, 2);
+    const bool opened = audio::open();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(capture);
+    engine::log::setTarget("");
+    if (opened) GTEST_SKIP() << "this machine has a sound device";
+    auto size = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        return in ? static_cast<int64_t>(in.tellg()) : int64_t{0};
+    };
+    EXPECT_EQ(size(errFile), 0);
+    std::ifstream in(logFile);
+    std::string line, rest;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line.rfind("AUDIO OFF: ", 0), 0u) << line;
+    EXPECT_FALSE(std::getline(in, rest)) << rest;
 }
 
 TEST_F(AudioTest, VolumeIsClampedToTheUnitRange) {

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Keys.h"
@@ -172,6 +173,32 @@ std::vector<std::string> readLines(const std::string& path) {
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
+}
+
+// A flood of one kind of line: the first ten are written, the rest counted in one summary a
+// minute and when the log closes; another kind keeps its own first ten.
+TEST(LoopLog, RepeatsOfAKindAreCountedNotWritten) {
+    tsupport::TempDir dir("loop-log-cap");
+    engine::Clock::useManual(1'000'000);
+    ASSERT_TRUE(engine::log::setTarget(dir.file("err.log")));
+    for (int i = 0; i < 10'000; ++i) engine::log::write("PLAYER RECORD FAILED: read past the end " + std::to_string(i));
+    engine::log::write("MESSAGE -5 FAILED: x");
+    std::vector<std::string> lines = readLines(dir.file("err.log"));
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "PLAYER RECORD FAILED: read past the end 0");
+    EXPECT_EQ(lines[9], "PLAYER RECORD FAILED: read past the end 9");
+    // a minute on, the next repeat brings the count
+    engine::Clock::advance(60'000);
+    engine::log::write("PLAYER RECORD FAILED: again");
+    lines = readLines(dir.file("err.log"));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[11], "(9991 more lines like \"PLAYER RECORD FAILED\")");
+    engine::log::write("PLAYER RECORD FAILED: once more");
+    engine::log::setTarget("");
+    lines = readLines(dir.file("err.log"));
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[12], "(1 more lines like \"PLAYER RECORD FAILED\")");
+    engine::Clock::useReal();
 }
 
 TEST(LoopLog, OffUntilATargetIsSet) {

@@ -275,7 +275,7 @@ TEST_F(FlyingEffectTest, WithoutATargetItHitsAtOnce) {
     EXPECT_EQ(outcome(), (std::vector<std::string>{"doAttack", "end"}));
 }
 
-TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
+TEST_F(FlyingEffectTest, ArrivalOnACharacterAppliesItsPendingHitPoints) {
     owner->mobFocus = nullptr;
     focusChar(10, 16);   // aim (0, 0): arrived at once
     Char& target = *owner->charFocus;
@@ -287,7 +287,7 @@ TEST_F(FlyingEffectTest, ArrivalOnTheOwnHeroAppliesItsPendingHitPoints) {
         arm();
         FlyingEffect e = launch();
         e.update();
-        EXPECT_EQ(target.hp, hero ? 70 : 100);
+        EXPECT_EQ(target.hp, 70);
         EXPECT_EQ(outcome(), (std::vector<std::string>{"doAttack", "end"}));
     }
     // a target that vanished is no arrival: no hit points

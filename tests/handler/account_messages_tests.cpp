@@ -234,8 +234,8 @@ TEST_F(AccountMessagesTest, MapClearDropsTheHerosFocusAndHoldsMoves) {
     hero->charFocus = std::make_shared<Char>();
     hero->itemFocus = std::make_shared<MapItem>(int16_t{1}, int16_t{1}, 0, 0, 0, 0);
     hero->focusList.addElement(hero->charFocus);
-    hero->opponentId = 3;
-    hero->huntTargetId = 4;
+    hero->fightPartnerId = 3;
+    hero->fightPartnerId2 = 4;
     world->center = std::make_shared<Command>("c", 1);
     world->popupSelected = 4;
     dispatch(-22, {});
@@ -246,8 +246,8 @@ TEST_F(AccountMessagesTest, MapClearDropsTheHerosFocusAndHoldsMoves) {
     EXPECT_EQ(hero->charFocus, nullptr);
     EXPECT_EQ(hero->itemFocus, nullptr);
     EXPECT_EQ(hero->focusList.size(), 0);
-    EXPECT_EQ(hero->opponentId, -9999);
-    EXPECT_EQ(hero->huntTargetId, -9999);
+    EXPECT_EQ(hero->fightPartnerId, -9999);
+    EXPECT_EQ(hero->fightPartnerId2, -9999);
     EXPECT_EQ(world->center, nullptr);
     EXPECT_EQ(world->popupSelected, -1) << "the world state is reset";
 }

@@ -338,6 +338,15 @@ TEST_F(CharStatusTest, HerosFusionRequestGoesOutOnTheWire) {
     RequestSender::getInstance()->useSessions(main, aux);
 }
 
+TEST_F(CharStatusTest, HerosFusionRequestOnlyForTypes4And5) {
+    for (const int8_t type : {int8_t{4}, int8_t{5}, int8_t{6}}) {
+        hero->invisible = false;
+        dispatch(125, Payload().byte(type).intv(kHero).bytes());
+        EXPECT_TRUE(hero->invisible) << int(type);
+    }
+    EXPECT_EQ(sentOf(125), (std::vector<Bytes>{Bytes{4}, Bytes{5}}));
+}
+
 TEST_F(CharStatusTest, FusionOfOthersAndOtherTypesSendsNothing) {
     struct Case {
         int32_t charId;

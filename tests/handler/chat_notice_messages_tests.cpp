@@ -155,7 +155,7 @@ TEST_F(ChatNoticeTest, EdgeCases) {
              EXPECT_EQ(l.speaker->bag, 12);
              EXPECT_EQ(l.speaker->leg, 13);
              EXPECT_EQ(WorldScreen::charList.size(), 1);
-             EXPECT_EQ(count("GamePanel.layoutLogList"), 1);
+             EXPECT_EQ(panel->rowCount, panel->logLines.size() + 1);   // the chat list laid out again
          }},
         {"a named world chat one field short shows nothing", [] {}, 92,
          Payload().utf("Ann").utf("hello").intv(3).shortv(10).shortv(11).shortv(12).shortv(13).bytes(),

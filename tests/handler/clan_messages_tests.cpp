@@ -81,6 +81,9 @@ protected:
         GameCanvas::currentScreen = nullptr;
         HeroHandlerTest::TearDown();
     }
+    // What the clan tab's buttons hold until a layout of the clan tab sets them.
+    static GamePanel::LabelSet unlaid() { return {{"not laid out"}}; }
+    int laidOut() const { return panel->clanButtonLabels != unlaid() ? 1 : 0; }
     void fresh() {
         hero->charId = kHero;
         hero->clan = nullptr;
@@ -96,6 +99,7 @@ protected:
         panel->clanViewList = panel->clanViewMembers = panel->clanViewMessages = false;
         panel->type = 0;
         panel->isShown = false;
+        panel->clanButtonLabels = unlaid();
         panel->currentTab = 0;
         panel->rowCount = 0;
         panel->detailPopup = nullptr;
@@ -155,7 +159,7 @@ TEST_F(ClanMessagesTest, OwnClanReadsItsRecordMembersAndBoardInServerOrder) {
     EXPECT_EQ(entry(12).time, 50 + 1000000000LL);
     EXPECT_EQ(entry(12).lines, (std::vector<std::string>{"hi"}));
     EXPECT_EQ(entry(12).textStyle, 1);
-    EXPECT_EQ(count("GamePanel.layoutClanInfo"), 1);
+    EXPECT_EQ(laidOut(), 1);
     EXPECT_FALSE(TopNotice::isShown);
 }
 
@@ -175,14 +179,14 @@ TEST_F(ClanMessagesTest, EdgeCases) {
              EXPECT_EQ(PanelTextEntry::messages.size(), 0);
              EXPECT_EQ(panel->clanMembers->size(), 0);
              EXPECT_EQ(panel->clanMembersOther->size(), 0);
-             EXPECT_EQ(count("GamePanel.layoutClanInfo"), 1);
+             EXPECT_EQ(laidOut(), 1);
          }},
         {"no clan off the world screen does not relay", [] { GameCanvas::currentScreen = nullptr; }, -53,
-         Payload().intv(-1).bytes(), [&] { EXPECT_EQ(count("GamePanel.layoutClanInfo"), 0); }},
+         Payload().intv(-1).bytes(), [&] { EXPECT_EQ(laidOut(), 0); }},
         {"own clan with no view on is not relaid", [] {}, -53, myClan({}).byte(0).bytes(),
          [&] {
              ASSERT_TRUE(hero->clan);
-             EXPECT_EQ(count("GamePanel.layoutClanInfo"), 0);
+             EXPECT_EQ(laidOut(), 0);
          }},
         {"own clan cut inside its members keeps those read", [] {}, -53,
          myClan({kHero, kMate}).cut(myClan({kHero}).bytes().size() + 10),
@@ -192,21 +196,21 @@ TEST_F(ClanMessagesTest, EdgeCases) {
          [&] {
              EXPECT_EQ(memberIds(panel->clanMembers), (std::vector<int32_t>{kMate}));
              EXPECT_EQ(panel->clanMembers->elementAt(0)->personalCapsules, 0);
-             EXPECT_EQ(count("GamePanel.layoutClanTab"), 1);
+             EXPECT_EQ(laidOut(), 1);
          }},
         {"member removed by index", [&] { clanWith({kHero, kMate}); panel->rowCount = 4; }, -52,
          Payload().byte(1).byte(0).bytes(),
          [&] {
              EXPECT_EQ(memberIds(panel->clanMembers), (std::vector<int32_t>{kMate}));
              EXPECT_EQ(panel->rowCount, 3);
-             EXPECT_EQ(count("GamePanel.layoutClanTab"), 1);
+             EXPECT_EQ(laidOut(), 1);
          }},
         {"removal past the list is a caught failure", [&] { clanWith({kHero}); panel->rowCount = 4; }, -52,
          Payload().byte(1).byte(1).bytes(),
          [&] {
              EXPECT_EQ(memberIds(panel->clanMembers), (std::vector<int32_t>{kHero}));
              EXPECT_EQ(panel->rowCount, 4);
-             EXPECT_EQ(count("GamePanel.layoutClanTab"), 0);
+             EXPECT_EQ(laidOut(), 0);
          }},
         {"negative removal index is a caught failure", [&] { clanWith({kHero}); }, -52,
          Payload().byte(1).byte(-1).bytes(),
@@ -214,7 +218,7 @@ TEST_F(ClanMessagesTest, EdgeCases) {
         {"removal without a list is a caught failure", [] {}, -52, Payload().byte(1).byte(0).bytes(),
          [&] {
              EXPECT_FALSE(panel->clanMembers);
-             EXPECT_EQ(count("GamePanel.layoutClanTab"), 0);
+             EXPECT_EQ(laidOut(), 0);
          }},
         {"own record replaced changes the hero's role, in place", [&] { clanWith({kMate, kHero, 9}); }, -52,
          member(Payload().byte(2), kHero, 1, "Me", false).bytes(),
@@ -222,7 +226,7 @@ TEST_F(ClanMessagesTest, EdgeCases) {
              EXPECT_EQ(hero->clanRole, 1);
              EXPECT_EQ(memberIds(panel->clanMembers), (std::vector<int32_t>{kMate, kHero, 9}));
              EXPECT_EQ(panel->clanMembers->elementAt(1)->name, "Me");
-             EXPECT_EQ(count("GamePanel.layoutClanTab"), 0);
+             EXPECT_EQ(laidOut(), 0);
          }},
         {"replacement of an unknown id changes nothing", [&] { clanWith({kMate}); }, -52,
          member(Payload().byte(2), 99, 0, "X", false).bytes(),
@@ -239,7 +243,7 @@ TEST_F(ClanMessagesTest, EdgeCases) {
              EXPECT_TRUE(panel->clanViewMembers);
              EXPECT_FALSE(panel->clanViewList);
              EXPECT_EQ(panel->rowCount, 4);
-             EXPECT_EQ(count("GamePanel.layoutClanTab"), 1);
+             EXPECT_EQ(laidOut(), 1);
          }},
         {"a negative member count reads none", [] {}, -50, Payload().byte(-3).bytes(),
          [&] {
@@ -252,7 +256,7 @@ TEST_F(ClanMessagesTest, EdgeCases) {
              EXPECT_TRUE(panel->clanList.empty());
              EXPECT_TRUE(panel->clanViewList);
              EXPECT_FALSE(panel->clanViewMembers);
-             EXPECT_EQ(count("GamePanel.layoutClanTab"), 1);
+             EXPECT_EQ(laidOut(), 1);
          }},
         {"search cut inside the second record keeps an empty slot", [] {}, -47,
          Payload().byte(2).intv(5).utf("A").utf("s").byte(1).utf("p").utf("L").byte(3).byte(9).intv(77).intv(6).bytes(),
@@ -263,7 +267,7 @@ TEST_F(ClanMessagesTest, EdgeCases) {
              EXPECT_EQ(panel->clanList[0]->birthday, 77);
              EXPECT_EQ(panel->clanList[0]->maxMembers, 9);
              EXPECT_FALSE(panel->clanList[1]);
-             EXPECT_EQ(count("GamePanel.layoutClanTab"), 0);
+             EXPECT_EQ(laidOut(), 0);
          }},
         {"a negative search count ends after the banner", [&] { panel->clanList.push_back(nullptr); }, -47,
          Payload().byte(-1).bytes(),
@@ -271,7 +275,7 @@ TEST_F(ClanMessagesTest, EdgeCases) {
              EXPECT_FALSE(TopNotice::isShown);
              EXPECT_EQ(panel->clanList.size(), 1u);
              EXPECT_EQ(panel->clanSubtitle, "old");
-             EXPECT_EQ(count("GamePanel.layoutClanTab"), 0);
+             EXPECT_EQ(laidOut(), 0);
          }},
         {"own emblem without a clan is a caught failure", [] {}, -46, Payload().byte(4).byte(9).utf("s").bytes(),
          [&] { EXPECT_FALSE(hero->clan); }},
@@ -357,12 +361,13 @@ TEST_F(ClanMessagesTest, NewMessagesGoInFrontAKnownIdIsReplacedAndTheBoardKeepsT
 
     // The clan tab is relaid for the board view of panel type 5 only.
     calls.clear();
+    panel->clanButtonLabels = unlaid();
     panel->clanViewMessages = true;
     dispatch(-51, chatEntry(Payload(), 22, "x").bytes());
-    EXPECT_EQ(count("GamePanel.layoutClanTab"), 0);
+    EXPECT_EQ(laidOut(), 0);
     panel->type = 5;
     dispatch(-51, chatEntry(Payload(), 23, "y").bytes());
-    EXPECT_EQ(count("GamePanel.layoutClanTab"), 1);
+    EXPECT_EQ(laidOut(), 1);
 }
 
 TEST_F(ClanMessagesTest, ABeanRequestRewritesTheOpenDescriptionsLastLine) {

@@ -80,7 +80,8 @@ TEST_F(DiscipleTest, EdgeCasesOfTheDisciple) {
              EXPECT_FALSE(d->skills.elementAt(2)->template_);   // a skill the table lacks
              EXPECT_EQ(d->skills.elementAt(2)->moreInfo, "");
              EXPECT_FALSE(GameCanvas::panel2);
-             EXPECT_EQ(count("GamePanel.openType21"), 1);
+             EXPECT_EQ(panel->type, 21);
+             EXPECT_EQ(panel->tabLabels.size(), 3u);   // the bag as a tab
              EXPECT_EQ(panel->shows, 1);
              EXPECT_TRUE(hero->discipleMenuFlag);
          }},
@@ -90,7 +91,11 @@ TEST_F(DiscipleTest, EdgeCasesOfTheDisciple) {
              EXPECT_EQ(d->skills.size(), 0);
              ASSERT_TRUE(GameCanvas::panel2);
              EXPECT_EQ(GameCanvas::panel2->tabLabelsByType[7], (GamePanel::LabelSet{{""}}));
-             EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openBag", "GamePanel.show", "GamePanel.openType21"}));
+             EXPECT_TRUE(calls.empty());
+             EXPECT_EQ(GameCanvas::panel2->type, 7);
+             EXPECT_TRUE(GameCanvas::panel2->isShown);
+             EXPECT_EQ(panel->type, 21);
+             EXPECT_EQ(panel->tabLabels.size(), 2u);
          }},
         {"a negative skill count ends before the array", [this] { d->skills.addElement(std::make_shared<IconRecord>()); },
          -107, disciple().byte(-1).shortv(7).bytes(),

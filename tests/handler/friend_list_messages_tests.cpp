@@ -44,6 +44,8 @@ protected:
         panel->type16Rows.removeAllElements();
         panel->isShown = false;
         panel->shows = 0;
+        panel->type = 0;
+        panel->rowCount = -1;
         TopNotice::isShown = true;
         calls.clear();
     }
@@ -62,7 +64,9 @@ TEST_F(FriendListTest, EdgeCases) {
              EXPECT_EQ(f.speaker->bag, 200);
              EXPECT_EQ(f.speaker->leg, 12);
              EXPECT_FALSE(panel->type11Rows.elementAt(1)->isConnected);
-             EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openType11"}));
+             EXPECT_TRUE(calls.empty());
+             EXPECT_EQ(panel->type, 11);
+             EXPECT_EQ(panel->rowCount, 2);
              EXPECT_EQ(panel->shows, 1);
              EXPECT_FALSE(TopNotice::isShown);
          }},
@@ -70,7 +74,8 @@ TEST_F(FriendListTest, EdgeCases) {
          Payload().byte(0).byte(0).bytes(),
          [&] {
              EXPECT_EQ(panel->type11Rows.size(), 0);
-             EXPECT_EQ(count("GamePanel.openType11"), 1);
+             EXPECT_EQ(panel->type, 11);
+             EXPECT_EQ(panel->rowCount, 0);
          }},
         {"a friend list cut short keeps the rows read and opens nothing", [] {}, -80,
          friendRow(Payload().byte(0).byte(2), 3, true, "1").cut(30),
@@ -87,7 +92,7 @@ TEST_F(FriendListTest, EdgeCases) {
          -80, Payload().byte(2).intv(3).bytes(),
          [&] {
              EXPECT_EQ(idsOf(panel->type11Rows), (std::vector<int32_t>{4}));
-             EXPECT_EQ(count("GamePanel.layoutType11List"), 1);
+             EXPECT_EQ(panel->rowCount, 1);
          }},
         {"removal of an unknown id still relays a shown list",
          [&] {
@@ -97,10 +102,10 @@ TEST_F(FriendListTest, EdgeCases) {
          -80, Payload().byte(2).intv(8).bytes(),
          [&] {
              EXPECT_EQ(idsOf(panel->type11Rows), (std::vector<int32_t>{3}));
-             EXPECT_EQ(count("GamePanel.layoutType11List"), 1);
+             EXPECT_EQ(panel->rowCount, 1);
          }},
         {"removal with the panel hidden does not relay", [&] { panel->type11Rows.addElement(row(3)); }, -80,
-         Payload().byte(2).intv(3).bytes(), [&] { EXPECT_EQ(count("GamePanel.layoutType11List"), 0); }},
+         Payload().byte(2).intv(3).bytes(), [&] { EXPECT_EQ(panel->rowCount, -1); }},
         {"a friend logs in", [&] { panel->type11Rows.addElement(row(3)); }, -80,
          Payload().byte(3).intv(3).byte(1).bytes(), [&] { EXPECT_TRUE(panel->type11Rows.elementAt(0)->isConnected); }},
         {"an unknown id reads no flag", [&] { panel->type11Rows.addElement(row(3, true)); }, -80,
@@ -117,7 +122,9 @@ TEST_F(FriendListTest, EdgeCases) {
              EXPECT_EQ(e.text, "Beat me");
              EXPECT_TRUE(e.isConnected);
              EXPECT_EQ(e.speaker->bag, 300);
-             EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openType16"}));
+             EXPECT_TRUE(calls.empty());
+             EXPECT_EQ(panel->type, 16);
+             EXPECT_EQ(panel->rowCount, 1);
              EXPECT_EQ(panel->shows, 1);
          }},
         {"another enemy sub-type changes nothing", [&] { panel->type16Rows.addElement(row(9)); }, -99,

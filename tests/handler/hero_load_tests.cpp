@@ -249,6 +249,16 @@ TEST_F(HeroLoadTest, NoSkillsLeaveBothListsEmptyAndStillSort) {
     EXPECT_EQ(hero->usableSkills.size(), 0);
 }
 
+// No server message has named a last skill: a usable skill of template id 0 selects nothing.
+TEST_F(HeroLoadTest, ASkillOfTemplateZeroSendsOnlyTheLoadsOwnRequests) {
+    skill(1, 0, 1);
+    LoadAll m;
+    m.skills = {1};
+    load(m);
+    EXPECT_EQ(hero->usableSkills.size(), 1);
+    EXPECT_TRUE(finished());
+}
+
 TEST_F(HeroLoadTest, TheVciRecordIsNamedAfterTheHeroInsideTheRecordsFolder) {
     struct Case {
         std::string name;

@@ -264,7 +264,9 @@ TEST_F(HeroPointTest, ARewardListIsNumberedFromOneAndOpened) {
     EXPECT_EQ(hero->rewardList[1]->title, "2. Join a clan");
     EXPECT_EQ(hero->rewardList[1]->reward, -1);
     EXPECT_TRUE(hero->rewardList[1]->claimed);
-    EXPECT_EQ(calls, std::vector<std::string>{"GamePanel.openType9"});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(panel->type, 9);
+    EXPECT_EQ(panel->rowCount, 2);
     EXPECT_EQ(panel->shows, 1);
 }
 
@@ -290,11 +292,12 @@ TEST_F(HeroPointTest, RewardListEdgeCases) {
         hero->rewardList = {first, nullptr, std::make_shared<TextEntryRecord>()};
         calls.clear();
         panel->shows = 0;
+        panel->type = 0;
         dispatch(-76, c.payload);
         EXPECT_EQ(hero->rewardList.size(), c.size) << c.name;
         EXPECT_EQ(first->claimed, c.firstClaimed) << c.name;
         EXPECT_EQ(panel->shows, c.opened ? 1 : 0) << c.name;
-        EXPECT_EQ(count("GamePanel.openType9"), c.opened ? 1 : 0) << c.name;
+        EXPECT_EQ(panel->type, c.opened ? 9 : 0) << c.name;
     }
     // The cut-short list keeps its one full entry.
     dispatch(-76, Payload().byte(0).byte(4).utf("a").utf("b").shortv(1).byte(0).byte(0).utf("c").bytes());

@@ -131,21 +131,45 @@ TEST_F(HeroValueTest, Hunting) {
     hunter->name = "Bob";
     hero->npcFocus = std::make_shared<Npc>(-1, 0, 0, 0, 0, 0);
     dispatch(62, Payload().intv(42).bytes());
-    EXPECT_EQ(hunter->huntTargetId, 1);
+    EXPECT_EQ(hunter->fightPartnerId2, 1);
     EXPECT_EQ(hero->npcFocus, nullptr);
     EXPECT_EQ(hero->charFocus, hunter);
-    EXPECT_TRUE(Char::focusLocked);
+    EXPECT_TRUE(Char::keepFocusOnScreen);
     EXPECT_EQ(bubbles->chats, (std::vector<std::pair<std::string, int32_t>>{{"Bob attacks you", 0}}));
 
-    Char::focusLocked = false;
+    Char::keepFocusOnScreen = false;
     dispatch(63, Payload().intv(77).bytes());
-    EXPECT_EQ(hero->huntTargetId, 77);
+    EXPECT_EQ(hero->fightPartnerId2, 77);
     EXPECT_EQ(hero->charFocus, nullptr);
-    EXPECT_TRUE(Char::focusLocked);
+    EXPECT_TRUE(Char::keepFocusOnScreen);
 
     dispatch(64, Payload().intv(42).bytes());
-    EXPECT_EQ(hunter->huntTargetId, -9999);
+    EXPECT_EQ(hunter->fightPartnerId2, -9999);
     dispatch(64, Payload().intv(5).bytes());
+}
+
+// What a hunt opens: the hero can hit its hunter (62) or its prey (63) on a map where
+// neither fight mode would allow it, until the hunt ends (64).
+TEST_F(HeroValueTest, AHuntOpensTheFightBetweenHunterAndPrey) {
+    hero->mySkill = std::make_shared<IconRecord>();
+    hero->mySkill->template_ = std::make_shared<IconTemplate>();
+    hero->pkType = 0;
+    TileMap::mapId = 5;   // not a safe map
+    auto other = addPlayer(42);
+    other->pkType = 0;
+    other->status = Char::STATUS_STAND;
+    for (int8_t code : {62, 63}) {
+        SCOPED_TRACE(code);
+        hero->fightPartnerId = hero->fightPartnerId2 = other->fightPartnerId2 = -9999;
+        ASSERT_FALSE(hero->canUseOn(other));
+        dispatch(code, Payload().intv(42).bytes());
+        EXPECT_TRUE(hero->canUseOn(other));
+    }
+    hero->fightPartnerId2 = other->fightPartnerId2 = -9999;
+    dispatch(62, Payload().intv(42).bytes());
+    dispatch(64, Payload().intv(42).bytes());
+    EXPECT_FALSE(hero->canUseOn(other));
+    TileMap::mapId = 0;
 }
 
 TEST_F(HeroValueTest, Tasks) {

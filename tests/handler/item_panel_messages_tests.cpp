@@ -74,14 +74,6 @@ protected:
         HeroHandlerTest::TearDown();
     }
 
-    // The panels a stand-in was called on, in order.
-    std::vector<const GamePanel*> panelsOf(const std::string& op) const {
-        std::vector<const GamePanel*> out;
-        for (size_t i = 0; i < calls.size(); ++i)
-            if (calls[i] == op) out.push_back(std::any_cast<GamePanel*>(callArgs[i].at(0)));
-        return out;
-    }
-
     const std::vector<std::any>* argsOf(const std::string& op) const {
         for (size_t i = 0; i < calls.size(); ++i)
             if (calls[i] == op) return &callArgs[i];
@@ -122,7 +114,7 @@ TEST_F(ItemPanelTest, EdgeCasesOfTheItemCommands) {
          [this] {
              EXPECT_TRUE(hero->shopItems[1].empty());
              EXPECT_EQ(hero->shopItems[0].size(), 1u);
-             EXPECT_EQ(count("GamePanel.layoutItemTab"), 1);
+             EXPECT_EQ(panel->scrollY, 0);
          }},
         {"a consigned item of option count -1 has no options and its first status", shop, -100,
          Payload().byte(0).byte(1).byte(1).byte(1).shortv(kArmour).shortv(3).intv(1).intv(2).byte(1).byte(1).byte(0)
@@ -222,6 +214,7 @@ protected:
         panel->shopPageCount = {0, 0, 0};
         panel->shopPage = {0, 0, 0};
         panel->scrollY = panel->scrollTargetY = 50;
+        panel->rowCount = second->rowCount = -1;   // a layout sets them
         hero->shopItems.assign(3, {item(9)});
         TopNotice::isShown = true;
     }
@@ -278,8 +271,8 @@ TEST_F(ConsignPageTest, PageFillsItsTabAndRemeasuresBothPanels) {
     EXPECT_EQ(GamePanel::shopQuestion, UiText::whatDoWantTo);
     EXPECT_EQ(hero->shopItems[0].size(), 1u);
 
-    EXPECT_EQ(panelsOf("GamePanel.layoutType17List"), std::vector<const GamePanel*>{second.get()});
-    EXPECT_EQ(panelsOf("GamePanel.layoutItemTab"), std::vector<const GamePanel*>{panel.get()});
+    EXPECT_EQ(second->rowCount, 0);   // no fifth list
+    EXPECT_EQ(panel->rowCount, 1);    // the first tab's one slot
     EXPECT_EQ(panel->scrollY, 0);
     EXPECT_EQ(panel->scrollTargetY, 0);
 }
@@ -312,7 +305,7 @@ TEST_F(ConsignPageTest, EdgesOfAPage) {
         EXPECT_FALSE(TopNotice::isShown) << c.what;
         EXPECT_EQ(hero->shopItems[1].size(), c.slots) << c.what;
         EXPECT_EQ(panel->shopPageCount[1], c.pageCount) << c.what;
-        EXPECT_EQ(count("GamePanel.layoutItemTab"), c.remeasured ? 1 : 0) << c.what;
+        EXPECT_EQ(panel->rowCount, c.remeasured ? 1 : -1) << c.what;
         EXPECT_EQ(panel->scrollY, c.remeasured ? 0 : 50) << c.what;
     }
     // What was read of a short slot stays in it.
@@ -327,8 +320,8 @@ TEST_F(ConsignPageTest, NarrowScreenRemeasuresTheFirstPanelOnly) {
     GameCanvas::panel2 = second;
     GameCanvas::width = 352;   // not more than twice the panel
     dispatch(-100, Payload().byte(0).byte(1).byte(1).byte(0).bytes());
-    EXPECT_EQ(count("GamePanel.layoutType17List"), 0);
-    EXPECT_EQ(panelsOf("GamePanel.layoutItemTab"), std::vector<const GamePanel*>{panel.get()});
+    EXPECT_EQ(second->rowCount, -1);
+    EXPECT_EQ(panel->rowCount, 1);
 }
 
 // --- -103 CHAR_FLAG sub-command 0 -------------------------------------------------------------------------
@@ -348,7 +341,8 @@ TEST_F(ItemPanelTest, FlagItemListFillsTheListAndOpensIt) {
     EXPECT_EQ(row(2)->template_->id, kPotion);
     EXPECT_FALSE(row(2)->options);
     EXPECT_EQ(optionsOf(*row(3)), (std::vector<std::pair<int32_t, int32_t>>{}));
-    EXPECT_EQ(panelsOf("GamePanel.openType18"), std::vector<const GamePanel*>{panel.get()});
+    EXPECT_EQ(panel->type, 18);
+    EXPECT_EQ(panel->rowCount, 4);
     EXPECT_EQ(panel->shows, 1);
 }
 
@@ -372,9 +366,10 @@ TEST_F(ItemPanelTest, FlagItemListEdges) {
         panel->shows = 0;
         panel->type18Rows.removeAllElements();
         panel->type18Rows.addElement(item(1));
+        panel->type = 0;
         dispatch(-103, c.payload);
         EXPECT_EQ(panel->type18Rows.size(), c.rows) << c.what;
-        EXPECT_EQ(count("GamePanel.openType18"), c.opened ? 1 : 0) << c.what;
+        EXPECT_EQ(panel->type, c.opened ? 18 : 0) << c.what;
         EXPECT_EQ(panel->shows, c.opened ? 1 : 0) << c.what;
     }
 }

@@ -42,6 +42,7 @@ struct MonsterEntry {
     int templateId = 0;
     bool boss = false;
     int x = 100, y = 100;
+    int grade = 1, level = 4;
 };
 struct NpcEntry {
     int templateId = 1;
@@ -77,7 +78,7 @@ struct MapInfo {
         for (int i = 0; i < waypoints; ++i) p.shortv(0).shortv(0).shortv(24).shortv(24).byte(1).byte(0).utf("Gate");
         p.byte(static_cast<int>(monsters.size()));
         for (const MonsterEntry& m : monsters) {
-            p.byte(0).byte(0).byte(0).byte(0).byte(0).byte(m.templateId).byte(1).intv(90).byte(4).intv(100);
+            p.byte(0).byte(0).byte(0).byte(0).byte(0).byte(m.templateId).byte(m.grade).intv(90).byte(m.level).intv(100);
             p.shortv(m.x).shortv(m.y).byte(2).byte(0).byte(m.boss ? 1 : 0);
         }
         p.byte(0);

@@ -80,7 +80,7 @@ protected:
         }
         TileMap::pixelHeight = 1000;
         Char::inputLocked = false;
-        Char::focusLocked = false;
+        Char::keepFocusOnScreen = false;
         Char::inputLocked = false;
         tsupport::fillEffectDefs();
         EffectObject::effects.removeAllElements();
@@ -100,7 +100,7 @@ protected:
         WorldScreen::itemList.removeAllElements();
         TileMap::pixelHeight = 0;
         Char::inputLocked = false;
-        Char::focusLocked = false;
+        Char::keepFocusOnScreen = false;
         HeroHandlerTest::TearDown();
     }
 

@@ -18,6 +18,7 @@
 #include "world/objects/items/MapItem.h"
 #include "world/objects/TaskInfo.h"
 #include "world/objects/chars/SeedPlantNpc.h"
+#include "world/objects/monsters/EffectMonster.h"
 #include "world/objects/monsters/MonsterVariantB.h"
 #include "world/objects/monsters/MonsterVariantC.h"
 
@@ -126,6 +127,27 @@ TEST_F(MapInfoTest, MonsterVariants) {
         mapInfo(info);
         ASSERT_EQ(WorldScreen::monsterList.size(), 1);
         EXPECT_TRUE(c.isExpected(WorldScreen::monsterList.elementAt(0))) << c.entry.templateId << c.entry.boss;
+    }
+}
+
+// The grade byte (not the level byte) picks the body of a template 70 boss: 2 is its second form.
+TEST_F(MapInfoTest, BossBodyFollowsTheGrade) {
+    struct Case {
+        int grade, level;
+        bool second;
+    };
+    for (const Case c : {Case{2, 0, true}, Case{0, 2, false}, Case{2, 9, true}, Case{1, 2, false}}) {
+        MapInfo info;
+        MonsterEntry entry{70};
+        entry.grade = c.grade;
+        entry.level = c.level;
+        info.monsters = {entry};
+        mapInfo(info);
+        ASSERT_EQ(WorldScreen::monsterList.size(), 1);
+        const auto boss = std::dynamic_pointer_cast<EffectMonster>(WorldScreen::monsterList.elementAt(0));
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->secondForm, c.second) << c.grade << " " << c.level;
+        EXPECT_EQ(boss->getY(), boss->y - (c.second ? 20 : 60));
     }
 }
 

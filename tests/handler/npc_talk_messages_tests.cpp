@@ -137,14 +137,20 @@ protected:
 TEST_F(NpcTalkTest, SpeechAndQuestions) {
     std::shared_ptr<Npc> mapNpc;
     const std::vector<MessageCase> cases{
-        {"speech of an NPC on the map reads no portrait", [&] { mapNpc = onMap(kShop); }, 38,
+        {"speech of an NPC on the map reads no portrait",
+         [&] {
+             mapNpc = onMap(kShop);
+             panel->isShown = true;
+             panel->closeGuardTicks = 0;
+         },
+         38,
          Payload().shortv(kShop).utf("Hi\nBye").bytes(),
          [&] {
              ASSERT_TRUE(ChatPopup::current);
              EXPECT_EQ(ChatPopup::current->npc, mapNpc);
              EXPECT_EQ(ChatPopup::current->pages, (std::vector<std::string>{"Hi", "Bye"}));
              EXPECT_EQ(ChatPopup::current->nextCommand->actionId, ChatPopup::kNextAction);
-             EXPECT_EQ(count("GamePanel.onClose"), 1);
+             EXPECT_FALSE(panel->isShown);   // closed for the speech
          }},
         {"speech of an NPC off the map takes the portrait", [] {}, 38,
          Payload().shortv(kShop).utf("Hi").shortv(777).bytes(),
@@ -161,10 +167,11 @@ TEST_F(NpcTalkTest, SpeechAndQuestions) {
              ASSERT_TRUE(ChatPopup::current);
              EXPECT_EQ(ChatPopup::current->npc->charId, 5);
          }},
-        {"speech off the map without its portrait is not shown", [] {}, 38, Payload().shortv(kShop).utf("Hi").bytes(),
+        {"speech off the map without its portrait is not shown", [&] { panel->isShown = true; }, 38,
+         Payload().shortv(kShop).utf("Hi").bytes(),
          [&] {
              EXPECT_FALSE(ChatPopup::current);
-             EXPECT_EQ(count("GamePanel.onClose"), 0);
+             EXPECT_TRUE(panel->isShown);
          }},
         {"speech for a template outside the table is not shown", [] {}, 38,
          Payload().shortv(kTemplates).utf("Hi").shortv(1).bytes(), [&] { EXPECT_FALSE(ChatPopup::current); }},

@@ -125,7 +125,7 @@ TEST_F(OtherCharTest, FreshRecordWithClan) {
     writeRecord(p, f);
     subCommand(7, p.bytes());
     EXPECT_EQ(c->clanId, -2);
-    EXPECT_TRUE(c->clanMarker);
+    EXPECT_TRUE(c->specialAura);
     EXPECT_EQ(c->name, "Bo");
     EXPECT_EQ(c->race, 1);
     EXPECT_EQ(c->hp, 500);
@@ -133,7 +133,7 @@ TEST_F(OtherCharTest, FreshRecordWithClan) {
     // Another clan id leaves the marker as it was.
     subCommand(7, writeRecord(Payload().intv(8).intv(12), f).bytes());
     EXPECT_EQ(c->clanId, 12);
-    EXPECT_TRUE(c->clanMarker);
+    EXPECT_TRUE(c->specialAura);
 }
 
 TEST_F(OtherCharTest, Reappearance) {
@@ -257,6 +257,7 @@ TEST_F(OtherCharTest, ActionList) {
         reset();
         hero->charFocus = k.focused ? c : nullptr;
         panel->charMenuCommands.addElement(std::make_shared<Command>("kept", 1));
+        panel->rowCount = -1;
         subCommand(63, k.payload);
         std::vector<std::string> labels;
         for (int32_t i = 1; i < panel->charMenuCommands.size(); ++i) {
@@ -267,7 +268,7 @@ TEST_F(OtherCharTest, ActionList) {
         EXPECT_EQ(panel->charMenuCommands.elementAt(0)->caption, "kept");
         EXPECT_EQ(labels, k.labels);
         EXPECT_EQ(c->actionValue, k.actionValue);
-        EXPECT_EQ(count("GamePanel.layoutCharMenuList"), k.labels.size() == 2 ? 1 : 0);
+        EXPECT_EQ(panel->rowCount, k.labels.size() == 2 ? panel->charMenuCommands.size() : -1);
     }
 }
 

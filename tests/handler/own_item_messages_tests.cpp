@@ -132,7 +132,7 @@ TEST_F(OwnItemTest, EdgeCasesOfTheBagBoxAndWornItems) {
          }},
         {"opening the box in mode 1 moves out with 2011", [] {}, -35, Payload().byte(1).byte(1).bytes(),
          [this] {
-             EXPECT_EQ(count("GamePanel.openBox"), 1);
+             EXPECT_EQ(panel->type, 2);
              EXPECT_TRUE(panel->boxRemoveMode);
              EXPECT_EQ(panel->shows, 1);
          }},
@@ -178,6 +178,7 @@ TEST_F(OwnItemTest, EdgeCasesOfTheBagBoxAndWornItems) {
     runCases(cases, [this] {
         calls.clear();
         panel->shows = 0;
+        panel->type = 0;
         WorldScreen::type6ItemCount = 0;
     });
 }
@@ -216,7 +217,7 @@ TEST_F(OwnItemTest, AFailureKeepsTheSlotsReadBefore) {
 
 TEST_F(OwnItemTest, ABoxOpeningOneFieldShortOpensNothing) {
     dispatch(-35, Payload().byte(1).bytes());
-    EXPECT_EQ(count("GamePanel.openBox"), 0);
+    EXPECT_EQ(panel->type, 0);
     EXPECT_EQ(panel->shows, 0);
 }
 

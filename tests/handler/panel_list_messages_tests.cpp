@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "gfx/BitmapFont.h"
+#include "gfx/ImageRect.h"
 #include "hero_fixture.h"
+#include "ui/Command.h"
+#include "ui/GameCanvas.h"
+#include "ui/MessageDialog.h"
 #include "world/objects/TextRecord.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/NpcTemplate.h"
@@ -48,11 +52,21 @@ protected:
         GamePanel::specialText.reset();
         GamePanel::specialIcon = 0;
         hero->bagItems.clear();
+        dialog_ = GameCanvas::messageDialog;
+        GameCanvas::messageDialog = std::make_shared<MessageDialog>();
     }
+    // The record the Yes of the server's question carries, with Yes's action.
+    std::pair<int32_t, std::shared_ptr<ImageRect>> yesOfQuestion() const {
+        const std::shared_ptr<Command>& yes = GameCanvas::messageDialog->left;
+        if (!yes) return {0, nullptr};
+        return {yes->actionId, std::any_cast<std::shared_ptr<ImageRect>>(yes->param)};
+    }
+    std::shared_ptr<MessageDialog> dialog_;
     void TearDown() override {
         BitmapFont::boldBlue = fonts_[0];
         BitmapFont::regular = fonts_[1];
         WorldScreen::npcList.removeAllElements();
+        GameCanvas::messageDialog = dialog_;
         HeroHandlerTest::TearDown();
     }
 
@@ -79,24 +93,28 @@ TEST_F(PanelListTest, EdgeCasesOfTheListsAndQuestions) {
     const std::vector<MessageCase> cases{
         {"a question passes its type and id unchanged", [] {}, 7, Payload().byte(-3).shortv(40000 - 65536).utf("Go?").bytes(),
          [this] {
-             EXPECT_EQ(arg<int32_t>("GamePanel.confirmServerOffer", 0), -3);
-             EXPECT_EQ(arg<std::string>("GamePanel.confirmServerOffer", 1), "Go?");
-             EXPECT_EQ(arg<int32_t>("GamePanel.confirmServerOffer", 2), 40000 - 65536);
+             const auto [action, record] = yesOfQuestion();
+             EXPECT_EQ(action, 3003);
+             ASSERT_TRUE(record);
+             EXPECT_EQ(record->value0, -3);
+             EXPECT_EQ(record->value1, 40000 - 65536);
+             EXPECT_EQ(GameCanvas::messageDialog->right->actionId, 4005);
              EXPECT_EQ(panel->shows, 0);
          }},
         {"the other question passes type, param and id", [] {}, -43, Payload().byte(1).byte(2).byte(3).utf("Sure?").bytes(),
          [this] {
-             const std::vector<std::any> a = argsOf("GamePanel.confirmServerOfferWithParam");
-             ASSERT_EQ(a.size(), 4u);
-             EXPECT_EQ(std::any_cast<int32_t>(a[0]), 1);
-             EXPECT_EQ(std::any_cast<std::string>(a[1]), "Sure?");
-             EXPECT_EQ(std::any_cast<int32_t>(a[2]), 2);
-             EXPECT_EQ(std::any_cast<int32_t>(a[3]), 3);
+             const auto [action, record] = yesOfQuestion();
+             EXPECT_EQ(action, 2004);
+             ASSERT_TRUE(record);
+             EXPECT_EQ(record->value0, 1);
+             EXPECT_EQ(record->value1, 3);
+             EXPECT_EQ(record->value2, 2);
          }},
         {"an empty info list opens with no rows", [this] { panel->infoLines = {"old"}; }, -91, Payload().byte(0).bytes(),
          [this] {
              EXPECT_TRUE(panel->infoLines.empty());
-             EXPECT_EQ(count("GamePanel.openType14"), 1);
+             EXPECT_EQ(panel->type, 14);
+             EXPECT_EQ(panel->rowCount, 0);
              EXPECT_EQ(panel->shows, 1);
          }},
         {"info pairs", [] {}, -91, Payload().byte(2).utf("a").utf("A").utf("b").utf("B").bytes(),
@@ -135,7 +153,8 @@ TEST_F(PanelListTest, EdgeCasesOfTheListsAndQuestions) {
              EXPECT_EQ(r.info, "l1");
              EXPECT_EQ(r.info2, "l2");
              EXPECT_EQ(panel->type15Title, "Top power");
-             EXPECT_EQ(arg<int32_t>("GamePanel.openType15", 0), 0);
+             EXPECT_EQ(panel->type, 15);
+             EXPECT_FALSE(panel->type15Flag);
              EXPECT_EQ(panel->shows, 1);
          }},
         {"a ranking of type 1 with a negative count opens empty and selectable",
@@ -143,7 +162,8 @@ TEST_F(PanelListTest, EdgeCasesOfTheListsAndQuestions) {
          Payload().byte(1).utf("t").byte(-4).bytes(),
          [this] {
              EXPECT_EQ(panel->type15Rows.size(), 0);
-             EXPECT_EQ(arg<int32_t>("GamePanel.openType15", 0), 1);
+             EXPECT_EQ(panel->type, 15);
+             EXPECT_TRUE(panel->type15Flag);
          }},
         {"a ranking cut short keeps its rows and opens nothing", [] {}, -96,
          [] {
@@ -169,7 +189,8 @@ TEST_F(PanelListTest, EdgeCasesOfTheListsAndQuestions) {
              EXPECT_EQ(panel->tabLabelsByType[25], panel->specTabLabels);
              EXPECT_EQ(hero->specIcons, (std::vector<std::vector<int16_t>>{{5}, {}}));
              EXPECT_EQ(hero->specTexts, (std::vector<std::vector<std::string>>{{"five"}, {}}));
-             EXPECT_EQ(count("GamePanel.openType25"), 1);
+             EXPECT_EQ(panel->type, 25);
+             EXPECT_EQ(panel->tabLabels, panel->specTabLabels);
              EXPECT_EQ(panel->shows, 1);
          }},
         {"a negative tab count ends before the arrays", [this] { hero->specTexts = {{"old"}}; }, 112,
@@ -221,7 +242,7 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
     const std::vector<MessageCase> cases{
         {"opening splits both texts", [] {}, -81, Payload().byte(0).utf("Put in").utf("Tap").bytes(),
          [this] {
-             EXPECT_EQ(count("GamePanel.openCombine"), 1);
+             EXPECT_EQ(panel->type, 12);
              EXPECT_EQ(panel->combineInfoLines, (std::vector<std::string>{"Put in"}));
              EXPECT_EQ(panel->combineHintLines, (std::vector<std::string>{"Tap"}));
              EXPECT_EQ(panel->shows, 1);
@@ -238,7 +259,7 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
              EXPECT_TRUE(other->isSelected);   // every bag item of the slot
              ASSERT_EQ(panel->combineItems.size(), 2);
              EXPECT_EQ(panel->combineItems.elementAt(0), kept);
-             EXPECT_EQ(count("GamePanel.layoutType12List"), 0);   // not shown
+             EXPECT_EQ(panel->rowCount, -1);   // not shown: not laid out
          }},
         {"no slots empty the list; a slot no item has adds nothing", [&] {
              bag();
@@ -248,7 +269,7 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
          [&] {
              EXPECT_EQ(panel->combineItems.size(), 0);
              EXPECT_FALSE(placed->isSelected || kept->isSelected);
-             EXPECT_EQ(count("GamePanel.layoutType12List"), 1);
+             EXPECT_EQ(panel->rowCount, 1);   // the empty list and its extra row
          }},
         {"a failure anchored on the first combine NPC", withNpc, -81, Payload().byte(2).bytes(),
          [this] {
@@ -308,6 +329,8 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
         callArgs.clear();
         panel->shows = 0;
         panel->isShown = false;
+        panel->type = 0;
+        panel->rowCount = -1;
         panel->combineItems.removeAllElements();
         panel->combineInfoLines.reset();
         panel->combineCenterX = panel->combineCenterY = panel->combineNpcId = 0;

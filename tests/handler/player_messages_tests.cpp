@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
+#include "engine/Log.h"
 #include "map_handler_fixture.h"
+#include "support/Harness.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/NpcTemplate.h"
 #include "world/TransportAnimation.h"
@@ -67,14 +70,31 @@ TEST_F(PlayerMessagesTest, PlayerAddPutsANewCharacterOnTheMap) {
     auto c = WorldScreen::charList.elementAt(0);
     EXPECT_EQ(c->charId, 42);
     EXPECT_EQ(c->clanId, 7);
-    EXPECT_FALSE(c->clanMarker);
+    EXPECT_FALSE(c->specialAura);
     EXPECT_EQ(c->name, "Ann");
     EXPECT_EQ(c->transform, 2);
     EXPECT_FALSE(c->hasMount);
     EXPECT_EQ(c->cflag, 3);
-    EXPECT_TRUE(c->hasAura);
+    EXPECT_TRUE(c->hasAura114);
     // no flag table yet: the flag is asked for
     EXPECT_EQ(askedFlag(), 3);
+}
+
+// A server that sends broken player records without end fills the log with a few lines and a
+// count, not a line each.
+TEST_F(PlayerMessagesTest, TenThousandBrokenRecordsGiveAFewLogLinesAndTheCount) {
+    tsupport::TempDir dir("player-log");
+    const std::string file = dir.file("err.log");
+    ASSERT_TRUE(engine::log::setTarget(file));
+    const Bytes broken = Payload().intv(42).intv(7).byte(1).bytes();
+    for (int i = 0; i < 10'000; ++i) dispatch(-5, broken);
+    engine::log::setTarget("");
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_LE(lines.size(), 30u);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("9990 more lines like \"PLAYER RECORD FAILED\""), std::string::npos) << lines.back();
 }
 
 TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
@@ -111,7 +131,7 @@ TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
         ASSERT_EQ(WorldScreen::charList.size(), 1);
         auto added = WorldScreen::charList.elementAt(0);
         EXPECT_EQ(dynamic_cast<EffectCharacter*>(added.get()) != nullptr, c.effectCharacter);
-        EXPECT_EQ(added->clanMarker, c.marker);
+        EXPECT_EQ(added->specialAura, c.marker);
         EXPECT_EQ(effect107Count(), c.effect107 ? 1 : 0);
         ASSERT_EQ(TransportAnimation::list.size(), c.transport ? 1 : 0);
         // Another player's arrival holds that character, never the hero's input.
@@ -300,10 +320,10 @@ TEST_F(PlayerMessagesTest, Transform) {
     EXPECT_FALSE(c->isTransformed);
     EXPECT_EQ(c->transform, 0);
 
-    hero->flagIMJ = hero->lockMove = true;
+    hero->meditating = hero->lockMove = true;
     dispatch(-90, Payload().byte(0).intv(1).shortv(7).shortv(-1).shortv(-1).byte(2).bytes());
     EXPECT_TRUE(hero->isTransformed);
-    EXPECT_FALSE(hero->flagIMJ);
+    EXPECT_FALSE(hero->meditating);
     EXPECT_FALSE(hero->lockMove);
     EXPECT_EQ(hero->head, 7);
 }
@@ -312,9 +332,9 @@ TEST_F(PlayerMessagesTest, ClanBagAndNpcVisibility) {
     auto c = addPlayer(42);
     dispatch(-61, Payload().intv(42).intv(-2).bytes());
     EXPECT_EQ(c->clanId, -2);
-    EXPECT_TRUE(c->clanMarker);
+    EXPECT_TRUE(c->specialAura);
     dispatch(-61, Payload().intv(42).intv(5).bytes());
-    EXPECT_TRUE(c->clanMarker);
+    EXPECT_TRUE(c->specialAura);
     hero->clan = std::make_shared<InfoRecord>();
     dispatch(-61, Payload().intv(1).intv(77).bytes());
     EXPECT_EQ(hero->clan->clanId, 77);
@@ -328,9 +348,33 @@ TEST_F(PlayerMessagesTest, ClanBagAndNpcVisibility) {
     auto npc = std::make_shared<Npc>(0, 0, 0, 0, 4, 0);
     WorldScreen::npcList.addElement(npc);
     dispatch(-73, Payload().byte(4).byte(0).bytes());
-    EXPECT_TRUE(npc->isHidden);
+    EXPECT_EQ(npc->status, Char::STATUS_HIDDEN);
     dispatch(-73, Payload().byte(4).byte(1).bytes());
-    EXPECT_FALSE(npc->isHidden);
+    EXPECT_EQ(npc->status, 0);
+    Npc::templates.clear();
+}
+
+// A hidden NPC is gone for the player: not tapped, not in the focus list, not auto-focused;
+// shown again it is back in the status it had.
+TEST_F(PlayerMessagesTest, AHiddenNpcCannotBeTappedOrFocused) {
+    auto t = std::make_shared<NpcTemplate>();
+    t->id = 4;
+    Npc::templates = {nullptr, nullptr, nullptr, nullptr, t};
+    auto npc = std::make_shared<Npc>(0, Char::STATUS_STAND, hero->x + 20, hero->y, 4, 0);
+    WorldScreen::npcList.addElement(npc);
+    std::shared_ptr<WorldScreen> world = WorldScreen::getInstance();
+    ASSERT_EQ(world->findTargetAt(npc->x, npc->y), npc);
+
+    dispatch(-73, Payload().byte(4).byte(0).bytes());
+    EXPECT_EQ(world->findTargetAt(npc->x, npc->y), nullptr);
+    hero->npcFocus = nullptr;
+    hero->updateFocus();
+    EXPECT_EQ(hero->npcFocus, nullptr);
+    EXPECT_EQ(hero->focusList.size(), 0);
+
+    dispatch(-73, Payload().byte(4).byte(1).bytes());
+    EXPECT_EQ(npc->status, Char::STATUS_STAND);
+    EXPECT_EQ(world->findTargetAt(npc->x, npc->y), npc);
     Npc::templates.clear();
 }
 

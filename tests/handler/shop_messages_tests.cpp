@@ -39,18 +39,8 @@ protected:
     static void wide() { GameCanvas::width = 2 * 176 + 1; }
     static void narrow() { GameCanvas::width = 2 * 176; }
 
-    // The panels an operation was called on, in order.
-    std::vector<const GamePanel*> panelsOf(const std::string& op) const {
-        std::vector<const GamePanel*> out;
-        for (size_t i = 0; i < calls.size(); ++i)
-            if (calls[i] == op) out.push_back(std::any_cast<GamePanel*>(callArgs[i].at(0)));
-        return out;
-    }
-    int openedType() const {
-        for (size_t i = 0; i < calls.size(); ++i)
-            if (calls[i] == "GamePanel.openType1") return std::any_cast<int32_t>(callArgs[i].at(1));
-        return -1;
-    }
+    // The shop mode the main panel was opened with; -1 when it was not opened as the shop.
+    int openedType() const { return panel->type == 1 ? panel->shopMode : -1; }
 };
 
 // A shop of a type whose tabs each hold one empty slot.
@@ -81,8 +71,9 @@ TEST_F(ShopTest, EdgeCasesOfTheShop) {
              EXPECT_TRUE(panel->tabLabelsByType[1].empty());
              ASSERT_TRUE(GameCanvas::panel2);
              EXPECT_EQ(GameCanvas::panel2->tabLabelsByType[7], (LabelSet{{""}}));
-             EXPECT_EQ(panelsOf("GamePanel.openBag"), (std::vector<const GamePanel*>{GameCanvas::panel2.get()}));
-             EXPECT_EQ(panelsOf("GamePanel.show"), (std::vector<const GamePanel*>{GameCanvas::panel2.get()}));
+             EXPECT_EQ(GameCanvas::panel2->type, 7);
+             EXPECT_EQ(GameCanvas::panel2->position, 1);
+             EXPECT_TRUE(GameCanvas::panel2->isShown);
              EXPECT_EQ(panel->shows, 1);
          }},
         {"labels of one, two and three parts", &ShopTest::wide, -44, emptyTabs(3, {"one", "up\ndown", "a\nb\nc"}),
@@ -100,8 +91,8 @@ TEST_F(ShopTest, EdgeCasesOfTheShop) {
              EXPECT_EQ(panel->shopPageCount, (std::vector<int32_t>{3, 3, 3, 3, 3}));
              EXPECT_EQ(panel->shopPage.size(), 5u);
              ASSERT_TRUE(GameCanvas::panel2);
-             EXPECT_EQ(count("GamePanel.openType17"), 1);
-             EXPECT_EQ(count("GamePanel.openBag"), 0);
+             EXPECT_EQ(GameCanvas::panel2->type, 17);
+             EXPECT_EQ(GameCanvas::panel2->shopMode, 2);
              EXPECT_EQ(openedType(), 2);
          }},
         {"a paged shop on a narrow screen keeps five tabs and drops the bag", &ShopTest::narrow, -44,

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "gfx/FrameTable.h"
+#include "ui/FlyingEffect.h"
 #include "map_handler_fixture.h"
 #include "server_session_fixture.h"
 #include "world/objects/ScreenRect.h"
@@ -344,6 +346,25 @@ TEST_F(SkillUseServerTest, AttacksOnTheHeroUnderAutoFightSendThePauseOnce) {
     expectClean(server);
     EXPECT_TRUE(WorldScreen::autoFightPaused);
     EXPECT_EQ(attacker->charFocus, hero);
+}
+
+// A thrown attack on another player: the damage waits for the missile, then shows and is taken.
+TEST_F(SkillUseTest, APendingHitOnAnotherPlayerLandsWithTheMissile) {
+    auto missile = std::make_shared<FrameTable>();
+    missile->stepsPerTick = 1;
+    missile->speed = 1024;
+    WorldScreen::dartTemplates = {nullptr, missile};
+    other->hp = other->maxHp = 500;
+    dispatch(-60, Payload().intv(7).byte(4).byte(1).intv(8).byte(1).byte(1).intv(30).byte(0).byte(0).bytes());
+    EXPECT_EQ(other->hp, 500);
+    ASSERT_EQ(attacker->charFocus, other);
+    // the aim point: 10 px on the attacker's side of the target, half its height up
+    FlyingEffect e(attacker, 1, nullptr, other->x + 10, other->y - other->getHeight() / 2);
+    e.update();
+    EXPECT_FALSE(e.isActive);
+    EXPECT_EQ(other->hp, 470);
+    EXPECT_EQ(flyTexts(), (std::vector<FlyText>{{"-30", 60, 68, 0}}));
+    WorldScreen::dartTemplates.clear();
 }
 
 TEST_F(SkillUseTest, DeathBlowOnTheHeroHoldsItsInputUntilTheHitLands) {

@@ -77,6 +77,9 @@ TEST_F(TeleportTest, SummonEventStart) {
         world->summonActive = false;
         world->summonFlashOn = world->summonAfterFlash = world->capCamera = world->dimWorld = false;
         GraphicsContext::zoomLevel = c.zoom;
+        ASSERT_TRUE(GameCanvas::panel);
+        GameCanvas::panel->isShown = true;
+        GameCanvas::panel->closeGuardTicks = 0;
         summonStart(c.mapId, c.zoneId, c.charId);
         EXPECT_EQ(world->summonMapId, c.mapId) << c.what;
         EXPECT_EQ(world->summonZoneId, c.zoneId) << c.what;
@@ -85,14 +88,12 @@ TEST_F(TeleportTest, SummonEventStart) {
         EXPECT_EQ(world->summonY, 130) << c.what;
         EXPECT_TRUE(world->summonVariant) << c.what;
         EXPECT_EQ(world->summonActive, c.active) << c.what;
-        EXPECT_EQ(calls.size(), c.charId == 1000 ? 1u : 0u) << c.what;
+        EXPECT_TRUE(calls.empty()) << c.what;
+        EXPECT_EQ(GameCanvas::panel->isShown, c.charId != 1000) << c.what;   // the hero's own closes it
         const std::string reaction = c.reaction ? c.reaction : "";
         const bool loading = world->summonFlashOn && world->summonAfterFlash && world->capCamera;
         EXPECT_EQ(loading, reaction == "WorldScreen.setLoadingState") << c.what;
         EXPECT_EQ(world->dimWorld, reaction == "WorldScreen.startEffectTimer") << c.what;
-        if (c.charId == 1000) {
-            EXPECT_EQ(calls.front(), "GamePanel.onClose");
-        }
     }
 }
 

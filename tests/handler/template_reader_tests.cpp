@@ -91,11 +91,10 @@ std::vector<bool> filledOf(const std::vector<std::shared_ptr<T>>& table) {
     return filled;
 }
 
+// Held, not just their addresses: a freed entry's address may come back for the next one.
 template <class T>
-std::vector<const void*> objectsOf(const std::vector<std::shared_ptr<T>>& table) {
-    std::vector<const void*> objects;
-    for (const auto& e : table) objects.push_back(e.get());
-    return objects;
+std::vector<std::shared_ptr<const void>> objectsOf(const std::vector<std::shared_ptr<T>>& table) {
+    return std::vector<std::shared_ptr<const void>>(table.begin(), table.end());
 }
 
 struct ReaderCase {
@@ -104,7 +103,7 @@ struct ReaderCase {
     void (*read)();
     void (*entry)(ByteWriter&, int32_t position);
     std::vector<bool> (*filled)();
-    std::vector<const void*> (*objects)();
+    std::vector<std::shared_ptr<const void>> (*objects)();
 };
 
 const ReaderCase kReaders[] = {

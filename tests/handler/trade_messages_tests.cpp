@@ -46,11 +46,6 @@ protected:
         for (int32_t i = 0; i < items.size(); ++i) out.push_back(items.elementAt(i)->quantity);
         return out;
     }
-    int sideOf(const std::string& op) const {
-        for (size_t i = 0; i < calls.size(); ++i)
-            if (calls[i] == op) return std::any_cast<int32_t>(callArgs[i].at(1));
-        return -1;
-    }
 
     std::shared_ptr<Char> partner = std::make_shared<Char>();
 };
@@ -81,8 +76,8 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
          },
          -86, Payload().byte(1).intv(kPartnerId).bytes(),
          [this] {
-             EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openTrade"}));
-             EXPECT_EQ(std::any_cast<std::shared_ptr<Char>>(callArgs.at(0).at(1)), partner);
+             EXPECT_EQ(panel->type, 13);
+             EXPECT_EQ(panel->otherChar, partner);
              EXPECT_EQ(panel->shows, 1);
              EXPECT_EQ(sentOf(-79), (std::vector<Bytes>{Payload().intv(kPartnerId).bytes()}));
          }},
@@ -101,7 +96,7 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
              EXPECT_EQ(panel->tradeReceiveItems.size(), 0);
              EXPECT_TRUE(panel->tradeOtherLocked);
              EXPECT_EQ(panel->tradeMoneyReceive, 700);
-             EXPECT_EQ(count("GamePanel.layoutTradeList"), 0);   // not on the received tab
+             EXPECT_EQ(panel->rowCount, -1);   // not on the received tab
          }},
         {"a negative count adds nothing", oldPartnerSide, -86, offer(700, -2).shortv(kRing).byte(1).byte(0).bytes(),
          [this] {
@@ -114,7 +109,7 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
              ASSERT_EQ(panel->tradeReceiveItems.size(), 1);
              EXPECT_EQ(panel->tradeReceiveItems.elementAt(0)->quantity, -56);
              EXPECT_EQ(panel->tradeReceiveItems.elementAt(0)->statusCode, 33);
-             EXPECT_EQ(sideOf("GamePanel.layoutTradeList"), 0);
+             EXPECT_EQ(panel->rowCount, 1 + 3);   // the received side laid out
          }},
         {"an offer cut inside its second entry keeps the first, the lock and the old money", oldPartnerSide, -86,
          offer(700, 2).shortv(kRing).byte(4).byte(0).shortv(kRing).byte(5).bytes(),
@@ -130,10 +125,10 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
          Payload().byte(7).bytes(),
          [this] {
              EXPECT_FALSE(TopNotice::isShown);
-             EXPECT_EQ(count("GamePanel.goBack"), 0);
+             EXPECT_FALSE(panel->isClosing);
          }},
         {"the end while shown goes back", [this] { panel->isShown = true; }, -86, Payload().byte(7).bytes(),
-         [this] { EXPECT_EQ(count("GamePanel.goBack"), 1); }},
+         [this] { EXPECT_TRUE(panel->isClosing); }},
         {"actions 3 to 5 do nothing", oldPartnerSide, -86, Payload().byte(4).intv(1).bytes(),
          [this] {
              EXPECT_EQ(panel->tradeReceiveItems.size(), 1);
@@ -145,8 +140,9 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
         callArgs.clear();
         main->sent.clear();
         panel->shows = 0;
-        panel->isShown = false;
-        panel->currentTab = 0;
+        panel->isShown = panel->isClosing = false;
+        panel->type = panel->currentTab = 0;
+        panel->rowCount = -1;
         panel->tradeOtherLocked = false;
         panel->tradeReceiveItems.removeAllElements();
         world->countdown = nullptr;
@@ -163,6 +159,7 @@ TEST_F(TradeTest, WithASecondPanelThePartnersSideGoesThere) {
     GameCanvas::panel2 = second;
     panel->tradeReceiveItems.addElement(given(0, 1));
     second->tradeReceiveItems.addElement(given(0, 2));
+    panel->rowCount = second->rowCount = -1;
     dispatch(-86, offer(900, 1).shortv(kRing).byte(3).byte(0).bytes());
     EXPECT_TRUE(panel->tradeOtherLocked);
     EXPECT_TRUE(second->tradeOtherLocked);
@@ -170,8 +167,8 @@ TEST_F(TradeTest, WithASecondPanelThePartnersSideGoesThere) {
     EXPECT_EQ(quantities(second->tradeReceiveItems), (std::vector<int32_t>{3}));
     EXPECT_EQ(second->tradeMoneyReceive, 900);
     EXPECT_EQ(panel->tradeMoneyReceive, 0);
-    ASSERT_EQ(count("GamePanel.layoutTradeList"), 1);
-    EXPECT_EQ(std::any_cast<GamePanel*>(callArgs.at(0).at(0)), second.get());
+    EXPECT_EQ(second->rowCount, 1 + 3);
+    EXPECT_EQ(panel->rowCount, -1);
 }
 
 class TradeServerTest : public WithServerSession<TradeTest> {
@@ -203,7 +200,7 @@ TEST_F(TradeServerTest, TheStartAsksForThePartnerOnlyWhenItIsOnTheMap) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].command, -79);
     EXPECT_EQ(sent[1].command, -121);
-    EXPECT_EQ(count("GamePanel.openTrade"), 1);
+    EXPECT_EQ(panel->type, 13);
 }
 
 }  // namespace

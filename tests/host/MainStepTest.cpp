@@ -9,10 +9,12 @@
 #include "engine/Engine.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
 #include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/BubbleManager.h"
 #include "ui/GameApp.h"
+#include "world/objects/monsters/Monster.h"
 
 namespace {
 
@@ -120,6 +122,20 @@ TEST_F(MainStepTest, TenthStepRunsTheSetUpThenTheFirstTick) {
     h.fixedStep(1);
     host->setsizeChange();
     EXPECT_EQ(Main::g, g);
+}
+
+// The bar image also marks focused players, NPCs and items: the set-up loads it, no monster needed.
+TEST_F(MainStepTest, SetUpLoadsTheBarImageWithoutAnyMonster) {
+    // ten 9 x 6 bars, drawn at twice the size for the x2 folder
+    tsupport::writePng(h.resourceRoot(), "res/x2/mainImage/myTexture2dmobHP", 18, 120,
+                       tsupport::makePixels(18, 120, [](int, int) { return tsupport::rgb(0x20C040); }));
+    Monster::hpBarImage = nullptr;
+    h.fixedStep(10);
+    ASSERT_TRUE(host->setUpDone);
+    ASSERT_TRUE(Monster::hpBarImage);
+    EXPECT_EQ(Monster::hpBarImage->getWidth(), 9);
+    EXPECT_EQ(Monster::hpBarImage->getHeight(), 60);
+    Monster::hpBarImage = nullptr;
 }
 
 TEST_F(MainStepTest, StartNamesTheMainThreadAndSilencesTheEngineLog) {

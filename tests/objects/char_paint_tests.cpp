@@ -180,18 +180,38 @@ TEST_F(CharPaintTest, FrozenPausedBlinkingOrInvisibleDrawNothing) {
     }
 }
 
+// The look-ahead only on canvases narrower than 240; a paused (dragged) character is still followed.
 TEST_F(CharPaintTest, TheFollowedCharacterSetsTheCameraTarget) {
     WorldScreen::halfViewWidth = 120;
     WorldScreen::twoThirdsViewHeight = 213;
     WorldScreen::sixthViewWidth = 40;
     c->cameraFollows = true;
-    c->dir = -1;
+    const int32_t x = c->x;
+    struct Case {
+        int32_t width;
+        int32_t dir;
+        bool paused;
+        int32_t camTargetX;
+    };
+    const Case cases[] = {
+        {239, 1, false, x - 120 + 40}, {239, -1, false, x - 120 - 40}, {240, 1, false, x - 120},
+        {240, -1, false, x - 120},     {239, 1, true, x - 120 + 40},   {240, -1, true, x - 120},
+    };
+    for (const Case& r : cases) {
+        SCOPED_TRACE(r.width * 10 + r.dir + (r.paused ? 100000 : 0));
+        GameCanvas::isWide240 = r.width > 239;   // as the canvas sets it from its width
+        c->dir = r.dir;
+        c->paused = r.paused;
+        WorldScreen::camTargetX = WorldScreen::camTargetY = 9999;
+        c->paint(g);
+        EXPECT_EQ(WorldScreen::camTargetX, r.camTargetX);
+        EXPECT_EQ(WorldScreen::camTargetY, c->y - 213);
+    }
+    c->paused = false;
+    c->cameraFollows = false;
+    WorldScreen::camTargetX = 9999;
     c->paint(g);
-    EXPECT_EQ(WorldScreen::camTargetX, -20);
-    EXPECT_EQ(WorldScreen::camTargetY, -13);
-    GameCanvas::isWide240 = true;
-    c->paint(g);
-    EXPECT_EQ(WorldScreen::camTargetX, -60);
+    EXPECT_EQ(WorldScreen::camTargetX, 9999);
 }
 
 TEST_F(CharPaintTest, HiddenKeepsMountAndAfterImageButNotBodyOrFront) {
@@ -692,6 +712,23 @@ TEST_F(CharNameTest, ColoursAndCrowding) {
         c->charFocus = r.focus ? hero : nullptr;
         EXPECT_EQ(labels(), r.labels) << r.clan << " " << int(r.pk);
     }
+}
+
+// The grey shadow follows the client type the login stored, not the build's own client type.
+TEST_F(CharNameTest, ShadowByTheStoredClientType) {
+    const int32_t saved = SysUtil::distributor;
+    c->showName = true;
+    struct Row {
+        int32_t stored, build;
+        std::vector<std::string> labels;
+    };
+    for (const Row& r : {Row{1, 0, {"grey Abc", "white Abc"}}, Row{0, 1, {"white Abc"}}, Row{1, 1, {"grey Abc", "white Abc"}}}) {
+        SysUtil::distributor = r.stored;
+        Main::typeClient = r.build;
+        EXPECT_EQ(labels(), r.labels) << r.stored << " " << r.build;
+    }
+    SysUtil::distributor = saved;
+    Main::typeClient = 0;
 }
 
 TEST_F(CharNameTest, NoNameForTheHeroOrASpecialEffect) {

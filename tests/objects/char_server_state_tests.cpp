@@ -21,10 +21,6 @@ protected:
         Char::partValueKeys.clear();
         Char::partValues.clear();
         GameCanvas::panel = std::make_shared<GamePanel>();
-        HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {
-            if (op == "GamePanel.onClose" && std::any_cast<GamePanel*>(args.at(0)) == GameCanvas::panel.get())
-                ++panelCloses;
-        };
     }
     void TearDown() override {
         HandlerSeam::called = nullptr;
@@ -42,7 +38,6 @@ protected:
         for (const auto& e : other->effects) ids.push_back(e->id);
         return ids;
     }
-    int panelCloses = 0;
 };
 
 TEST_F(CharServerStateTest, EdgeCases) {
@@ -191,13 +186,13 @@ TEST_F(CharServerStateTest, InvisibleKinds) {
     };
     const Case cases[] = {
         {1, true, {}, 0, false},      {4, true, {{4}}, 34, true}, {5, true, {{5}}, 34, true},
-        {6, true, {{6}}, 38, true},   {6, false, {}, 38, true},    {2, true, {}, 0, true},
+        {6, true, {}, 38, true},     {6, false, {}, 38, true},    {2, true, {}, 0, true},
     };
     for (const Case& c : cases) {
         main->sent.clear();
         EffectTable::effects.removeAllElements();
         Char::inputLocked = false;
-        panelCloses = 0;
+        GameCanvas::panel->isShown = true;
         Char& ch = c.mine ? *hero : *other;
         ch.x = 40;
         ch.y = 60;
@@ -212,7 +207,7 @@ TEST_F(CharServerStateTest, InvisibleKinds) {
             EXPECT_EQ(e->layer, 2);
             EXPECT_EQ(e->period, -1);
         }
-        EXPECT_EQ(panelCloses, c.mine ? 1 : 0);
+        EXPECT_EQ(GameCanvas::panel->isShown, !c.mine);   // the hero's own closes the panel
         EXPECT_EQ(Char::inputLocked, c.mine);
         EXPECT_TRUE(ch.invisible);
         EXPECT_EQ(ch.hasAura114, c.aura);

@@ -98,6 +98,22 @@ TEST_F(CharSkillTest, TemplateRequestsAndWhichPlay) {
     }
 }
 
+TEST_F(CharSkillTest, TemplatesWithoutAnimationSendTheirRequestsAnyway) {
+    struct Case {
+        int8_t templateId;
+        Bytes request;   // -45
+    };
+    for (const Case& c : {Case{13, {6}}, Case{19, {9}}, Case{21, {10}}}) {
+        main->sent.clear();
+        hero->meditating = false;
+        skill(c.templateId);
+        hero->useSkill(nullptr, 0);
+        EXPECT_EQ(sent(-45), std::vector<Bytes>{c.request}) << int(c.templateId);
+        EXPECT_EQ(hero->meditating, c.templateId == 13);
+        EXPECT_EQ(hero->skillInUse, nullptr);
+    }
+}
+
 TEST_F(CharSkillTest, TemplateEightTogglesTheRecovery) {
     const auto a = anim(40);
     skill(8);

@@ -602,6 +602,30 @@ TEST_F(CharStatusTest, FootstepsAreLouderForTheHeroAndThoseBesideIt) {
     }
 }
 
+// The run's footstep plays only while the runner stands inside the view on both axes.
+TEST_F(CharStatusTest, RunFootstepOnlyInsideTheView) {
+    WorldScreen::viewWidth = 240;
+    WorldScreen::viewHeight = 200;
+    struct Case {
+        int32_t camX, camY;
+        bool plays;
+    };
+    const std::shared_ptr<SoundManager> sound = SoundManager::getInstance();
+    for (const Case& k : {Case{0, 0, true}, Case{0, 101, false}, Case{0, -101, false}, Case{-141, 0, false},
+                          Case{0, -100, true}}) {
+        SCOPED_TRACE(k.camY * 1000 + k.camX);
+        WorldScreen::camX = k.camX;
+        WorldScreen::camY = k.camY;
+        other->x = 100;
+        other->y = 100;
+        other->status = Char::STATUS_RUN;
+        GameCanvas::gameTick = 8;
+        const int32_t before = sound->playCount;
+        other->updateRun();
+        EXPECT_EQ(sound->playCount - before, k.plays ? 1 : 0);
+    }
+}
+
 TEST_F(CharStatusTest, HurtFlashesTheBarsAndHoldsTheBar) {
     other->startHurt();
     EXPECT_EQ(other->hurtTicks, 6);

@@ -3,6 +3,7 @@
 // the face animation of head 934.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "char_status_fixture.h"
 #include "engine/Clock.h"
+#include "sound/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/ScreenRect.h"
@@ -169,6 +171,28 @@ TEST_F(CharUpdateTest, StandingStillGivesTwoPuffsThenTheRaceAuraUpToLevel13) {
             EXPECT_GE(firstAura[0], 51);
         }
     }
+}
+
+// The puffs at 40 and 50 still ticks come out on both sides of the feet, whichever way it faces.
+TEST_F(CharUpdateTest, StandAuraPuffsOnBothSides) {
+    GameCanvas::instance = std::make_shared<GameCanvas>();
+    GameCanvas& canvas = *GameCanvas::instance;
+    for (const int32_t dir : {1, -1}) {
+        SCOPED_TRACE(dir);
+        Char c;
+        c.level = 9;
+        c.x = 100;
+        c.y = kGroundY;
+        c.dir = dir;
+        canvas.puffFrame = {-1, -1};
+        for (int32_t t = 0; t < 39; ++t) c.updateAura();
+        EXPECT_EQ(canvas.puffFrame, (std::array<int32_t, 2>{-1, -1}));
+        c.updateAura();
+        EXPECT_EQ(canvas.puffFrame, (std::array<int32_t, 2>{0, 0}));
+        EXPECT_EQ(canvas.puffX, (std::array<int32_t, 2>{92, 108}));
+        EXPECT_EQ(canvas.puffY, (std::array<int32_t, 2>{kGroundY, kGroundY}));
+    }
+    GameCanvas::instance = nullptr;
 }
 
 TEST_F(CharUpdateTest, TheAuraStopsWhileAMarkOrStateHoldsIt) {
@@ -575,6 +599,54 @@ TEST_F(CharUpdateTest, TheShadowFallsToTheFirstGroundBelowWithinThirtyTiles) {
     c.y = kGroundY;
     c.updateShadow();
     EXPECT_EQ(c.shadowY, kGroundY);
+}
+
+// The skill sound goes by the animation a character plays, whatever skill the hero has selected.
+TEST_F(CharUpdateTest, SkillSoundByTheAnimationPlayed) {
+    WorldScreen::camX = WorldScreen::camY = 0;
+    WorldScreen::viewWidth = 240;
+    WorldScreen::viewHeight = 288;
+    auto selected = [](int32_t templateId) {
+        auto t = std::make_shared<IconTemplate>();
+        t->id = templateId;
+        auto k = std::make_shared<IconRecord>();
+        k->template_ = t;
+        return k;
+    };
+    struct Case {
+        const char* name;
+        bool mine;
+        int32_t animId;
+        int32_t selectedTemplate;   // -1: no skill selected
+        bool sounds;
+    };
+    const Case cases[] = {
+        {"another player's melee", false, 16, -1, true},
+        {"another player's other animation", false, 40, -1, false},
+        {"the hero's melee with a far template", true, 63, 50, true},
+        {"the hero's other animation with a melee template", true, 40, 3, false},
+        {"the last of each range", false, 34, -1, true},
+        {"past a range", false, 21, -1, false},
+    };
+    const std::shared_ptr<SoundManager> sound = SoundManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Char& ch = c.mine ? *hero : *other;
+        ch.x = 100;
+        ch.y = 100;
+        ch.mySkill = c.selectedTemplate >= 0 ? selected(c.selectedTemplate) : nullptr;
+        auto anim = std::make_shared<WorldRecordA>();
+        anim->id = c.animId;
+        anim->framesA.assign(3, std::make_shared<IntRecord13>());
+        ch.skillInUse = ch.skillAnim = anim;
+        ch.skillAnimAlt = 0;
+        ch.skillFrame = 1;
+        GameCanvas::gameTick = 5;
+        const int32_t before = sound->playCount;
+        ch.updateSkillSound();
+        EXPECT_EQ(sound->playCount - before, c.sounds ? 1 : 0);
+        ch.skillInUse = ch.skillAnim = nullptr;
+    }
 }
 
 TEST_F(CharUpdateTest, TheCameraTargetLooksAheadUnlessTheViewIsNarrow) {

@@ -57,7 +57,6 @@ protected:
         WorldScreen::dartTemplates.clear();
         EffectObject::effects.removeAllElements();
         EffectTable::effects.removeAllElements();
-        Monster first;   // the class loads its bar image with its first monster
         Monster::hpBarImage = nullptr;
         Char::myChar = std::make_shared<Char>();
         hero = Char::myChar;

@@ -110,27 +110,30 @@ protected:
 TEST_F(MainMenuTest, RowsFollowTheAccountStateAndThePlatform) {
     struct Case {
         std::optional<std::string> account;
-        bool guest, desktop;
+        const char* guest;   // the guest name record, or none
+        bool desktop;
         int32_t zoom;
         std::vector<int32_t> actions;
         std::string first;
     };
     const std::vector<Case> cases{
-        {std::nullopt, false, false, 1, {3, 7, 17, 8}, UiText::newGame},
-        {std::string(), false, false, 1, {3, 7, 17, 8}, UiText::newGame},
-        {std::nullopt, true, false, 1, {3, 10100, 7, 17, 8}, UiText::continue_},
-        {std::string("tester"), false, false, 1, {3, 10100, 7, 17, 8}, "Play acc: tester"},
-        {std::string("tester"), true, false, 1, {3, 10100, 7, 17, 8}, "Play acc: tester"},
-        {std::string("tester"), false, true, 2, {3, 10100, 7, 17}, "Play acc: tester"},
-        {std::nullopt, false, true, 1, {3, 7, 17, 8}, UiText::newGame},
-        {std::nullopt, false, true, 2, {3, 7, 17}, UiText::newGame},
+        {std::nullopt, nullptr, false, 1, {3, 7, 17, 8}, UiText::newGame},
+        {std::string(), nullptr, false, 1, {3, 7, 17, 8}, UiText::newGame},
+        {std::string(), "", false, 1, {3, 7, 17, 8}, UiText::newGame},
+        {std::nullopt, "", false, 1, {3, 7, 17, 8}, UiText::newGame},
+        {std::nullopt, "guest7", false, 1, {3, 10100, 7, 17, 8}, UiText::continue_},
+        {std::string("tester"), nullptr, false, 1, {3, 10100, 7, 17, 8}, "Play acc: tester"},
+        {std::string("tester"), "guest7", false, 1, {3, 10100, 7, 17, 8}, "Play acc: tester"},
+        {std::string("tester"), nullptr, true, 2, {3, 10100, 7, 17}, "Play acc: tester"},
+        {std::nullopt, nullptr, true, 1, {3, 7, 17, 8}, UiText::newGame},
+        {std::nullopt, nullptr, true, 2, {3, 7, 17}, UiText::newGame},
     };
     for (size_t k = 0; k < cases.size(); ++k) {
         const Case& c = cases[k];
         RecordStore::deleteRecord("acc");
         RecordStore::deleteRecord("userAo0");
         if (c.account) RecordStore::saveString("acc", *c.account);
-        if (c.guest) RecordStore::saveString("userAo0", "guest7");
+        if (c.guest) RecordStore::saveString("userAo0", c.guest);
         Main::isPC = c.desktop;
         GraphicsContext::zoomLevel = c.zoom;
         ServerListScreen s;

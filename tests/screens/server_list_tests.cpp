@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "device/ByteWriter.h"
+#include "device/RecordStore.h"
+#include "engine/Log.h"
 #include "gfx/WebTextRequest.h"
 #include "screens/ServerListSubScreen.h"
 #include "screens_fixture.h"
@@ -113,12 +120,50 @@ TEST_F(ServerListTest, BrokenListRecordsAreRefused) {
     Bytes badLanguage = {0, 1, 0, 1, 'A', 0, 1, 'h', 0x4E, 0x21, 5, 0};
     for (const Bytes& b : {cut, negative, badLanguage})
         EXPECT_THROW(ServerListScreen::readListRecord(b), std::exception);
-    // an unreadable record: no restore, and the built-in text is not used
-    RecordStore::saveData(ServerListScreen::kListRecord, cut);
-    ServerListScreen::serverText = "A:h:20001:0,0,0";
-    ServerListScreen::loadServerList();
-    EXPECT_TRUE(ServerListScreen::serverNames.empty());
-    EXPECT_TRUE(main->dialed.empty());
+}
+
+// A stored list that cannot be read falls back to the settings' list, on this start and the
+// next; a damaged one is logged once.
+TEST_F(ServerListTest, AnUnreadableListRecordFallsBackToTheSettingsList) {
+    engine::log::setTarget(dirs.file("error.log"));
+    engine::log::setEnabled(true);
+    const std::string path = RecordStore::pathOf(ServerListScreen::kListRecord);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"garbage", [] { RecordStore::saveData(ServerListScreen::kListRecord, {5, 9, 9, 9}); }, true},
+        {"cut short", [] { RecordStore::saveData(ServerListScreen::kListRecord, {1, 2, 0, 2, 'A', 'b'}); }, true},
+        {"a folder", [&] { std::filesystem::create_directories(path); }, false},
+        {"a link to a folder", [&] { std::filesystem::create_directory_symlink(dirs.file("data"), path); }, false},
+        {"beyond the record size", [&] {
+             std::ofstream(path, std::ios::binary) << "x";
+             std::filesystem::resize_file(path, RecordStore::kMaxRecordBytes + 1);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        std::ofstream(dirs.file("error.log"), std::ios::trunc).close();
+        c.make();
+        for (int start = 0; start < 2; ++start) {
+            ServerListScreen::serverNames.clear();
+            ServerListScreen::serverText = "A:h:20001:0,0,0";
+            ServerListScreen::loadServerList();
+            EXPECT_EQ(ServerListScreen::serverNames, std::vector<std::string>{"A"}) << start;
+            EXPECT_EQ(GameApp::serverHost, "h") << start;
+            EXPECT_EQ(GameApp::serverPort, 20001) << start;
+        }
+        std::ifstream in(dirs.file("error.log"));
+        int lines = 0;
+        for (std::string line; std::getline(in, line);) lines += line.rfind("SERVER LIST", 0) == 0 ? 1 : 0;
+        // a damaged file is replaced by the fallback and logged once; a folder or link is no file
+        EXPECT_EQ(lines, c.logged ? 1 : 0);
+        std::filesystem::remove_all(path);
+    }
+    engine::log::setTarget("");
 }
 
 TEST_F(ServerListTest, WithoutARecordTheBuiltInTextIsParsedSavedAndRestored) {

@@ -11,7 +11,10 @@
 #include "support/TableEffects.h"
 #include "ui/BubbleManager.h"
 #include "ui/Command.h"
+#include "host/Main.h"
 #include "world/objects/IconRecord.h"
+#include "world/objects/WorldRecordA.h"
+#include "world/objects/effects/IntRecord13.h"
 #include "world/objects/NpcTemplate.h"
 #include "world/objects/ScreenRect.h"
 #include "world/objects/IconTemplate.h"
@@ -242,6 +245,75 @@ TEST_F(WorldAttackTest, MonsterStandOff) {
     EXPECT_EQ(hero->pendingCommand->actionId, 8002);
 }
 
+// Between 30 pixels and the stand-off the hero walks g pixels away from the monster.
+TEST_F(WorldAttackTest, MonsterBackOffWalksAway) {
+    floorAt(hero->y);
+    floorAt(hero->y + 3);
+    struct Case { int32_t monsterX; int32_t targetX; };
+    for (const Case& c : {Case{540, 440}, Case{460, 560}}) {
+        WorldScreen::monsterList.removeAllElements();
+        hero->x = hero->sentX = 500;
+        hero->moveTarget = nullptr;
+        hero->mySkill = skill(0, 1, 101, 60);
+        hero->mobFocus = monster(c.monsterX, hero->y);
+        EXPECT_FALSE(world->checkAttack()) << c.monsterX;
+        ASSERT_TRUE(hero->moveTarget) << c.monsterX;
+        EXPECT_EQ(hero->moveTarget->x, c.targetX) << c.monsterX;
+        EXPECT_EQ(hero->moveTarget->y, hero->y);
+        ASSERT_TRUE(hero->pendingCommand);
+        EXPECT_EQ(hero->pendingCommand->actionId, 8002);
+    }
+}
+
+// A tap on another monster while the swing plays keeps the focus: the swing hits the focused one.
+TEST_F(WorldAttackTest, TapDuringASwingKeepsTheFocus) {
+    Main::isPC = false;
+    WorldScreen::camX = WorldScreen::camY = 0;
+    auto focused = monster(520, hero->y);
+    focused->mobId = 3;
+    auto tapped = monster(700, hero->y);
+    tapped->mobId = 4;
+    hero->mobFocus = focused;
+    hero->mySkill = skill(0);
+    auto anim = std::make_shared<WorldRecordA>();
+    anim->framesA.assign(3, std::make_shared<IntRecord13>());
+    hero->setSkillAnimation(anim, 0);
+    GameCanvas::pointerX = tapped->x;
+    GameCanvas::pointerY = tapped->y;
+    EXPECT_FALSE(world->tapTarget());
+    EXPECT_EQ(hero->mobFocus, focused);
+
+    session->sent.clear();
+    hero->doAttack();
+    ASSERT_EQ(commands(), std::vector<int>{54});
+    EXPECT_EQ(session->sent[0].second, (std::vector<int8_t>{3}));
+
+    // once the swing is over, the tap focuses
+    hero->skillFrame = 3;
+    EXPECT_FALSE(world->tapTarget());
+    EXPECT_EQ(hero->mobFocus, tapped);
+}
+
+// Skills that only ask the server act even when the paint table has no animation for them.
+TEST_F(WorldAttackTest, RequestSkillsFireWithoutPaints) {
+    floorAt(hero->y);
+    WorldScreen::skillPaints.clear();
+    struct Case { int8_t templateId; int8_t request; };
+    for (const Case& c : {Case{13, 6}, Case{19, 9}, Case{21, 10}}) {
+        WorldScreen::monsterList.removeAllElements();
+        session->sent.clear();
+        hero->meditating = false;
+        hero->mySkill = skill(c.templateId);
+        hero->mobFocus = monster(540, hero->y);
+        world->doFire(false, true);
+        std::vector<Sent> requests;
+        for (const Sent& s : session->sent)
+            if (s.first == -45) requests.push_back(s);
+        EXPECT_EQ(requests, (std::vector<Sent>{{-45, {c.request}}})) << int(c.templateId);
+        EXPECT_EQ(hero->meditating, c.templateId == 13);
+    }
+}
+
 TEST_F(WorldAttackTest, NpcTalkOncePer50TicksAndByTask) {
     auto n = npc(hero->x + 30, hero->y);
     hero->npcFocus = n;
@@ -436,9 +508,6 @@ TEST_F(WorldAttackTest, PickUpWithinReachOrWalk) {
 TEST_F(WorldAttackTest, CharacterNearOpensThePanelOnKeysOnly) {
     std::shared_ptr<Char> opened;
     GameCanvas::panel = std::make_shared<GamePanel>();
-    HandlerSeam::called = [&](const std::string& op, const std::vector<std::any>& args) {
-        if (op == "GamePanel.openType10") opened = std::any_cast<std::shared_ptr<Char>>(args.at(1));
-    };
     auto c = std::make_shared<Char>();
     c->charId = 300;
     c->x = hero->x + 50;
@@ -452,9 +521,10 @@ TEST_F(WorldAttackTest, CharacterNearOpensThePanelOnKeysOnly) {
         GameCanvas::isTouch = k.touch;
         TileMap::mapId = k.map;
         c->charId = k.id;
-        opened = nullptr;
+        GameCanvas::panel->otherChar = nullptr;
         session->sent.clear();
         EXPECT_FALSE(world->checkAttack());
+        opened = GameCanvas::panel->otherChar;
         EXPECT_EQ(opened == c, k.opens);
         EXPECT_EQ(commands() == std::vector<int>({-79, -30}), k.opens) << k.touch << " " << k.map << " " << k.id;
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clock.h"
+#include "handler/GameMessageHandler.h"
 #include "host/Main.h"
 #include "ui/ChatBubble.h"
 #include "ui/BubbleManager.h"
@@ -44,6 +45,7 @@ protected:
         hero->speed = 4;
     }
     void TearDown() override {
+        GameMessageHandler::holdMessages = false;
         engine::Clock::useReal();
         WorldTest::TearDown();
     }
@@ -74,6 +76,25 @@ TEST_F(WorldInputTest, LeftAgainstFacingTurnsForOneTickThenRuns) {
     tick();
     EXPECT_EQ(hero->status, 2);
     EXPECT_EQ(hero->vx, -4);
+}
+
+// While the message handler holds (a teleport), the screen reads no key and sends no move.
+TEST_F(WorldInputTest, HeldMessagesStopKeysAndMoves) {
+    hero->dir = -1;
+    hero->sentX = 290;   // moved since the last report
+    GameCanvas::keysHeld[4] = true;
+    GameMessageHandler::holdMessages = true;
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_EQ(hero->status, 1);
+    EXPECT_EQ(hero->vx, 0);
+    EXPECT_EQ(moveMessages(), 0);
+    EXPECT_TRUE(GameCanvas::keysHeld[4]);
+
+    GameMessageHandler::holdMessages = false;
+    tick();
+    EXPECT_EQ(hero->status, 2);
+    EXPECT_EQ(hero->vx, -4);
+    EXPECT_EQ(moveMessages(), 1);
 }
 
 TEST_F(WorldInputTest, JumpKeysByDevice) {

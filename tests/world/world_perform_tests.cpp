@@ -174,17 +174,23 @@ TEST_F(WorldPerformTest, ZoneChangeForTheCurrentZoneOnlyShowsTheMessage) {
 }
 
 TEST_F(WorldPerformTest, MenuAndPanelActionsOpenThroughThePanel) {
-    world->perform(11000, {});
-    world->perform(110001, {});
-    EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openMain", "GamePanel.show", "GamePanel.openMain",
-                                               "GamePanel.show"}));
+    for (int32_t id : {11000, 110001}) {
+        GameCanvas::panel->type = 5;
+        GameCanvas::panel->isShown = false;
+        world->perform(id, {});
+        EXPECT_EQ(GameCanvas::panel->type, 0) << id;
+        EXPECT_TRUE(GameCanvas::panel->isShown) << id;
+    }
     calls.clear();
     hero->charFocus = other;
     hero->task = std::make_shared<TaskInfo>();
     hero->task->taskId = 2;
     hero->clanId = -1;
     world->perform(11111, {});
-    EXPECT_EQ(calls, (std::vector<std::string>{"GamePanel.openType10", "GamePanel.show"}));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(GameCanvas::panel->type, 10);
+    EXPECT_EQ(GameCanvas::panel->otherChar, other);
+    EXPECT_TRUE(GameCanvas::panel->isShown);
     EXPECT_EQ(menuCaptions(), (std::vector<std::string>{UiText::makeFriend, UiText::trade}));
     GameCanvas::menu->showing = true;
     world->perform(2, {});

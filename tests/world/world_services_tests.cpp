@@ -28,11 +28,6 @@ protected:
         WorldScreen::runningTexts.removeAllElements();
         WorldScreen::textPages.removeAllElements();
         WorldScreen::runningTextOn = WorldScreen::runningTextShown = false;
-        HudSeam::openZoneList = nullptr;
-    }
-    void TearDown() override {
-        HudSeam::openZoneList = nullptr;
-        WorldTest::TearDown();
     }
     std::shared_ptr<Char> addChar(int32_t id, const std::string& name) {
         auto c = std::make_shared<Char>();
@@ -157,8 +152,6 @@ TEST_F(WorldServicesTest, BoxesCarryTheirActionsAndParameters) {
 
 TEST_F(WorldServicesTest, ZoneListReadsWhatItCanAndOpensThePanel) {
     GameCanvas::panel = std::make_shared<GamePanel>();
-    int opened = 0;
-    HudSeam::openZoneList = [&](GamePanel&) { ++opened; };
     struct Row {
         const char* what;
         std::vector<int8_t> payload;
@@ -175,9 +168,12 @@ TEST_F(WorldServicesTest, ZoneListReadsWhatItCanAndOpensThePanel) {
         SCOPED_TRACE(r.what);
         WorldScreen::zoneIds.assign(9, 0);
         NetMessage message(-80, r.payload);
-        opened = 0;
+        GameCanvas::panel->type = 0;
+        GameCanvas::panel->isShown = false;
         WorldScreen::openUiZone(message);
-        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(GameCanvas::panel->type, 3);
+        EXPECT_TRUE(GameCanvas::panel->isShown);
+        EXPECT_EQ(GameCanvas::panel->rowCount, static_cast<int32_t>(WorldScreen::zoneIds.size()));
         if (std::string(r.what) != "negative count") {
             EXPECT_EQ(WorldScreen::zoneIds.size(), r.zones);
         }

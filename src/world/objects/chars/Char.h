@@ -299,32 +299,27 @@ public:
     // --- fields the hero handlers fill ---
     Vector<std::shared_ptr<IconRecord>> skills;          // every learnt skill
     Vector<std::shared_ptr<IconRecord>> usableSkills;   // the learnt skills the player can select
-    int32_t lastSkillId = 0;      // template id of the last skill the server reported
+    int32_t lastSkillId = -1;     // template id of the last skill the server reported; -1: none
     int32_t gold = 0, gems = 0, lockedGems = 0;
     int32_t boxInfo = 0;          // gold kept in the box
     std::string rankName;
     std::vector<std::string> levelNames;                       // one per level
     std::vector<std::shared_ptr<TextEntryRecord>> rewardList;  // empty slots hold none
     Vector<std::shared_ptr<MapObject>> focusList;
-    int32_t opponentId = -9999, huntTargetId = -9999;          // -9999: none
     int32_t actionValue = 0;   // the value the last action-list entry stored on this character
 
     // --- end of fields the hero handlers fill ---
 
     // --- fields the map handlers fill ---
-    bool clanMarker = false;        // the clan id was -2
     int32_t hpCopy = 0;             // the hit points of the last position list
     int32_t hpAfterHit = 0;         // what a monster's pending hit leaves
     int64_t lastMoveTime = 0;       // ms of the server's last move for this character
     bool leavingByTransport = false;   // a departing transport animation owns the character
-    bool hasAura = false;           // effect 114 every 25 ticks
-    bool flagIMJ = false;
     int32_t reserve = 0;
     int32_t counterA = 0, counterB = 0;
     int32_t vitality = 0, maxVitality = 0;
     int64_t valueE0 = 0;
     Vector<std::shared_ptr<TaskEntry>> taskList;
-    static bool focusLocked;        // the hero keeps its character focus
     // --- what the world screen's attack keeps on the hero ---
     int32_t keyMoveTicks = 0, keyMoveTicks2 = 0;   // the two key-move counters
     bool startedByKey = false;       // the current skill use came from a key
@@ -415,6 +410,8 @@ public:
     void updateAura();
     // kind 1 landing, 2 running, 3 jumping.
     void spawnStepEffect(int32_t kind);
+    // The canvas's dust puffs on both sides of the feet, each where its slot is free.
+    void puffBothSides() const;
     void markSteppedTiles();
     void checkMountCall();
     void findMountItem();
@@ -531,6 +528,8 @@ public:
     void pickNearItem();
     static bool isOnScreen(const Char& c);
     bool isOffScreenX() const;
+    // The feet point lies inside the camera's view (edges included).
+    bool isInCameraView() const;
     bool isPaintable() const;
     void updateAutoFocus();
 

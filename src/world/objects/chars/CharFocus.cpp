@@ -155,6 +155,11 @@ bool Char::isOnScreen(const Char& c) {
     return cx <= c.x && c.x <= cx + GameCanvas::width && cy + 10 <= c.y && c.y <= cy + WorldScreen::viewHeight;
 }
 
+bool Char::isInCameraView() const {
+    const int64_t cx = WorldScreen::camX, cy = WorldScreen::camY;
+    return !isOffScreenX() && cy <= y && y <= cy + WorldScreen::viewHeight;
+}
+
 bool Char::isOffScreenX() const {
     const int64_t cx = WorldScreen::camX;
     return x < cx || x > cx + WorldScreen::viewWidth;

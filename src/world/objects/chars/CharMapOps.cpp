@@ -3,4 +3,3 @@
 #include "world/objects/TaskEntry.h"
 #include "world/objects/chars/Char.h"
 
-bool Char::focusLocked = false;

@@ -172,10 +172,7 @@ void Char::paintAuraFront(GraphicsContext& g) {
     if (level < 14) return;
     if (!GameCanvas::lowGraphics && auraPuffPending && auraEffectPending) {
         auraPuffPending = auraEffectPending = false;
-        if (GameCanvas::instance) {
-            GameCanvas::instance->checkTouchZone(-1, x + 8, y);
-            GameCanvas::instance->checkTouchZone(1, x - 8, y);
-        }
+        puffBothSides();
         spawnStepEffect(1);
     }
     if (level == 14) paintSequence(*this, g, GameCanvas::blueEffectImages);

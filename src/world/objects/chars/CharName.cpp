@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 
+#include "device/SysUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/DrawConstants.h"
-#include "host/Main.h"
 #include "world/TileMap.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/chars/Char.h"
@@ -53,7 +53,7 @@ void Char::paintName(GraphicsContext& g) {
     const std::shared_ptr<BitmapFont>& grey = BitmapFont::regularGrey;
     if (!clanMate) {
         if (showName || pkType == 3 || pkType == 4 || pkType == 5) {
-            drawName(g, font, name, x, y - c, BitmapFont::CENTER, Main::typeClient == 1 ? grey : nullptr);
+            drawName(g, font, name, x, y - c, BitmapFont::CENTER, SysUtil::distributor == 1 ? grey : nullptr);
             c += lineHeight(BitmapFont::regular);
         }
         return;

@@ -61,13 +61,13 @@ bool Char::inSkillAnimation() const {
 
 void Char::paint(GraphicsContext& g) {
     if (frozen) return;
-    if (paused) return;
+    // A paused character (dragged by an effect character) is not drawn, but the view still follows it.
     if (cameraFollows) {
         WorldScreen::camTargetX = x - WorldScreen::halfViewWidth;
         WorldScreen::camTargetY = y - WorldScreen::twoThirdsViewHeight;
-        if (GameCanvas::isWide240) WorldScreen::camTargetX += dir * WorldScreen::sixthViewWidth;
+        if (!GameCanvas::isWide240) WorldScreen::camTargetX += dir * WorldScreen::sixthViewWidth;
     }
-    if (!isInView()) return;
+    if (paused || !isInView()) return;
     if (follower) follower->paint(g);
     paintMountBack(g);
     const int32_t map = TileMap::mapId;

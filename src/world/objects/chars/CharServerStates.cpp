@@ -71,9 +71,11 @@ void Char::clearAura33() {
 
 void Char::startInvisible(int8_t kind) {
     invisibleTicks = 0;
-    if (kind == 4 || kind == 5 || kind == 6) {
+    if (kind == 4 || kind == 5) {
         if (isMe) RequestSender::getInstance()->requestFusion(kind);
-        addWorldEffect(kind == 6 ? 38 : 34, x, y + 12, 2, 1, -1);
+        addWorldEffect(34, x, y + 12, 2, 1, -1);
+    } else if (kind == 6) {
+        addWorldEffect(38, x, y + 12, 2, 1, -1);
     }
     if (isMe) {
         if (GameCanvas::panel) GameCanvas::panel->onClose();

@@ -77,8 +77,7 @@ void addMarker(int32_t x, int32_t y, int32_t dir) { WorldScreen::addMarker(x, y,
 
 void Char::useSkill(const std::shared_ptr<WorldRecordA>& animIn, int32_t inAir) {
     attackSent = false;
-    if (actionsLocked || !animIn) return;
-    std::shared_ptr<WorldRecordA> anim = animIn;
+    if (actionsLocked) return;
     const int32_t templateId = templateIdOf(mySkill);
     if (isMe) {
         if (templateId == 9 && maxHp / 10 >= hp) return;
@@ -167,6 +166,9 @@ void Char::useSkill(const std::shared_ptr<WorldRecordA>& animIn, int32_t inAir) 
                 break;
         }
     }
+    // The requests above go out even for a skill without paint; only the animation needs one.
+    std::shared_ptr<WorldRecordA> anim = animIn;
+    if (!anim) return;
     if (transform == 1 && anim->id >= 35 && anim->id <= 41) {
         anim = skillPaintAt(110);
         if (!anim) return;

@@ -162,7 +162,7 @@ void Char::updateStand() {
 }
 
 void Char::updateRun() {
-    if (x >= WorldScreen::camX && x <= WorldScreen::camX + WorldScreen::viewWidth) {
+    if (isInCameraView()) {
         const std::shared_ptr<SoundManager> sound = SoundManager::getInstance();
         if (transform != 0) sound->playSoundO(footstepVolume());
         else sound->playSoundN(footstepVolume());

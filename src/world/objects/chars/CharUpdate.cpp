@@ -32,6 +32,7 @@
 #include "world/objects/chars/CharSeam.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectTable.h"
+#include "world/objects/WorldRecordA.h"
 #include "world/objects/effects/EffectTemplate.h"
 #include "world/objects/effects/TimedEffectRecord.h"
 #include "world/objects/items/ItemInstance.h"
@@ -83,11 +84,6 @@ bool onGroundStatus(int32_t status) {
 
 bool soundingSkill(int32_t id) {
     return (id >= 0 && id <= 6) || (id >= 14 && id <= 20) || (id >= 28 && id <= 34) || (id >= 63 && id <= 69);
-}
-
-bool onScreen(const Char& c) {
-    return c.x >= WorldScreen::camX && c.x <= WorldScreen::camX + WorldScreen::viewWidth &&
-           c.y >= WorldScreen::camY && c.y <= WorldScreen::camY + WorldScreen::viewHeight;
 }
 
 }  // namespace
@@ -580,11 +576,11 @@ void Char::updateSkillSound() {
     const std::shared_ptr<SoundManager> sound = SoundManager::getInstance();
     if (!sound) return;
     if (isMe && status == STATUS_FLY && frame == 8 && stillTicks > 20 && every(20)) sound->playSoundG();
-    if (!skillAnim || !mySkill || !mySkill->template_) return;
-    if (!soundingSkill(mySkill->template_->id) || !every(5)) return;
+    // Keyed on the animation played, so other players' skills sound too.
+    if (!skillAnim || !soundingSkill(skillAnim->id) || !every(5)) return;
     const auto* frames = getSkillFrames();
     if (!frames || skillFrame < 0 || skillFrame >= static_cast<int32_t>(frames->size())) return;
-    if (!isMe && !onScreen(*this)) return;
+    if (!isMe && !isInCameraView()) return;
     sound->playRandomSound(frame >= 9 && frame <= 11 ? 1 : 0, isMe ? 0.1f : 0.05f);
 }
 
@@ -659,7 +655,7 @@ void Char::updateAura() {
     ++stillTicks;
     if (level > 13 || level < 9) return;
     if (stillTicks == 40 || stillTicks == 50) {
-        landingDust(*this);
+        puffBothSides();
         spawnStepEffect(1);
     }
     if (stillTicks < 51) return;
@@ -679,6 +675,12 @@ void Char::updateAura() {
             break;
         default: break;
     }
+}
+
+void Char::puffBothSides() const {
+    if (!GameCanvas::instance) return;
+    GameCanvas::instance->checkTouchZone(-1, x + 8, y);
+    GameCanvas::instance->checkTouchZone(1, x - 8, y);
 }
 
 void Char::spawnStepEffect(int32_t kind) {

@@ -132,6 +132,15 @@ void Npc::update() {
 
 bool Npc::hiddenFromPaint() const { return Char::worldHidden || !isInView() || status == STATUS_HIDDEN; }
 
+void Npc::setShown(bool shown) {
+    if (!shown) {
+        if (status != STATUS_HIDDEN) shownStatus = status;
+        status = STATUS_HIDDEN;
+    } else if (status == STATUS_HIDDEN) {
+        status = shownStatus;
+    }
+}
+
 bool Npc::focused() const { return Char::getMyChar()->npcFocus.get() == this; }
 
 void Npc::paintArrow(GraphicsContext& g, int32_t ax, int32_t ay) {

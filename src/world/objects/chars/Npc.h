@@ -26,22 +26,27 @@ public:
     int32_t counter = 0;
     int64_t counterLastMillis = 0;
     int32_t overheadY = 0;
-    bool isHidden = false;   // the server hides the NPC
     int32_t carriedItemTemplate = -1;   // a question's stand-in carries the item template it asks about
     bool noTalk = false;     // the hero may not talk to it
 
     // Template id, or -1 without a template.
     int32_t templateId() const { return template_ ? template_->id : -1; }
 
+    // A hidden NPC cannot be tapped.
+    bool isDead() override { return status == STATUS_HIDDEN; }
     void update() override;
     void paint(GraphicsContext& g) override;
     // The name label, painted after the map items.
     virtual void paintNpc(GraphicsContext& g);
     void setTimedState(int32_t iconIndex, int32_t seconds);
+    // The server hides or shows the NPC: hidden is status 15, which paint and focus skip;
+    // showing it again brings back the status it had.
+    void setShown(bool shown);
     // Clears every indicator so the next update chooses it again.
     static void resetAllNpcs();
 
 private:
+    int32_t shownStatus = STATUS_STAND;   // the status to go back to when shown again
     bool hiddenFromPaint() const;
     bool focused() const;
     void chooseIndicator();

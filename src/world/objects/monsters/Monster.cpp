@@ -55,8 +55,6 @@ const FrameRow& rowFor(int32_t templateId) {
     return kRowDefault;
 }
 
-bool imagesLoaded = false;
-
 // The packaged data file of each template, read once per resource root: the trim drops the
 // parsed data from the templates, and every map entry would read the file again. Null for a
 // template that is not packaged. Holds one root's templates, so it stays within the table.
@@ -92,14 +90,12 @@ std::shared_ptr<Monster> firstOf() {
 
 }  // namespace
 
-Monster::Monster() {
-    // the class's images load with its first monster
-    if (!imagesLoaded) {
-        imagesLoaded = true;
-        hpBarImage = GameCanvas::loadImage("/mainImage/myTexture2dmobHP.png");
-    }
-    useFrameRow(0);
+void Monster::loadImages() {
+    if (hpBarImage) return;
+    hpBarImage = GameCanvas::loadImage("/mainImage/myTexture2dmobHP.png");
 }
+
+Monster::Monster() { useFrameRow(0); }
 
 Monster::Monster(int32_t mobId, bool /*flagA*/, bool rooted, bool /*flagC*/, bool frozen, bool bound,
                  int32_t templateId, int32_t kind, int32_t hp, int8_t /*extra*/, int32_t maxHp, int16_t x, int16_t y,

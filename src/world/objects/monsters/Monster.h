@@ -41,6 +41,8 @@ public:
     static Vector<std::string> loadedTemplateIds;   // decimal ids whose data was loaded or requested
     static Vector<std::string> mapTemplateIds;      // decimal ids of the monsters built for the current map
     static std::shared_ptr<Image> hpBarImage;       // "/mainImage/myTexture2dmobHP.png": ten 9 x 6 bars
+    // The class images, loaded once at start-up: the bar also marks players, NPCs and items.
+    static void loadImages();
 
     // The defaults; the subclasses and the captcha's dummy monster start here.
     Monster();

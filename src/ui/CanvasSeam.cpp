@@ -1,3 +1,0 @@
-#include "ui/CanvasSeam.h"
-
-std::function<void()> CanvasSeam::resetWorld;
