@@ -23,6 +23,7 @@ class Image;
 class InfoRecord;
 class ItemInstance;
 class LabelLookup;
+class PartFrame;
 class ListPanel;
 class ScrollList;
 class TextPairRecord;
@@ -366,6 +367,16 @@ public:
     void updateTaskInput();
     void updateMapInput();
     void closeMapToMain();
+
+    // ---- the head icon of a part (GamePanelHeadIcon.cpp) ----
+    // The standing head frame of a part id (row 0, head entry of the body frames), or none for an
+    // unknown part or frame.
+    static const std::shared_ptr<PartFrame>& headIconFrame(int32_t partId);
+    static constexpr int32_t kHeadOffsetX = 1, kHeadOffsetY = 2, kHeadOffsetXY = 3;
+    // Draws that frame's small icon at (x, y) with the anchor, transform 0; offsets adds the
+    // frame's dx (kHeadOffsetX) and dy (kHeadOffsetY). False when there is no frame to draw.
+    static bool paintHeadIcon(GraphicsContext& g, int32_t partId, int32_t x, int32_t y, int32_t anchor,
+                              int32_t offsets = kHeadOffsetXY);
 
     // ---- the task tab (GamePanelTask.cpp) ----
     virtual void paintTaskTab(GraphicsContext& g);
