@@ -4,6 +4,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "net/RequestSender.h"
+#include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/ChatInput.h"
@@ -110,7 +111,7 @@ WorldScreen::WorldScreen() {
     right = cmdFocus;
     hudState = 1;
     if (GameCanvas::isTouch) controlsEnabled = true;
-    if (WorldScreenSeam::setPaintStarItems) WorldScreenSeam::setPaintStarItems(RecordStore::loadByte("isPaintStarItem") == 1);
+    GamePanel::showItemStars = RecordStore::loadByte("isPaintStarItem") == 1;
 }
 
 void WorldScreen::switchToMe() {

@@ -2,4 +2,3 @@
 
 std::function<bool()> WorldScreenSeam::panelTimerRunning;
 std::function<void()> WorldScreenSeam::updatePanelTimer;
-std::function<void(bool)> WorldScreenSeam::setPaintStarItems;

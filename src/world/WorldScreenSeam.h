@@ -1,6 +1,5 @@
 #pragma once
-// What the world screen's tick reaches of classes not built yet: the panel's repeated use and
-// its paint-star-items option.
+// What the world screen's tick reaches of classes not built yet: the panel's repeated use.
 // When those classes land, these go and the world screen calls them. Empty hooks: nothing happens.
 #include <cstdint>
 #include <functional>
@@ -8,5 +7,4 @@
 struct WorldScreenSeam {
     static std::function<bool()> panelTimerRunning;     // GamePanel.useManyActive
     static std::function<void()> updatePanelTimer;      // GamePanel.updateTimer
-    static std::function<void(bool)> setPaintStarItems;   // the panel's paint-star-items option
 };

@@ -163,6 +163,7 @@ public:
     bool hasSpecialEffect = false;
     int32_t baseHp = 0, baseMp = 0, baseDamage = 0;
     int8_t hpStep = 0, mpStep = 0, damageStep = 0;
+    int8_t armorStep = 0, criticalStep = 0;   // no message fills them yet
     int16_t upgradeCostFactor = 0;
     int16_t baseDefense = 0;
     int8_t baseCrit = 0;
