@@ -98,7 +98,7 @@ InputScript parseInputScript(std::istream& in, const std::string& name) {
         if (w.empty() || w[0][0] == '#') continue;
         InputAction a;
         if (!readNumber(w[0], kMaxStep, a.step)) return fail("the step must be a whole number from 0 up, not: " + w[0]);
-        if (w.size() < 2) return fail("expected \"STEP tap X Y\", \"STEP key NAME\" or \"STEP wait CODE\"");
+        if (w.size() < 2) return fail("expected \"STEP tap X Y\", \"STEP key NAME\", \"STEP wait CODE\" or \"STEP shot FILE\"");
         if (w[1] == "tap") {
             if (w.size() != 4) return fail("expected \"STEP tap X Y\"");
             a.kind = InputAction::Kind::Tap;
@@ -113,8 +113,12 @@ InputScript parseInputScript(std::istream& in, const std::string& name) {
             if (w.size() != 3) return fail("expected \"STEP wait CODE\"");
             a.kind = InputAction::Kind::Wait;
             if (!readCommand(w[2], a.command)) return fail("wait needs a command from -128 to 127, not: " + w[2]);
+        } else if (w[1] == "shot") {
+            if (w.size() != 3) return fail("expected \"STEP shot FILE\"");
+            a.kind = InputAction::Kind::Shot;
+            a.path = w[2];
         } else {
-            return fail("unknown action: " + w[1] + " (tap, key or wait)");
+            return fail("unknown action: " + w[1] + " (tap, key, wait or shot)");
         }
         script.actions.push_back(a);
     }
@@ -204,6 +208,14 @@ void ScriptedInputHost::deliver() {
                 continue;
             }
             return;
+        }
+        if (a.kind == InputAction::Kind::Shot) {
+            if (!eng.saveScreenshot(a.path)) {
+                failure_ = "step " + std::to_string(a.step) + ": cannot write the shot " + a.path;
+                eng.quit();
+                return;
+            }
+            continue;
         }
         eng.pushPlatformEvent(eventFor(a, true));
         releases_.push_back(a);

@@ -2,7 +2,7 @@
 // Scripted input for headless runs: "STEP tap X Y" and "STEP key NAME" lines, delivered as
 // platform events after that many fixed steps, so a run can walk the screens; "STEP wait CODE"
 // holds the script's clock there until the client has taken a server message CODE, so a run
-// does not depend on how fast the server answers.
+// does not depend on how fast the server answers; "STEP shot FILE.png" writes the last frame.
 #include <array>
 #include <cstdint>
 #include <istream>
@@ -15,13 +15,14 @@
 namespace app {
 
 struct InputAction {
-    enum class Kind { Tap, Key, Wait };
+    enum class Kind { Tap, Key, Wait, Shot };
     int step = 0;          // delivered in the frame after this fixed step (the first is 1)
     Kind kind = Kind::Tap;
     int x = 0, y = 0;      // Tap: window pixels, top-left origin
     int32_t keyCode = 0;   // Key: engine key code
     bool shift = false;    // Key: an upper-case letter is its key with shift
     int8_t command = 0;    // Wait: the n-th wait for a command waits for its n-th message
+    std::string path;      // Shot: the PNG written
 };
 
 struct InputScript {
@@ -54,7 +55,7 @@ public:
     void onPause(bool paused) override;
     void onQuit() override;
 
-    // Why the run failed (a wait that timed out); empty when it did not.
+    // Why the run failed (a wait that timed out, a shot not written); empty when it did not.
     const std::string& failure() const { return failure_; }
     int scriptSteps() const { return steps_; }
 

@@ -144,10 +144,11 @@ public:
     // ---- state of the input and the clan tab ----
     bool onClanButtonRow = false;          // the focus is on the clan tab's button row
     int32_t clanSelectedButton = -1;
-    int32_t pressTicks = 0, pressStartY = 0;
-    bool requestAfterClose = false;        // types 3 and 14: the row's request once the panel is out
+    int32_t pressTicks = 0;                // ticks held on the list in the current press
+    int32_t pressStartY = 0;               // kUsedPress once a long press has picked its row
+    bool requestAfterClose = false;        // types 3 and 14: the row's request once the panel slid out
     std::shared_ptr<InfoRecord> selectedClan;   // the clan the member view shows, or none
-    int32_t pointedTab = -1;               // the tab marked with a flare, -1 none
+    int32_t pointedTab = -1;               // the tab under the pointer, marked with a flare; -1 none
     int32_t mapViewX = 0, mapViewY = 0, mapOriginX = 0, mapOriginY = 0;   // world-map drag anchors
 
     // ---- opening and closing ----
@@ -156,6 +157,7 @@ public:
     virtual void show();                        // places the close button and shows the panel
     void onClose();                             // hides at once
     virtual void goBack();                      // back to a parent type, or close with the slide
+    void closeMapToMain();
     void openMain();
     void openType1(int32_t mode);
     void openBox();
@@ -208,7 +210,6 @@ public:
     void layoutClanTab();
 
     // ---- operations of later work ----
-    void startCombineAnimation(int32_t mode);   // 0..3
     void openClanIconPicker();
     // The last line of the bean request's description: received of needed.
     void setBeansReceivedLine(int32_t received, int32_t needed);
@@ -378,7 +379,6 @@ public:
     void moveClanButton();
     void updateTaskInput();
     void updateMapInput();
-    void closeMapToMain();
 
     // ---- the head icon of a part (GamePanelHeadIcon.cpp) ----
     // The standing head frame of a part id (row 0, head entry of the body frames), or none for an
@@ -407,6 +407,8 @@ public:
     std::shared_ptr<Char> detailChar;            // character drawn in the popup
 
     // ---- the combine animation (GamePanelCombine.cpp) ----
+    // Mode 0..3; any other mode starts nothing.
+    void startCombineAnimation(int32_t mode);
     void updateCombineAnimation();
     void placeCombineIcons();
     // The combine NPCs of that template speak (modes 0 to 2 only).

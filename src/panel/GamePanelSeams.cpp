@@ -20,6 +20,7 @@ void GamePanel::setBeansReceivedLine(int32_t received, int32_t needed) {
 }
 
 std::string GamePanel::shopQuestion;
+
 // The fire handlers of the lists, the clan button rows, the task tab's and the world map's input.
 void GamePanel::fireShop() { HandlerSeam::note("GamePanel.fireShop", {this}); }
 void GamePanel::fireBox() { HandlerSeam::note("GamePanel.fireBox", {this}); }

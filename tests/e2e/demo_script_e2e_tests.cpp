@@ -1,6 +1,7 @@
 // scripts/demo without a window: the built client and stand-in server, an input script that
-// taps Play and fights the walker, the screenshot probed for the world frame's colours, the
-// hero and the HUD, the server's log for the fight and the client's for missing pictures.
+// taps Play, fights the walker and opens the main panel; the world's shot probed for the frame's
+// colours, the hero and the HUD, the server's log for the fight and the client's for missing
+// pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,17 +39,17 @@ size_t countOf(const std::string& text, const std::string& part) {
 
 TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     tsupport::TempDir dir("demo-run");
-    const std::string shot = dir.file("world.png");
+    const std::string shot = dir.file("panel.png");
     // The verbose form prints the server's log, which holds every frame and answer.
     const std::string command = std::string("TESSERA_DEMO_VERBOSE=1 TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR +
-                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 600 --screenshot '" +
+                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 640 --screenshot '" +
                                 shot + "' > '" + dir.file("out.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream log(dir.file("out.txt"));
     const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     ASSERT_EQ(status, 0) << output;
 
-    std::ifstream in(shot, std::ios::binary);
+    std::ifstream in(dir.file("panel-world.png"), std::ios::binary);
     const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     engine::Texture frame(0, 0);
     ASSERT_TRUE(frame.loadImage(png)) << output;
@@ -114,6 +115,8 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
         {"and gets it", "answer -20 [6] 00 01 00 00 00 01\n"},
         {"the return", "answer -13 [7] 00 00 00 00 00 00 78\n"},
         {"the hero's points: 200 hit points, 120 KI", "answer -42 [54] 00 00 00 C8 00 00 00 78"},
+        {"the hero's gold", "answer -30 [21] 04 00 01 E8 48 "},
+        {"the task: id 3 at its first step", "answer 40 [171] 00 03 00 "},
     };
     for (const auto& f : fight) EXPECT_NE(output.find(f.line), std::string::npos) << f.what << "\n" << output;
 }

@@ -25,9 +25,10 @@ app::InputScript parse(const std::string& text) {
 }
 
 TEST(InputScriptTest, ReadsTapsAndKeysInStepOrder) {
-    const app::InputScript s = parse("# walk to the world\n\n40 tap 512 300\r\n  12 key H\n12 key enter\n40 key f2\n");
+    const app::InputScript s =
+        parse("# walk to the world\n\n40 tap 512 300\r\n  12 key H\n12 key enter\n40 key f2\n41 shot w.png\n");
     ASSERT_TRUE(s.ok) << s.error;
-    ASSERT_EQ(s.actions.size(), 4u);
+    ASSERT_EQ(s.actions.size(), 5u);
     EXPECT_EQ(s.actions[0].step, 12);
     EXPECT_EQ(s.actions[0].keyCode, 'h');
     EXPECT_TRUE(s.actions[0].shift);
@@ -37,6 +38,8 @@ TEST(InputScriptTest, ReadsTapsAndKeysInStepOrder) {
     EXPECT_EQ(s.actions[2].x, 512);
     EXPECT_EQ(s.actions[2].y, 300);
     EXPECT_EQ(s.actions[3].keyCode, engine::keys::F2);
+    EXPECT_EQ(s.actions[4].kind, Kind::Shot);
+    EXPECT_EQ(s.actions[4].path, "w.png");
 }
 
 TEST(InputScriptTest, ABadLineIsAnErrorNamingIt) {
@@ -47,7 +50,7 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingIt) {
         {"tap 1 2\n", "walk.txt:1: the step must be a whole number from 0 up, not: tap"},
         {"1 tap 1 2\n-3 tap 1 2\n", "walk.txt:2: the step must be"},
         {"1 tap 1 2\n2 key a\n99999999999 tap 1 2\n", "walk.txt:3: the step must be"},
-        {"5\n", "walk.txt:1: expected \"STEP tap X Y\", \"STEP key NAME\" or \"STEP wait CODE\""},
+        {"5\n", "walk.txt:1: expected \"STEP tap X Y\", \"STEP key NAME\", \"STEP wait CODE\" or \"STEP shot FILE\""},
         {"5 tap 10\n", "walk.txt:1: expected \"STEP tap X Y\""},
         {"5 tap 10 20 30\n", "walk.txt:1: expected \"STEP tap X Y\""},
         {"5 tap -1 20\n", "walk.txt:1: tap needs X and Y from 0 to 65535"},
@@ -58,6 +61,7 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingIt) {
         {"5 key !\n", "walk.txt:1: unknown key: !"},
         {"5 swipe 1 2\n", "walk.txt:1: unknown action: swipe"},
         {"5 wait\n", "walk.txt:1: expected \"STEP wait CODE\""},
+        {"5 shot\n", "walk.txt:1: expected \"STEP shot FILE\""},
         {"5 wait 128\n", "walk.txt:1: wait needs a command from -128 to 127, not: 128"},
         {"5 wait -129\n", "walk.txt:1: wait needs a command"},
         {"5 wait x\n", "walk.txt:1: wait needs a command"},

@@ -198,7 +198,13 @@ TEST_F(ClanMessagesTest, EdgeCases) {
              EXPECT_EQ(panel->clanMembers->elementAt(0)->personalCapsules, 0);
              EXPECT_EQ(laidOut(), 1);
          }},
-        {"member removed by index", [&] { clanWith({kHero, kMate}); panel->rowCount = 4; }, -52,
+        {"member removed by index",
+         [&] {
+             clanWith({kHero, kMate});
+             panel->clanViewMembers = true;   // the member view counts its rows
+             panel->rowCount = 4;
+         },
+         -52,
          Payload().byte(1).byte(0).bytes(),
          [&] {
              EXPECT_EQ(memberIds(panel->clanMembers), (std::vector<int32_t>{kMate}));

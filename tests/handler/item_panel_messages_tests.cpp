@@ -321,7 +321,7 @@ TEST_F(ConsignPageTest, NarrowScreenRemeasuresTheFirstPanelOnly) {
     GameCanvas::width = 352;   // not more than twice the panel
     dispatch(-100, Payload().byte(0).byte(1).byte(1).byte(0).bytes());
     EXPECT_EQ(second->rowCount, -1);
-    EXPECT_EQ(panel->rowCount, 1);
+    EXPECT_EQ(panel->rowCount, 0);   // the first tab, emptied by the page
 }
 
 // --- -103 CHAR_FLAG sub-command 0 -------------------------------------------------------------------------

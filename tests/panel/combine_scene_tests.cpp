@@ -204,8 +204,9 @@ TEST_F(CombineSceneTest, ASuccessShowsTheResultFor60TicksAfterItsEffect) {
     EXPECT_EQ(panel->combineEffectState, -1);
     ASSERT_TRUE(GameCanvas::panel2);
     EXPECT_EQ(GameCanvas::panel2->type, 7);
-    EXPECT_EQ(count("GamePanel.layoutBagList"), 1);
-    EXPECT_EQ(count("GamePanel.show"), 1);
+    EXPECT_TRUE(GameCanvas::panel2->isShown);
+    EXPECT_EQ(GameCanvas::panel2->rowCount,
+              static_cast<int32_t>(hero->bodyItems.size() + hero->bagItems.size()));   // the bag laid out
 }
 
 TEST_F(CombineSceneTest, AFailureFliesTheIconsOutTo300AndEndsOnATickOf20) {

@@ -261,7 +261,7 @@ TEST_F(PanelInputTest, TapsOnTheTabStrip) {
     tick();
     EXPECT_EQ(panel->selectedRow, -1);
     EXPECT_EQ(panel->scrollTargetY, 0);
-    EXPECT_EQ(count("GamePanel.layoutBoxList"), 0);
+    EXPECT_EQ(panel->rowCount, 20);   // not laid out again
 
     // Another tab: its layout and its own selection.
     press(100, 60);
@@ -270,7 +270,7 @@ TEST_F(PanelInputTest, TapsOnTheTabStrip) {
     tick();
     EXPECT_EQ(panel->currentTab, 1);
     EXPECT_EQ(panel->lastTabByType[2], 1);
-    EXPECT_EQ(count("GamePanel.layoutBagList"), 1);
+    EXPECT_EQ(panel->rowCount, static_cast<int32_t>(hero->bodyItems.size() + hero->bagItems.size()));
     EXPECT_EQ(panel->selectedRow, 4);
 
     // Off the strip nothing is pointed.
@@ -327,33 +327,34 @@ TEST_F(PanelInputTest, AReleaseOutsideTheLonePanelGoesBack) {
     tick();
     release(200, 150);
     tick();
-    EXPECT_EQ(count("GamePanel.goBack"), 1);
+    EXPECT_TRUE(panel->isClosing);   // the bag has no parent: back closes it
 
     // With a second panel the canvas decides; the panel itself does not go back.
-    calls.clear();
+    panel->isClosing = false;
     GameCanvas::panel2 = std::make_shared<GamePanel>();
     press(200, 150);
     tick();
     release(200, 150);
     tick();
-    EXPECT_EQ(count("GamePanel.goBack"), 0);
+    EXPECT_FALSE(panel->isClosing);
 }
 
 TEST_F(PanelInputTest, SoftKeysAndWhatStopsTheInput) {
     key(kRightSoft);
     tick();
-    EXPECT_EQ(count("GamePanel.goBack"), 1);
+    EXPECT_TRUE(panel->isClosing);
 
-    // The world map opens the main panel in place and goes on.
+    // The world map opens the main panel in place and goes on with the main panel's input.
     calls.clear();
+    panel->isClosing = false;
     shapeList(*panel, 0, 4);
     panel->slideX = panel->slideTargetX = 30;
     key(kRightSoft);
     tick();
-    EXPECT_EQ(count("GamePanel.openMain"), 1);
-    EXPECT_EQ(count("GamePanel.goBack"), 0);
+    EXPECT_EQ(panel->type, 0);
+    EXPECT_FALSE(panel->isClosing);
     EXPECT_EQ(panel->slideX, 0);
-    EXPECT_EQ(count("GamePanel.updateMapInput"), 1);
+    EXPECT_EQ(count("GamePanel.updateTaskInput"), 1);
 
     // No input while the main panel's input is off, the notice is up or the panel closes.
     calls.clear();

@@ -183,11 +183,9 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         {2, 0, 4, {"GamePanel.fireBox"}},
         {3, 0, 4, {"GamePanel.fireZone"}},
         {14, 0, 4, {"GamePanel.fireZone"}},
-        {4, 0, 4, {"GamePanel.closeMapToMain"}},
         {7, 0, 4, {"GamePanel.fireBagTab"}},
         {8, 0, 4, {"GamePanel.fireMessages"}},
         {9, 0, 4, {"GamePanel.fireRewards"}},
-        {10, 0, 4, {"GamePanel.goBack"}},
         {11, 0, 4, {"GamePanel.fireFriends"}},
         {12, 0, 4, {"GamePanel.fireCombine"}},
         {13, 0, 4, {"GamePanel.fireTrade"}},
@@ -222,6 +220,18 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         EXPECT_EQ(panel->tabSelection[static_cast<size_t>(c.tab)], 3);
         EXPECT_EQ(panel->fireCountdown, 0);
     }
+    // The world map's row goes back to the main panel in place; the character menu's goes back.
+    shapeList(*panel, 5, 4);
+    panel->selectedRow = 3;
+    panel->fireCountdown = 1;
+    panel->update();
+    EXPECT_EQ(panel->type, 0);
+    EXPECT_EQ(panel->slideX, 0);
+    shapeList(*panel, 5, 10);
+    panel->selectedRow = 3;
+    panel->fireCountdown = 1;
+    panel->update();
+    EXPECT_TRUE(panel->isClosing);
 }
 
 TEST_F(PanelUpdateTest, TheBagBesideTheBoxFiresAsTheBoxAndTheCharacterMenuNeedsARow) {

@@ -19,6 +19,11 @@ struct DemoCue {
 
 // The hero's points as the demo sends them.
 inline constexpr int32_t kDemoHeroHp = 200, kDemoHeroKi = 120;
+// The hero's gold, and the task: id 3 (the menu key on the left, the main panel's four tabs) of
+// three steps, the first of them current.
+inline constexpr int32_t kDemoGold = 125000;
+inline constexpr int16_t kDemoTaskId = 3;
+inline constexpr int kDemoTaskSteps = 3;
 // The second player: who, its parts (the demo art's head, shirt and trousers), and the two
 // places it walks between, a step every kOtherStepMs for as long as a demo runs.
 inline constexpr int32_t kOtherId = 2002;
@@ -41,8 +46,19 @@ inline std::vector<DemoCue> demoCues() {
                        utf("Fern") + int32(150) + int32(150) + int16(kOtherBody) + int16(kOtherLeg) + b(-1) + b(0) +
                        int16(kOtherLeftX) + int16(kOtherY) + int16(0) + int16(0) + b(0) + b(0) + b(0) + int16(-1) +
                        b(0) + b(0);
+    // -30 4: gold, gems, hit points, KI, locked gems.
+    const Bytes money = b(4) + int32(kDemoGold) + int32(40) + int32(kDemoHeroHp) + int32(kDemoHeroKi) + int32(0);
+    // 40: the task, its step, name and detail, then each step's title, NPC, map and text; the
+    // progress and each step's target (-1 none).
+    Bytes task = int16(kDemoTaskId) + b(0) + utf("The walker") + utf("Fern saw a walker by the road.") +
+                 b(kDemoTaskSteps);
+    const char* const steps[kDemoTaskSteps] = {"Talk to Fern", "Beat the walker", "Bring back the pearl"};
+    for (const char* step : steps) task = task + utf(step) + b(-1) + int16(-1) + utf(step);
+    task = task + int16(0) + int16(-1) + int16(1) + int16(-1);
     std::vector<DemoCue> cues{
         {0, -42, points},
+        {0, -30, money},
+        {0, 40, task},
         {0, -5, fern},
     };
     // -7: Fern walks back and forth.
