@@ -31,6 +31,20 @@ int runOf(const engine::Texture& t, int x0, int y, uint32_t rgb) {
     return n;
 }
 
+// Pixels near rgb in the rectangle [x0, x1) x [y0, y1), y from the top.
+int countNearIn(const engine::Texture& t, int x0, int y0, int x1, int y1, uint32_t rgb) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += tsupport::nearRgb(t.getPixel(x, t.height() - 1 - y), rgb);
+    return n;
+}
+
+bool loadShot(const std::string& path, engine::Texture& into) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return into.loadImage(png) && into.width() == 1024 && into.height() == 600;
+}
+
 size_t countOf(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -42,19 +56,15 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     const std::string shot = dir.file("panel.png");
     // The verbose form prints the server's log, which holds every frame and answer.
     const std::string command = std::string("TESSERA_DEMO_VERBOSE=1 TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR +
-                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 640 --screenshot '" +
+                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 650 --screenshot '" +
                                 shot + "' > '" + dir.file("out.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream log(dir.file("out.txt"));
     const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     ASSERT_EQ(status, 0) << output;
 
-    std::ifstream in(dir.file("panel-world.png"), std::ios::binary);
-    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     engine::Texture frame(0, 0);
-    ASSERT_TRUE(frame.loadImage(png)) << output;
-    EXPECT_EQ(frame.width(), 1024);
-    EXPECT_EQ(frame.height(), 600);
+    ASSERT_TRUE(loadShot(dir.file("panel-world.png"), frame)) << output;
     // The demo art's colours: the simple backdrop's fill above and below the band, the band,
     // and the ground tile.
     const struct {
@@ -119,6 +129,26 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
         {"the task: id 3 at its first step", "answer 40 [171] 00 03 00 "},
     };
     for (const auto& f : fight) EXPECT_NE(output.find(f.line), std::string::npos) << f.what << "\n" << output;
+
+    // F1 slid the main panel in at the left, 176 wide at zoom 2: the frame's paper, the header's
+    // band, the money bar, and the selected tab's mark on the first tab (the task) of four at
+    // the end, on the second (the bag) in between.
+    engine::Texture bag(0, 0), panel(0, 0);
+    ASSERT_TRUE(loadShot(dir.file("panel-bag.png"), bag)) << output;
+    ASSERT_TRUE(loadShot(shot, panel)) << output;
+    constexpr int kRight = 2 * 176;
+    constexpr int kTabTop = 2 * 52, kTabBottom = 2 * 77, kTab0 = 20, kTab1 = 98, kTabEnd = 174;
+    EXPECT_GT(countNearIn(panel, 0, 160, kRight, 560, 0xDAC9B4), 50000) << "the frame's paper";
+    EXPECT_GT(countNearIn(panel, 0, 0, kRight, 100, 0x987B55), 10000) << "the header's band";
+    EXPECT_GT(countNearIn(panel, 0, 570, kRight, 600, 0xB49F84), 3000) << "the money bar";
+    EXPECT_GT(countNearIn(panel, kTab0, kTabTop, kTab1, kTabBottom, 0xB7E8B0), 50) << "the task tab selected";
+    EXPECT_EQ(countNearIn(panel, kTab1, kTabTop, kTabEnd, kTabBottom, 0xB7E8B0), 0) << "the bag tab not selected";
+    EXPECT_GT(countNearIn(bag, kTab1, kTabTop, kTabEnd, kTabBottom, 0xB7E8B0), 50) << "the bag tab selected";
+    EXPECT_EQ(countNearIn(bag, kTab0, kTabTop, kTab1, kTabBottom, 0xB7E8B0), 0) << "the task tab not selected";
+    // The task tab: the current step of three in blue, the map button below.
+    EXPECT_GT(countNearIn(panel, 0, 160, kRight, 500, 0x0080FF), 30) << "the current step";
+    EXPECT_EQ(countNearIn(bag, 0, 160, kRight, 500, 0x0080FF), 0) << "no step on the bag tab";
+    EXPECT_GT(countNearIn(panel, 0, 480, kRight, 570, 0x506070), 1500) << "the map button";
 }
 
 }  // namespace
