@@ -360,6 +360,7 @@ TEST_F(ListPaintTest, SkillsTab) {
     const std::pair<int32_t, int64_t> costs[] = {
         {-4, 50000000}, {0, 50000000}, {3, 6250000000LL}, {16, 7629394531250000000LL}, {17, kMax}, {127, kMax}};
     for (const auto& [crit, cost] : costs) EXPECT_EQ(GamePanel::criticalCost(crit), cost) << crit;
+    for (const std::shared_ptr<IconTemplate>& t : cls->skillTemplates) t->levels.clear();   // records point back
 }
 
 TEST_F(ListPaintTest, ClanAndFunctionsTabs) {
