@@ -5,6 +5,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "panel/GamePanel.h"
+#include "panel/ListPanel.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"
@@ -45,6 +46,8 @@ void GamePanel::paint(GraphicsContext& g) {
     WorldScreen::resetClipTall(g);
     paintDetailPreview(g);
     if (slideX == slideTargetX && closeCommand) closeCommand->paint(g);
+    // The list sub-panel over the rest.
+    if (listPanel && listPanel->isShown) listPanel->paint(g);
 }
 
 void GamePanel::paintList(GraphicsContext& g) {

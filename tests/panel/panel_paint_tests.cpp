@@ -12,6 +12,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "panel/GamePanel.h"
+#include "panel/ListPanel.h"
 #include "support/HostFixture.h"
 #include "texts/VietnameseTexts.h"
 #include "ui/Command.h"
@@ -100,6 +101,21 @@ TEST_F(PanelPaintTest, TheDispatchPicksTheListPainterByTypeAndTab) {
         EXPECT_EQ(p->log, r.painted[0] ? std::vector<std::string>{r.painted} : std::vector<std::string>{});
     }
     GameCanvas::panel = panel;
+}
+
+TEST_F(PanelPaintTest, AShownListSubPanelIsPaintedOverThePanel) {
+    struct NotingList : ListPanel {
+        void paint(GraphicsContext&) override { ++paints; }
+        int paints = 0;
+    };
+    const auto list = std::make_shared<NotingList>();
+    panel->listPanel = list;
+    panel->openMain();
+    paint(*panel);
+    EXPECT_EQ(list->paints, 0);
+    list->isShown = true;
+    paint(*panel);
+    EXPECT_EQ(list->paints, 1);
 }
 
 TEST_F(PanelPaintTest, TheCombineSceneReplacesBothPanels) {
