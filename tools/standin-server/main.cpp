@@ -116,6 +116,11 @@ int serve(int timeoutSeconds) {
                           tsupport::road::itemTemplate(1, "Linen trousers", 0, art::kLegPart),
                           tsupport::road::itemTemplate(12, "Moss pearl", art::kPearlIcon, -1)};
     data.worn = {tsupport::road::wornItem(0), tsupport::road::wornItem(1)};
+    // In the bag: an upgraded shirt ("[+2]", an attack option) and a stack of five pearls.
+    data.optionNames.assign(73, "");
+    data.optionNames[0] = "Attack +#";
+    data.optionNames[72] = "+#";
+    data.bag = {tsupport::road::bagItem(0, 1, {{72, 2}, {0, 15}}), tsupport::road::bagItem(2, 5)};
     tsupport::road::addLenientRoad(server, data);
     // In the world the script's cues go out on time, and the hero's attacks hurt, kill and, a
     // while later, bring back the monsters.
