@@ -147,7 +147,12 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     EXPECT_EQ(countNearIn(bag, kTab0, kTabTop, kTab1, kTabBottom, 0xB7E8B0), 0) << "the task tab not selected";
     // The task tab: the current step of three in blue, the map button below.
     EXPECT_GT(countNearIn(panel, 0, 160, kRight, 500, 0x0080FF), 30) << "the current step";
-    EXPECT_EQ(countNearIn(bag, 0, 160, kRight, 500, 0x0080FF), 0) << "no step on the bag tab";
+    // The bag tab: two worn rows, then the two bag rows on the lighter paper, their option line in
+    // blue; below them no step.
+    constexpr int kBagRows = 2 * (80 + 2 * 24), kBagEnd = 2 * (80 + 4 * 24);
+    EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0xEFECE7), 10000) << "the bag rows";
+    EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0x0080FF), 30) << "the upgraded shirt's options";
+    EXPECT_EQ(countNearIn(bag, 0, kBagEnd, kRight, 500, 0x0080FF), 0) << "no step on the bag tab";
     EXPECT_GT(countNearIn(panel, 0, 480, kRight, 570, 0x506070), 1500) << "the map button";
 }
 
