@@ -22,6 +22,7 @@ constexpr const char* kSiteIndonesian = "http://127.0.0.1/id/";
 constexpr const char* kRecoveryPage = "http://127.0.0.1/recover";
 constexpr const char* kOperatorSite = "http://127.0.0.1/";
 constexpr const char* kGuestPassword = "a";
+constexpr const char* kPaymentPage = "";
 
 }  // namespace
 
@@ -33,6 +34,7 @@ std::string Settings::webLinkIndonesian = kSiteIndonesian;
 std::string Settings::passwordRecoveryPage = kRecoveryPage;
 std::string Settings::operatorSite = kOperatorSite;
 std::string Settings::quickPlayPassword = kGuestPassword;
+std::string Settings::paymentPage = kPaymentPage;
 
 const std::vector<Settings::Key>& Settings::keys() {
     static const std::vector<Key> table = {
@@ -45,6 +47,7 @@ const std::vector<Settings::Key>& Settings::keys() {
         {"password_recovery_page", &passwordRecoveryPage, kRecoveryPage, "named in the recovery hint"},
         {"operator_site", &operatorSite, kOperatorSite, "the login menu's web site"},
         {"guest_password", &quickPlayPassword, kGuestPassword, "text the server expects for a guest account"},
+        {"payment_page", &paymentPage, kPaymentPage, "the recharge row's payment page; empty: none"},
     };
     return table;
 }

@@ -30,6 +30,10 @@ public:
     // The operator's web site, opened from the login screen's menu.
     static std::string operatorSite;
 
+    // The operator's payment page, opened from the panel's recharge row with the account name
+    // as its "username" value. Empty: the row opens nothing.
+    static std::string paymentPage;
+
     // The one-letter text that the server expects in place of a quick-play account's
     // password; the stored quick-play password itself is never sent.
     static std::string quickPlayPassword;

@@ -25,6 +25,7 @@ class ItemInstance;
 class LabelLookup;
 class PartFrame;
 class ListPanel;
+class PanelTextEntry;
 class ScrollList;
 class TextPairRecord;
 class TextPopup;
@@ -149,7 +150,6 @@ public:
     bool requestAfterClose = false;        // types 3 and 14: the row's request once the panel slid out
     std::shared_ptr<InfoRecord> selectedClan;   // the clan the member view shows, or none
     int32_t pointedTab = -1;               // the tab under the pointer, marked with a flare; -1 none
-    int32_t mapViewX = 0, mapViewY = 0, mapOriginX = 0, mapOriginY = 0;   // world-map drag anchors
 
     // ---- opening and closing ----
     // The common layout step: position 0 left edge, 1 right edge, else the geometry stays.
@@ -209,8 +209,6 @@ public:
     void layoutClanInfo();
     void layoutClanTab();
 
-    // ---- operations of later work ----
-    void openClanIconPicker();
     // The last line of the bean request's description: received of needed.
     void setBeansReceivedLine(int32_t received, int32_t needed);
 
@@ -253,7 +251,6 @@ public:
     virtual void paintShopList(GraphicsContext& g);
     virtual void paintBoxList(GraphicsContext& g);
     virtual void paintZoneList(GraphicsContext& g);
-    virtual void paintWorldMap(GraphicsContext& /*g*/) {}
     virtual void paintLogList(GraphicsContext& g);
     virtual void paintRewardList(GraphicsContext& g);
     virtual void paintCharMenuList(GraphicsContext& g);
@@ -369,16 +366,6 @@ public:
     void fireOptions();
     void fireSettings();
     void fireFunctionsTab();
-    void fireZone();
-    void fireRewards();
-    void fireSocial();
-    void fireType23();
-    void openWorldMap();
-    void updateClanButtonMode();
-    void pickClanButton();
-    void moveClanButton();
-    void updateTaskInput();
-    void updateMapInput();
 
     // ---- the head icon of a part (GamePanelHeadIcon.cpp) ----
     // The standing head frame of a part id (row 0, head entry of the body frames), or none for an
@@ -428,6 +415,58 @@ public:
     int32_t combineRounds = 0;       // contraction rounds still to run
     bool combineContracting = false;
     int32_t combineStartDelay = 0, combinePause = 0, combineEndTicks = 0;
+
+    // ---- the world map (GamePanelWorldMap.cpp, GamePanelMapInput.cpp) ----
+    // The main panel turned into the map of the current region, in its own geometry.
+    void openWorldMap();
+    // The region picture (loaded once per region), the view on the hero's map, its limits, the
+    // cursor and the hero's marker.
+    void setupWorldMap();
+    // The current map's marker on the region picture; -1 when the region does not list the map.
+    int32_t heroMarkerX() const;
+    int32_t heroMarkerY() const;
+    void paintWorldMap(GraphicsContext& g);
+    // Type 0 tab 0: the task text's held-key scroll and the map button; type 4: the cursor and
+    // the drag.
+    void updateTaskInput();
+    void updateMapInput();
+    int32_t mapViewX = 0, mapViewY = 0, mapOriginX = 0, mapOriginY = 0;   // the tapped point; the view
+    int32_t mapLimitX = 0, mapLimitY = 0;             // largest mapOriginX and mapOriginY
+    int32_t mapDragOriginX = 0, mapDragOriginY = 0;   // the view when the current drag began
+    int32_t mapCursorX = 0, mapCursorY = 0;           // the key-driven cursor
+    int32_t heroMapX = 0, heroMapY = 0;               // the hero's marker, content origin added
+    bool mapDragging = false;                         // no tap label while set
+
+    // ---- zone, social, notice and reward rows; the repeated use (GamePanelFireSocial.cpp) ----
+    void fireZone();            // types 3 and 14
+    void fireSocial();          // type 20
+    void fireType23();
+    void fireRewards();         // type 9
+    void layoutRebirthList();   // type 22
+    // The payment page with the account as its "username" value, percent-encoded; empty when the
+    // page is not set or not an http or https address.
+    static std::string paymentPageUrl(const std::string& account);
+    // Creates chatInput when missing: above the bottom, its commands built, reporting to the
+    // main panel (GamePanelLayouts.cpp).
+    void makeChatInput();
+    void openType24();          // the text of type23Row, line by line
+    // One step of the repeated use of detailItem; the world screen's tick drives it.
+    void updateTimer();
+    int32_t type23Row = 0;
+    bool useManyActive = false;
+    int32_t useManyCount = 0, useManyDone = 0;
+    int64_t useManyNextTime = 0;   // ms; no use goes out before it
+
+    // ---- the clan tab's button rows and the clan icon picker (GamePanelClanButtons.cpp) ----
+    // Opens listPanel (made on first use) for the clan name typed in chatInput.
+    void openClanIconPicker();
+    void updateClanButtonMode();   // after a key move of the list
+    void pickClanButton();         // after a tap or long press picked a row
+    void moveClanButton();         // left and right on the clan tab
+    // The clan message of the selected row, or none.
+    std::shared_ptr<PanelTextEntry> getSelectedClanMessage() const;
+    std::optional<std::vector<int32_t>> clanButtonIndices;   // the key-selected row's buttons
+    std::shared_ptr<PanelTextEntry> selectedClanMessage;
 
 private:
     // Sets the class-wide values that come from the texts; runs once, before the first panel.

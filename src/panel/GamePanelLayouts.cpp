@@ -44,6 +44,16 @@ public:
     }
 };
 
+void GamePanel::makeChatInput() {
+    if (chatInput) return;
+    chatInput = std::make_shared<ChatInput>();
+    const std::shared_ptr<ChatInput> shared = ChatInput::getInstance();
+    const int32_t fieldHeight = shared && shared->textField ? shared->textField->h : 0;
+    if (chatInput->textField) chatInput->textField->y = GameCanvas::height - fieldHeight - kChatFieldMargin;
+    chatInput->initCommands();
+    chatInput->listener = std::make_shared<ChatForwarder>();
+}
+
 void GamePanel::init() {
     mapViewX = mapOriginX + GameCanvas::pressX;
     mapViewY = mapOriginY + GameCanvas::pressY;
@@ -198,14 +208,7 @@ void GamePanel::layoutClanInfo() {
     rowCount = inClan ? PanelTextEntry::messages.size() + kClanExtraRows : kClanExtraRows;
     layoutClanTab();
     clanSelectedButton = -1;
-    if (!chatInput) {
-        chatInput = std::make_shared<ChatInput>();
-        const std::shared_ptr<ChatInput> shared = ChatInput::getInstance();
-        const int32_t fieldHeight = shared && shared->textField ? shared->textField->h : 0;
-        if (chatInput->textField) chatInput->textField->y = GameCanvas::height - fieldHeight - kChatFieldMargin;
-        chatInput->initCommands();
-        chatInput->listener = std::make_shared<ChatForwarder>();
-    }
+    makeChatInput();
     if (!inClan) {
         clanSubtitle = UiText::findingClan;
         RequestSender::getInstance()->requestCommandNeg47("");

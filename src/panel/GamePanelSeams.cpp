@@ -13,15 +13,14 @@ void GamePanel::onChatSubmit(const std::string& /*text*/, const std::string& /*t
 int16_t GamePanel::specialIcon = 0;
 std::optional<std::string> GamePanel::specialText;
 
-// The clan icon picker and the bean line.
-void GamePanel::openClanIconPicker() { HandlerSeam::note("GamePanel.openClanIconPicker", {this}); }
+// The bean line.
 void GamePanel::setBeansReceivedLine(int32_t received, int32_t needed) {
     HandlerSeam::note("GamePanel.setBeansReceivedLine", {this, received, needed});
 }
 
 std::string GamePanel::shopQuestion;
 
-// The fire handlers of the lists, the clan button rows, the task tab's and the world map's input.
+// The fire handlers of the item, shop, clan and other lists.
 void GamePanel::fireShop() { HandlerSeam::note("GamePanel.fireShop", {this}); }
 void GamePanel::fireBox() { HandlerSeam::note("GamePanel.fireBox", {this}); }
 void GamePanel::fireBagTab() { HandlerSeam::note("GamePanel.fireBagTab", {this}); }
@@ -38,13 +37,3 @@ void GamePanel::fireClanTab() { HandlerSeam::note("GamePanel.fireClanTab", {this
 void GamePanel::fireOptions() { HandlerSeam::note("GamePanel.fireOptions", {this}); }
 void GamePanel::fireSettings() { HandlerSeam::note("GamePanel.fireSettings", {this}); }
 void GamePanel::fireFunctionsTab() { HandlerSeam::note("GamePanel.fireFunctionsTab", {this}); }
-void GamePanel::fireZone() { HandlerSeam::note("GamePanel.fireZone", {this}); }
-void GamePanel::fireRewards() { HandlerSeam::note("GamePanel.fireRewards", {this}); }
-void GamePanel::fireSocial() { HandlerSeam::note("GamePanel.fireSocial", {this}); }
-void GamePanel::fireType23() { HandlerSeam::note("GamePanel.fireType23", {this}); }
-void GamePanel::openWorldMap() { HandlerSeam::note("GamePanel.openWorldMap", {this}); }
-void GamePanel::updateClanButtonMode() { HandlerSeam::note("GamePanel.updateClanButtonMode", {this}); }
-void GamePanel::pickClanButton() { HandlerSeam::note("GamePanel.pickClanButton", {this}); }
-void GamePanel::moveClanButton() { HandlerSeam::note("GamePanel.moveClanButton", {this}); }
-void GamePanel::updateTaskInput() { HandlerSeam::note("GamePanel.updateTaskInput", {this}); }
-void GamePanel::updateMapInput() { HandlerSeam::note("GamePanel.updateMapInput", {this}); }

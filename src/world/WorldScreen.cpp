@@ -16,7 +16,6 @@
 #include "sound/SoundManager.h"
 #include "world/MapTableScreen.h"
 #include "world/WeatherEffects.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/ByteIntPair.h"
 #include "ui/BubbleManager.h"
 #include "ui/CountdownNotice.h"

@@ -20,7 +20,6 @@
 #include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenParts.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/effects/EffectObject.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/items/MapItem.h"
@@ -134,9 +133,8 @@ void WorldScreen::update() {
         forEachLive(timedIcons, [](TimedIcon& t) { t.update(); });
         updateRunningText();
         if (autoHitOn) autoHitStep();
-        if (WorldScreenSeam::panelTimerRunning && WorldScreenSeam::panelTimerRunning() &&
-            WorldScreenSeam::updatePanelTimer)
-            WorldScreenSeam::updatePanelTimer();
+        if (const std::shared_ptr<GamePanel> panel = GameCanvas::panel; panel && panel->useManyActive)
+            panel->updateTimer();
     } catch (...) {
         // The rest of this tick's block is skipped; the next tick starts over.
     }

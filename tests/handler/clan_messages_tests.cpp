@@ -9,6 +9,7 @@
 
 #include "device/FormatUtil.h"
 #include "hero_fixture.h"
+#include "panel/ListPanel.h"
 #include "ui/ChatPopup.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
@@ -300,10 +301,10 @@ TEST_F(ClanMessagesTest, EdgeCases) {
              EXPECT_EQ(e.name, "Sun");
              EXPECT_EQ(e.goldPrice, 20);
              EXPECT_EQ(sentOf(-62).size(), 1u);
-             EXPECT_EQ(count("GamePanel.openClanIconPicker"), 0);
+             EXPECT_FALSE(panel->listPanel && panel->listPanel->isShown);
          }},
         {"catalogue with a clan opens the picker", [&] { clanWith({}); }, -46, Payload().byte(3).byte(0).bytes(),
-         [&] { EXPECT_EQ(count("GamePanel.openClanIconPicker"), 1); }},
+         [&] { ASSERT_TRUE(panel->listPanel); EXPECT_TRUE(panel->listPanel->isShown); }},
         {"catalogue cut short keeps the emblems read", [] {}, -46,
          Payload().byte(1).byte(2).byte(5).utf("A").intv(1).intv(1).byte(6).bytes(),
          [&] { EXPECT_EQ(EffectFrameSet::emblems.size(), 1); }},

@@ -349,12 +349,13 @@ TEST_F(PanelInputTest, SoftKeysAndWhatStopsTheInput) {
     panel->isClosing = false;
     shapeList(*panel, 0, 4);
     panel->slideX = panel->slideTargetX = 30;
+    panel->mapButtonPressed = 5;
     key(kRightSoft);
     tick();
     EXPECT_EQ(panel->type, 0);
     EXPECT_FALSE(panel->isClosing);
     EXPECT_EQ(panel->slideX, 0);
-    EXPECT_EQ(count("GamePanel.updateTaskInput"), 1);
+    EXPECT_EQ(panel->mapButtonPressed, -1);   // the task tab's input ran
 
     // No input while the main panel's input is off, the notice is up or the panel closes.
     calls.clear();

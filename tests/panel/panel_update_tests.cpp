@@ -145,7 +145,7 @@ TEST_F(PanelUpdateTest, TheCharacterMenuPerformsItsRowOnceOutAndTheSecondPanelNe
 
 TEST_F(PanelUpdateTest, WhileTheSubPanelIsShownTheRestStandsStill) {
     panel->listPanel = std::make_shared<ListPanel>();
-    panel->listPanel->isShown = true;
+    panel->listPanel->open();
     panel->slideX = 50;
     panel->scrollVelocity = 1000;
     panel->closeGuardTicks = 5;
@@ -172,7 +172,7 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {0, 0, 4, {"GamePanel.openWorldMap"}},
+        {0, 0, 4, {}},
         {0, 1, 4, {"GamePanel.fireBagTab"}},
         {0, 2, 4, {"GamePanel.fireSkillsTab"}},
         {0, 3, 4, {"GamePanel.fireFunctionsTab"}},
@@ -181,11 +181,11 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         {1, 0, 4, {"GamePanel.fireShop"}},
         {17, 0, 4, {"GamePanel.fireShop"}},
         {2, 0, 4, {"GamePanel.fireBox"}},
-        {3, 0, 4, {"GamePanel.fireZone"}},
-        {14, 0, 4, {"GamePanel.fireZone"}},
+        {3, 0, 4, {}},
+        {14, 0, 4, {}},
         {7, 0, 4, {"GamePanel.fireBagTab"}},
         {8, 0, 4, {"GamePanel.fireMessages"}},
-        {9, 0, 4, {"GamePanel.fireRewards"}},
+        {9, 0, 4, {}},
         {11, 0, 4, {"GamePanel.fireFriends"}},
         {12, 0, 4, {"GamePanel.fireCombine"}},
         {13, 0, 4, {"GamePanel.fireTrade"}},
@@ -193,9 +193,8 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         {16, 0, 4, {"GamePanel.fireEnemies"}},
         {18, 0, 4, {"GamePanel.fireType18"}},
         {19, 0, 4, {"GamePanel.fireOptions"}},
-        {20, 0, 4, {"GamePanel.fireSocial"}},
         {21, 0, 4, {"GamePanel.firePet"}},
-        {23, 0, 4, {"GamePanel.fireType23"}},
+        {23, 0, 4, {}},
         {27, 0, 4, {"GamePanel.fireSettings"}},
         {5, 0, 4, {}},
         {6, 0, 4, {}},
@@ -219,6 +218,24 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(panel->tabSelection[static_cast<size_t>(c.tab)], 3);
         EXPECT_EQ(panel->fireCountdown, 0);
+    }
+    // The task tab opens the world map, the zone list asks to send once slid out, the social
+    // list's row 3 opens the messages (laid out afresh).
+    const struct {
+        int32_t type;
+        int32_t typeAfter;
+        bool requestAfterClose;
+    } marks[] = {{0, 4, false}, {3, 3, true}, {20, 8, false}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.type);
+        shapeList(*panel, 5, m.type);
+        panel->currentTab = 0;
+        panel->requestAfterClose = false;
+        panel->selectedRow = 3;
+        panel->fireCountdown = 1;
+        panel->update();
+        EXPECT_EQ(panel->type, m.typeAfter);
+        EXPECT_EQ(panel->requestAfterClose, m.requestAfterClose);
     }
     // The world map's row goes back to the main panel in place; the character menu's goes back.
     shapeList(*panel, 5, 4);

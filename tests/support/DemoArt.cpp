@@ -134,7 +134,6 @@ const Box kBoxes[] = {
     {"mainImage/new", 16, 8, 0xE02020, 0xF0F0F0},
     {"mainImage/luongkhoa", 16, 16, 0xC0A020, 0x403010},
     {"mainImage/ticket12", 16, 16, 0xE0A0C0, 0x603040},
-    {"img/map0", 160, 100, 0x4A7A4A, 0xE0E0C0},
     {"img/Big1", 16, 16, 0x808080, 0x808080},
     {"img/Big2", 16, 16, 0x808080, 0x808080},
     {"img/Big3", 16, 16, 0x808080, 0x808080},

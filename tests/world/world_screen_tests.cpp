@@ -4,11 +4,14 @@
 
 #include "engine/Clock.h"
 #include "gfx/ImageCache.h"
+#include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/Command.h"
 #include "ui/UiText.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/effects/EffectObject.h"
+#include "world/objects/items/ItemInstance.h"
+#include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/NpcTemplate.h"
 #include "support/WireBytes.h"
@@ -296,6 +299,27 @@ TEST_F(WorldScreenTest, TheTickDrainsPendingEffectsThenUpdatesTheEffectLists) {
     EXPECT_FALSE(EffectObject::effects.contains(leaving));
     EXPECT_EQ(EffectObject::pendingRemovals.size(), 0);
     WorldScreen::clearWorldLists();
+}
+
+TEST_F(WorldScreenTest, TheTickRunsTheMainPanelsRepeatedUseOnlyWhileItIsActive) {
+    const std::shared_ptr<GamePanel> saved = GameCanvas::panel;
+    const auto panel = std::make_shared<GamePanel>();
+    GameCanvas::panel = panel;
+    auto item = std::make_shared<ItemInstance>();
+    item->template_ = std::make_shared<ItemTemplate>(int16_t{9}, 0, 0, "x", "", 0, 0, 0, -1, false);
+    hero->bagItems = {item};
+    panel->detailItem = item;
+    panel->useManyCount = 3;
+    for (const bool active : {false, true}) {
+        SCOPED_TRACE(active);
+        session->sent.clear();
+        panel->useManyActive = active;
+        panel->useManyNextTime = 0;
+        engine::Clock::advance(11);
+        world->update();
+        EXPECT_EQ(session->commands(), active ? std::vector<int>{-43} : std::vector<int>{});
+    }
+    GameCanvas::panel = saved;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "device/RecordStore.h"
 #include "engine/Files.h"
 #include "support/DemoArt.h"
+#include "support/DemoRegionMap.h"
 #include "support/DemoCues.h"
 #include "support/DemoFight.h"
 #include "support/DemoMonsters.h"
@@ -69,6 +70,7 @@ int makeResources(const fs::path& root) {
     for (const tsupport::DemoMonster& m : tsupport::demoMonsters()) tsupport::writeDemoMonster(r, m);
     // The HUD, buttons, effects, water, the map picture, mounts and the hero's parts.
     tsupport::demoart::writeDemoArt(r);
+    tsupport::demoart::writeRegionPicture(r);
     return 0;
 }
 
