@@ -153,6 +153,11 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0xEFECE7), 10000) << "the bag rows";
     EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0x0080FF), 30) << "the upgraded shirt's options";
     EXPECT_EQ(countNearIn(bag, 0, kBagEnd, kRight, 500, 0x0080FF), 0) << "no step on the bag tab";
+    // The skills tab: the special row's own paper, the sixth row of 30.
+    engine::Texture skills(0, 0);
+    ASSERT_TRUE(loadShot(dir.file("panel-skills.png"), skills)) << output;
+    EXPECT_GT(countNearIn(skills, 2 * 40, 2 * (80 + 5 * 30), kRight, 2 * (80 + 6 * 30) - 2, 0xFFD084), 10000)
+        << "the skills tab's special row";
     EXPECT_GT(countNearIn(panel, 0, 480, kRight, 570, 0x506070), 1500) << "the map button";
 }
 
