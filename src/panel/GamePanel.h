@@ -233,31 +233,41 @@ public:
     void paintTradeHeader(GraphicsContext& g);
     void paintPetHeader(GraphicsContext& g);
     void paintPetStatusHeader(GraphicsContext& g);
-    // Painters of later work, called by type and tab; they draw nothing yet.
-    virtual void paintBagList(GraphicsContext& /*g*/) {}
-    virtual void paintSkillsList(GraphicsContext& /*g*/) {}
-    virtual void paintFunctionsList(GraphicsContext& /*g*/) {}
-    virtual void paintClanTab(GraphicsContext& /*g*/) {}
-    virtual void paintShopList(GraphicsContext& /*g*/) {}
-    virtual void paintBoxList(GraphicsContext& /*g*/) {}
-    virtual void paintZoneList(GraphicsContext& /*g*/) {}
-    virtual void paintLogList(GraphicsContext& /*g*/) {}
-    virtual void paintRewardList(GraphicsContext& /*g*/) {}
-    virtual void paintCharMenuList(GraphicsContext& /*g*/) {}
-    virtual void paintFriendList(GraphicsContext& /*g*/) {}
-    virtual void paintCombineList(GraphicsContext& /*g*/) {}
-    virtual void paintTradeList(GraphicsContext& /*g*/, int32_t /*side*/) {}
-    virtual void paintInfoList(GraphicsContext& /*g*/) {}
-    virtual void paintRankList(GraphicsContext& /*g*/) {}
-    virtual void paintEnemyList(GraphicsContext& /*g*/) {}
-    virtual void paintEntryList(GraphicsContext& /*g*/) {}
+    // Draw stars ("n sao") on item rows; the world screen's start-up sets it from "isPaintStarItem".
+    static bool showItemStars;
+    // The list painters' frame: clip to the list and scroll; rows at contentY + i * rowHeight.
+    void beginList(GraphicsContext& g) const;
+    // A row whose top is at y (list coordinates) lies in or touches the list rectangle.
+    bool rowVisible(int32_t rowY) const;
+    // The clip back to the list rectangle, in list coordinates.
+    void resetListClip(GraphicsContext& g) const;
+    // Undoes beginList's scroll for the painters that end without the scroll arrows.
+    void endListUnscrolled(GraphicsContext& g) const;
+    // The list painters, called by type and tab.
+    virtual void paintBagList(GraphicsContext& g);
+    virtual void paintSkillsList(GraphicsContext& g);
+    virtual void paintFunctionsList(GraphicsContext& g);
+    virtual void paintClanTab(GraphicsContext& g);
+    virtual void paintShopList(GraphicsContext& g);
+    virtual void paintBoxList(GraphicsContext& g);
+    virtual void paintZoneList(GraphicsContext& g);
+    virtual void paintLogList(GraphicsContext& g);
+    virtual void paintRewardList(GraphicsContext& g);
+    virtual void paintCharMenuList(GraphicsContext& g);
+    virtual void paintFriendList(GraphicsContext& g);
+    virtual void paintCombineList(GraphicsContext& g);
+    virtual void paintTradeList(GraphicsContext& g, int32_t side);   // 1 the hero's offer, 0 the partner's
+    virtual void paintInfoList(GraphicsContext& g);
+    virtual void paintRankList(GraphicsContext& g);
+    virtual void paintEnemyList(GraphicsContext& g);
+    virtual void paintEntryList(GraphicsContext& g);
     virtual void paintOptionsList(GraphicsContext& /*g*/) {}
-    virtual void paintSocialList(GraphicsContext& /*g*/) {}
-    virtual void paintPetItems(GraphicsContext& /*g*/) {}
-    virtual void paintPetStatus(GraphicsContext& /*g*/) {}
-    virtual void paintRecordList(GraphicsContext& /*g*/) {}
-    virtual void paintTextList(GraphicsContext& /*g*/) {}
-    virtual void paintType25List(GraphicsContext& /*g*/) {}
+    virtual void paintSocialList(GraphicsContext& g);
+    virtual void paintPetItems(GraphicsContext& g);
+    virtual void paintPetStatus(GraphicsContext& g);
+    virtual void paintRecordList(GraphicsContext& g);
+    virtual void paintTextList(GraphicsContext& g);
+    virtual void paintType25List(GraphicsContext& g);
     virtual void paintNotices(GraphicsContext& /*g*/) {}
     virtual void paintSettings(GraphicsContext& /*g*/) {}
 

@@ -4,6 +4,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "net/RequestSender.h"
+#include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/ChatInput.h"
@@ -15,7 +16,6 @@
 #include "sound/SoundManager.h"
 #include "world/MapTableScreen.h"
 #include "world/WeatherEffects.h"
-#include "world/WorldScreenSeam.h"
 #include "world/objects/ByteIntPair.h"
 #include "ui/BubbleManager.h"
 #include "ui/CountdownNotice.h"
@@ -110,7 +110,7 @@ WorldScreen::WorldScreen() {
     right = cmdFocus;
     hudState = 1;
     if (GameCanvas::isTouch) controlsEnabled = true;
-    if (WorldScreenSeam::setPaintStarItems) WorldScreenSeam::setPaintStarItems(RecordStore::loadByte("isPaintStarItem") == 1);
+    GamePanel::showItemStars = RecordStore::loadByte("isPaintStarItem") == 1;
 }
 
 void WorldScreen::switchToMe() {

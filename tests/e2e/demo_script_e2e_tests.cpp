@@ -58,7 +58,7 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     const std::string shot = dir.file("panel.png");
     // The verbose form prints the server's log, which holds every frame and answer.
     const std::string command = std::string("TESSERA_DEMO_VERBOSE=1 TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR +
-                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 650 --screenshot '" +
+                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 660 --screenshot '" +
                                 shot + "' > '" + dir.file("out.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream log(dir.file("out.txt"));
@@ -181,7 +181,17 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     EXPECT_EQ(countNearIn(bag, kTab0, kTabTop, kTab1, kTabBottom, 0xB7E8B0), 0) << "the task tab not selected";
     // The task tab: the current step of three in blue, the map button below.
     EXPECT_GT(countNearIn(panel, 0, 160, kRight, 500, 0x0080FF), 30) << "the current step";
-    EXPECT_EQ(countNearIn(bag, 0, 160, kRight, 500, 0x0080FF), 0) << "no step on the bag tab";
+    // The bag tab: two worn rows, then the two bag rows on the lighter paper, their option line in
+    // blue; below them no step.
+    constexpr int kBagRows = 2 * (80 + 2 * 24), kBagEnd = 2 * (80 + 4 * 24);
+    EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0xEFECE7), 10000) << "the bag rows";
+    EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0x0080FF), 30) << "the upgraded shirt's options";
+    EXPECT_EQ(countNearIn(bag, 0, kBagEnd, kRight, 500, 0x0080FF), 0) << "no step on the bag tab";
+    // The skills tab: the special row's own paper, the sixth row of 30.
+    engine::Texture skills(0, 0);
+    ASSERT_TRUE(loadShot(dir.file("panel-skills.png"), skills)) << output;
+    EXPECT_GT(countNearIn(skills, 2 * 40, 2 * (80 + 5 * 30), kRight, 2 * (80 + 6 * 30) - 2, 0xFFD084), 10000)
+        << "the skills tab's special row";
     EXPECT_GT(countNearIn(panel, 0, 480, kRight, 570, 0x506070), 1500) << "the map button";
 }
 

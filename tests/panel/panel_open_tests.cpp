@@ -38,6 +38,7 @@ protected:
         hero->bodyItems.assign(5, nullptr);
         hero->boxItems.assign(3, nullptr);
         hero->shopItems.clear();
+        Char::staticChar = nullptr;   // the disciple, as a fresh run has it
         WorldScreen::zoneIds.clear();
         WorldScreen::autoFightAllowed = false;
         GameCanvas::panel2 = nullptr;

@@ -100,15 +100,29 @@ inline Bytes itemTemplate(int32_t type, const std::string& name, int32_t iconId,
 }
 // One worn item: its template, one of it, no texts, no options.
 inline Bytes wornItem(int32_t templateId) { return s16(templateId) + i32(1) + utf("") + utf("") + b(0); }
+// -28 [8 ...] kind 0: the item option templates from 0 up, "#" standing for the parameter.
+inline Bytes itemOptionTemplates(const std::vector<std::string>& names) {
+    Bytes out = b(8) + b(1) + b(0) + b(static_cast<int32_t>(names.size()));
+    for (const std::string& name : names) out = out + utf(name) + b(0);
+    return out;
+}
+// One bag item: its template, the quantity, no texts, the options as (id, parameter).
+inline Bytes bagItem(int32_t templateId, int32_t quantity, const std::vector<std::pair<int32_t, int32_t>>& options = {}) {
+    Bytes out = s16(templateId) + i32(quantity) + utf("") + utf("") + b(static_cast<int32_t>(options.size()));
+    for (const auto& [id, param] : options) out = out + b(id) + s16(param);
+    return out;
+}
 
 // -30 [0 ...]: the hero of class 0, who knows the attack skill, with the head part, the worn
-// items (by default nothing worn) and the power given.
+// items (by default nothing worn), the power and the bag given.
 inline Bytes heroLoad(const std::string& name = "Hero", int32_t head = 64, const std::vector<Bytes>& worn = {},
-                      int64_t power = 0) {
+                      int64_t power = 0, const std::vector<Bytes>& bag = {}) {
     Bytes wornBytes = b(static_cast<int32_t>(worn.size()));
     for (const Bytes& item : worn) wornBytes = wornBytes + item;
+    Bytes bagBytes = b(static_cast<int32_t>(bag.size()));
+    for (const Bytes& item : bag) bagBytes = bagBytes + item;
     return b(0) + i32(1001) + b(0) + b(0) + s16(head) + utf(name) + b(0) + b(0) + i64(power) + s16(0) + s16(0) + b(0) +
-           b(1) + s16(kAttackSkillId) + i32(0) + i32(0) + i32(0) + wornBytes + b(0) + b(0) + s16(0) + s16(0) +
+           b(1) + s16(kAttackSkillId) + i32(0) + i32(0) + i32(0) + wornBytes + bagBytes + b(0) + s16(0) + s16(0) +
            s16(0) + s16(0) + b(0) + i32(0) + b(0);
 }
 // One tile set of one kind: flag 2 on tile 1 (the ground).
@@ -191,7 +205,8 @@ inline bool isSub(ByteReader& r, int8_t sub) { return r.available() == 1 && r.re
 struct DemoData {
     std::vector<Bytes> monsterTemplates, monsters, npcTemplates;
     Bytes imageRegions, partTable;
-    std::vector<Bytes> itemTemplates, worn;
+    std::vector<Bytes> itemTemplates, worn, bag;
+    std::vector<std::string> optionNames;   // item option templates; none sent when empty
     int32_t head = 64;
     std::string name = "Hero";
     int64_t power = 0;
@@ -204,7 +219,7 @@ struct DemoData {
 inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
     std::set<int8_t> skipped = kUnscripted;
     skipped.insert(d.alsoSkipped.begin(), d.alsoSkipped.end());
-    server.accept()
+    auto& road = server.accept()
         .expectKeyRequest()
         .sendKey(kKey)
         .skip(skipped)
@@ -218,11 +233,12 @@ inline void addLenientRoad(FakeGameServer& server, const DemoData& d = {}) {
         .expect(-28, [](ByteReader& r) { return isSub(r, 8); }, "item templates")
         .send(-87, updateData(d.imageRegions, d.partTable))
         .send(-28, mapTemplates(d.monsterTemplates, d.npcTemplates))
-        .send(-28, skillTemplates())
-        .send(-28, itemTemplates(d.itemTemplates))
+        .send(-28, skillTemplates());
+    if (!d.optionNames.empty()) road.send(-28, itemOptionTemplates(d.optionNames));
+    road.send(-28, itemTemplates(d.itemTemplates))
         .expect(-28, [](ByteReader& r) { return isSub(r, 13); }, "ready")
         .expect(-38, {}, "hero list")
-        .send(-30, heroLoad(d.name, d.head, d.worn, d.power))
+        .send(-30, heroLoad(d.name, d.head, d.worn, d.power, d.bag))
         .expect(-41)
         .send(-82, tileTypes())
         .send(-24, mapInfo(d.monsters, d.mapEffects, d.npcs))

@@ -154,6 +154,11 @@ int serve(int timeoutSeconds) {
     // Leaves fall and the fog band drifts over the map.
     data.mapEffects = {{"beff", "1"}, {"beff", "14"}};
     addPeaTree(data);
+    // In the bag: an upgraded shirt ("[+2]", an attack option) and a stack of five pearls.
+    data.optionNames.assign(73, "");
+    data.optionNames[0] = "Attack +#";
+    data.optionNames[72] = "+#";
+    data.bag = {tsupport::road::bagItem(0, 1, {{72, 2}, {0, 15}}), tsupport::road::bagItem(2, 5)};
     tsupport::road::addLenientRoad(server, data);
     // In the world the script's cues go out on time, and the hero's attacks hurt, kill and, a
     // while later, bring back the monsters.

@@ -1,3 +1,0 @@
-#include "world/WorldScreenSeam.h"
-
-std::function<void(bool)> WorldScreenSeam::setPaintStarItems;

@@ -1,0 +1,131 @@
+// The main panel's bag tab painted by the real host into the offscreen SDL renderer, its pixels
+// read back: a worn row, a bag row, the selected row, an option-34 cell and an item's icon.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/GraphicsContext.h"
+#include "panel/GamePanel.h"
+#include "support/HostFixture.h"
+#include "texts/VietnameseTexts.h"
+#include "ui/GameCanvas.h"
+#include "ui/UiText.h"
+#include "world/WorldScreen.h"
+#include "world/WorldSeam.h"
+#include "world/objects/chars/Char.h"
+#include "world/objects/items/ItemInstance.h"
+#include "world/objects/items/ItemOption.h"
+#include "world/objects/items/ItemOptionTemplate.h"
+#include "world/objects/items/ItemTemplate.h"
+
+namespace {
+
+constexpr int32_t kIconColour = 0x10C040;   // the small icons, drawn in code as flat squares
+
+class BagTabHeadlessTest : public tsupport::HostTest {
+protected:
+    void SetUp() override {
+        VietnameseTexts::load();
+        ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
+        z = GraphicsContext::zoomLevel;
+        GameCanvas::currentScreen = nullptr;
+        GameCanvas::currentDialog = nullptr;
+        savedDraw = WorldSeam::drawIcon;
+        savedTemplates = WorldScreen::itemOptionTemplates;
+        WorldSeam::drawIcon = [](GraphicsContext& g, int32_t, int32_t x, int32_t y, int32_t, int32_t) {
+            g.setColor(kIconColour);
+            g.fillRect(x - 6, y - 6, 12, 12);
+        };
+        WorldScreen::itemOptionTemplates.clear();
+        for (int32_t id = 0; id < 80; ++id)
+            WorldScreen::itemOptionTemplates.push_back(std::make_shared<ItemOptionTemplate>(id, "o #", 0));
+
+        Char::myChar = nullptr;
+        hero = Char::getMyChar();
+        hero->bodyItems = {item({{34, 1}, {72, 2}}), item({})};
+        hero->bagItems = {item({}), item({}), item({})};
+        hero->bagItems[1]->quantity = 5;
+
+        savedPanel = GameCanvas::panel;
+        panel = std::make_shared<GamePanel>();
+        GameCanvas::panel = panel;
+        GameCanvas::panel2 = nullptr;
+        panel->mainTabLabels = panel->tabLabelsByType[0] = UiText::mainTabs;
+        panel->openMain();
+        panel->show();
+        panel->currentTab = 1;
+        panel->layoutBagList();
+        panel->slideX = panel->slideTargetX = 0;
+        panel->selectedRow = 3;   // bag entry 1
+    }
+    void TearDown() override {
+        WorldSeam::drawIcon = savedDraw;
+        WorldScreen::itemOptionTemplates = savedTemplates;
+        GameCanvas::panel = savedPanel;
+        HostTest::TearDown();
+    }
+    static std::shared_ptr<ItemInstance> item(const std::vector<std::pair<int32_t, int32_t>>& options) {
+        auto it = std::make_shared<ItemInstance>();
+        it->template_ = std::make_shared<ItemTemplate>(1, 0, 0, "Giap", "", 0, 0, 41, 0, false);
+        it->quantity = 1;
+        if (!options.empty()) {
+            it->options.emplace();
+            for (const auto& [id, param] : options) it->options->push_back(std::make_shared<ItemOption>(id, param));
+        }
+        return it;
+    }
+    int32_t at(const engine::FrameImage& f, int32_t x, int32_t y) const {
+        const engine::Rgba8 p = f.at(x * z + z / 2, y * z + z / 2);
+        return (p.r << 16) | (p.g << 8) | p.b;
+    }
+    static bool near(int32_t a, int32_t b) {
+        for (const int shift : {16, 8, 0})
+            if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 2) return false;
+        return true;
+    }
+
+    int32_t z = 1;
+    std::shared_ptr<Char> hero;
+    std::shared_ptr<GamePanel> panel, savedPanel;
+    decltype(WorldSeam::drawIcon) savedDraw;
+    std::vector<std::shared_ptr<ItemOptionTemplate>> savedTemplates;
+};
+
+TEST_F(BagTabHeadlessTest, RowsCellsAndIconsOnScreen) {
+    ASSERT_GE(z, 2);
+    ASSERT_EQ(panel->rowCount, 5);
+    h.frame();
+    const engine::FrameImage f = h.readFrame();
+    const int32_t x = panel->x + panel->contentX, rowH = panel->rowHeight;
+    const auto rowY = [&](int32_t row) { return panel->contentY + row * rowH; };
+    // Probes in the text box's right part, clear of the texts, and in the icon cell's corner.
+    const int32_t textX = x + panel->contentWidth - 4, cellX = x + 2;
+    const struct {
+        const char* what;
+        int32_t px, py, rgb;
+    } probes[] = {
+        {"worn row", textX, rowY(1) + 20, 0xE7DFD2},
+        {"worn cell", cellX, rowY(1) + 2, 0x987B55},
+        {"bag row", textX, rowY(2) + 20, 0xEFECE7},
+        {"bag cell", cellX, rowY(2) + 2, 0xB49F84},
+        {"selected row", textX, rowY(3) + 20, 0xF9FF4A},
+        {"selected cell", cellX, rowY(3) + 2, 0x919600},
+        {"option-34 cell", cellX, rowY(0) + 2, 0x2382D0},
+        {"icon", x + 17, rowY(2) + 11, kIconColour},
+        {"gap between rows", textX, rowY(2) - 1, -1},
+    };
+    for (const auto& p : probes) {
+        const int32_t got = at(f, p.px, p.py);
+        if (p.rgb < 0) {
+            EXPECT_FALSE(near(got, 0xE7DFD2) || near(got, 0xEFECE7)) << p.what << " " << std::hex << got;
+        } else {
+            EXPECT_TRUE(near(got, p.rgb)) << p.what << " " << std::hex << got;
+        }
+    }
+}
+
+}  // namespace
