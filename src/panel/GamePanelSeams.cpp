@@ -4,9 +4,6 @@
 #include "handler/HandlerSeam.h"
 #include "world/objects/TextPairRecord.h"
 
-// The action handler: an id it does not know does nothing.
-void GamePanel::perform(int32_t /*actionId*/, const std::any& /*param*/) {}
-
 // The typed-text results, told apart by the input's title.
 void GamePanel::onChatSubmit(const std::string& /*text*/, const std::string& /*to*/) {}
 
