@@ -531,6 +531,7 @@ private:
     // The action ids of items, shop, combine and trade; false for an id they do not own.
     bool performItemAction(int32_t actionId, const std::any& param);
     bool performOtherAction(int32_t actionId, const std::any& param);
+    void changeAccount();   // back to the login screen with the saved account emptied
     // A new second panel beside this one on a wide screen, shown; none on a narrow one.
     static std::shared_ptr<GamePanel> makeSecondPanel();
     // The common scroll rule on the rows of the current list; clampToZero: a saved scroll above

@@ -4,10 +4,24 @@
 #include <string>
 
 #include "device/GameMath.h"
+#include "device/RecordStore.h"
+#include "gfx/GraphicsContext.h"
 #include "gfx/ImageRect.h"
 #include "host/Main.h"
 #include "net/RequestSender.h"
+#include "net/Session_ME.h"
 #include "panel/GamePanel.h"
+#include "screens/LoginScreen.h"
+#include "ui/GameApp.h"
+#include "ui/TextPopup.h"
+#include "ui/TopNotice.h"
+#include "world/WorldScreen.h"
+#include "world/objects/IconRecord.h"
+#include "world/objects/IconTemplate.h"
+#include "world/objects/InfoRecord.h"
+#include "world/objects/LabelLookup.h"
+#include "world/objects/PanelTextEntry.h"
+#include "world/objects/TextRecord.h"
 #include "ui/UiText.h"
 #include "ui/ChatInput.h"
 #include "ui/GameCanvas.h"
@@ -37,6 +51,23 @@ bool leavesPanel(const ItemInstance& item) {
 }
 
 RequestSender& sender() { return *RequestSender::getInstance(); }
+
+constexpr int32_t kConsignInputLength = 9;
+
+// Sends the typed text to one panel without keeping it alive.
+class PanelChatListener : public ChatListener {
+public:
+    explicit PanelChatListener(const std::shared_ptr<GamePanel>& p) : panel_(p) {}
+    void onChatFromMe(const std::string& text, const std::string& target) override {
+        if (const std::shared_ptr<GamePanel> p = panel_.lock()) p->onChatFromMe(text, target);
+    }
+    void onCancelChat() override {
+        if (const std::shared_ptr<GamePanel> p = panel_.lock()) p->onCancelChat();
+    }
+
+private:
+    std::weak_ptr<GamePanel> panel_;
+};
 
 }  // namespace
 
@@ -197,7 +228,148 @@ bool GamePanel::performItemAction(int32_t actionId, const std::any& param) {
     return true;
 }
 
-bool GamePanel::performOtherAction(int32_t /*actionId*/, const std::any& /*param*/) { return false; }
+bool GamePanel::performOtherAction(int32_t actionId, const std::any& param) {
+    const std::shared_ptr<GamePanel> mainPanel = GameCanvas::panel;
+    switch (actionId) {
+    case 4000:
+        if (const auto clan = paramOf<InfoRecord>(param)) {
+            GameCanvas::endDialog();
+            sender().requestCommandNeg51(2, "", clan->clanId);
+        }
+        return true;
+    case 4001:
+        if (const auto clan = paramOf<InfoRecord>(param)) {
+            TopNotice::showNotice();
+            clanSubtitle = UiText::wait2;
+            sender().requestCommandNeg50(clan->clanId);
+        }
+        return true;
+    case 4005: case 4007: case 10020:
+        GameCanvas::endDialog();
+        return true;
+    case 4006:
+        if (const auto message = paramOf<PanelTextEntry>(param)) sender().requestCommandNeg54(message->id);
+        return true;
+    case 5001: case 5002: case 5003: case 5004:
+        if (const auto member = paramOf<LabelLookup>(param)) {
+            static constexpr int32_t kRoles[] = {0, 1, 2, -1};
+            sender().requestCommandNeg56(member->memberId, kRoles[actionId - 5001]);
+        }
+        return true;
+    case 8001: case 8002: case 8003: case 8004: case 10000: case 10001: {
+        const auto row = paramOf<TextPopup>(param);
+        const std::shared_ptr<Char> speaker = row ? row->speaker : nullptr;
+        if (!speaker) return true;
+        switch (actionId) {
+        case 8001: openTextInput(UiText::chatPlayer, UiText::chatWith + " " + speaker->name, false, true); break;
+        case 8002: sender().friendAction(2, speaker->charId); break;
+        case 8003: sender().friendAction(1, speaker->charId); break;
+        case 8004: sender().requestCommand18(speaker->charId); break;
+        case 10000:
+            sender().enemyAction(1, speaker->charId);
+            if (mainPanel) mainPanel->onClose();
+            break;
+        default:
+            sender().enemyAction(2, speaker->charId);
+            TopNotice::showNotice();
+            break;
+        }
+        return true;
+    }
+    case 9000: case 9006: case 9007:
+        sender().sendRequestIntInt(selectedRow, actionId == 9000 ? 1 : actionId == 9006 ? 10 : 100);
+        GameCanvas::endDialog();
+        TopNotice::showNotice();
+        return true;
+    case 9002: case 9004:
+        if (const auto level = paramOf<IconRecord>(param)) {
+            GameCanvas::showMessageDialog(UiText::whenHave + std::to_string(level->powerRequired) +
+                                          UiText::potentialPointsCanUpgrade + level->moreInfo +
+                                          UiText::besideThatCanBuy);
+        }
+        return true;
+    case 9003:
+        if (const auto skill = paramOf<IconTemplate>(param)) {
+            if (!GameCanvas::isTouch || Main::isPC) {
+                WorldScreen::doSetKeySkill(*skill);
+            } else {
+                WorldScreen::doSetOnScreenSkill(*skill);
+            }
+        }
+        return true;
+    case 9999:
+        if (const auto entry = paramOf<TextRecord>(param)) sender().sendChallenge(entry->playerId);
+        return true;
+    case 10012: case 10013: {
+        const auto item = paramOf<ItemInstance>(param);
+        if (!item) return true;
+        const bool gold = actionId == 10012;
+        if (item->quantity != 1) {
+            openTextInput(UiText::enterQuantity + (gold ? " " : "  "), UiText::enterQuantity, true, false,
+                          kConsignInputLength, true);
+        } else {
+            openTextInput(gold ? UiText::consignByGold2 : UiText::consignByGem2, UiText::enterMoney, true, false,
+                          kConsignInputLength, true);
+        }
+        return true;
+    }
+    case 10014: case 10015: case 10016: case 10017: case 10018: {
+        const auto item = paramOf<ItemInstance>(param);
+        if (!item) return true;
+        switch (actionId) {
+        case 10014: sender().consignAction(1, item->itemId, -1, -1, -1); break;
+        case 10015: sender().consignAction(2, item->itemId, -1, -1, -1); break;
+        case 10016: sender().consignAction(3, item->itemId, 0, item->goldPrice, -1); break;
+        case 10017: sender().consignAction(3, item->itemId, 1, item->gemPrice, -1); break;
+        default: sender().consignAction(5, item->itemId, -1, -1, -1); break;
+        }
+        TopNotice::showNotice();
+        return true;
+    }
+    case 10019:
+        changeAccount();
+        return true;
+    case 10030:
+        sender().requestService(1, static_cast<int8_t>(selectedRow));
+        if (mainPanel) mainPanel->onClose();
+        return true;
+    case 10031:
+        Session_ME::getInstance()->close();
+        return true;
+    case 11000: case 11001:
+        if (detailItem) {
+            sender().consignAction(0, detailItem->itemId, 1, detailItem->consignPrice,
+                                   actionId == 11000 ? 1 : detailItem->chosenQuantity);
+        }
+        GameCanvas::endDialog();
+        return true;
+    case 11002:
+        if (chatInput) chatInput->isShown = false;
+        GameCanvas::endDialog();
+        return true;
+    case 170391:
+        RecordStore::clearAll();
+        RecordStore::saveByte("levelScreenKN", GraphicsContext::zoomLevel >= 2 ? 1 : 0);
+        GameApp::exitApp();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GamePanel::changeAccount() {
+    Session_ME::getInstance()->close();
+    RecordStore::saveString("acc", "");
+    RecordStore::saveString("pass", "");
+    if (const std::shared_ptr<LoginScreen> login = GameCanvas::loginScreen) {
+        if (login->accountField) login->accountField->setText("");
+        if (login->passwordField) login->passwordField->setText("");
+        login->isGuest = false;
+        login->switchToMe();
+    }
+    GameCanvas::endDialog();
+    goBack();
+}
 
 void GamePanel::openTradeQuantityInput() {
     openTextInput(UiText::enterQuantityWantTo, UiText::enterQuantity, true, false);
@@ -205,10 +377,11 @@ void GamePanel::openTradeQuantityInput() {
 
 void GamePanel::openTextInput(const std::string& title, const std::string& label, bool digits, bool focus,
                               int32_t maxLength, bool toSecondPanel) {
+    const bool made = !chatInput;
     makeChatInput();
     const std::shared_ptr<ChatInput> input = chatInput;
     if (!input || !input->textField) return;
-    (void)toSecondPanel;
+    if (made && toSecondPanel && GameCanvas::panel2) input->listener = std::make_shared<PanelChatListener>(GameCanvas::panel2);
     input->title = title;
     input->textField->hint = label;
     input->target.clear();

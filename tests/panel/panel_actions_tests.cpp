@@ -13,6 +13,14 @@
 #include "ui/ChatInput.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
+#include "ui/TextPopup.h"
+#include "device/RecordStore.h"
+#include "gfx/GraphicsContext.h"
+#include "world/objects/IconRecord.h"
+#include "world/objects/InfoRecord.h"
+#include "world/objects/LabelLookup.h"
+#include "world/objects/PanelTextEntry.h"
+#include "world/objects/TextRecord.h"
 
 namespace paneltest {
 namespace {
@@ -229,6 +237,137 @@ TEST_F(PanelActionTest, UseManyAsksForTheCountWithTheQuantityAsLabel) {
     EXPECT_EQ(panel->chatInput->title, UiText::quaintly);
     EXPECT_EQ(panel->chatInput->textField->hint, "12");
     EXPECT_TRUE(panel->chatInput->textField->focused);
+    EXPECT_TRUE(session->sent.empty());
+}
+
+std::any aClan(int32_t id) {
+    auto c = std::make_shared<InfoRecord>();
+    c->clanId = id;
+    return c;
+}
+std::any aMember(int32_t id) {
+    auto m = std::make_shared<LabelLookup>();
+    m->memberId = id;
+    return m;
+}
+std::any aRow(int32_t charId) {
+    auto row = std::make_shared<TextPopup>();
+    row->speaker = std::make_shared<Char>();
+    row->speaker->charId = charId;
+    row->speaker->name = "Lan";
+    return row;
+}
+std::any aSale(int32_t id) {
+    auto it = std::make_shared<ItemInstance>();
+    it->itemId = id;
+    it->goldPrice = 500;
+    it->gemPrice = 7;
+    it->quantity = 1;
+    return it;
+}
+
+TEST_F(PanelActionTest, PlayerClanAndConsignmentIdsSendTheirRequests) {
+    auto message = std::make_shared<PanelTextEntry>();
+    message->id = 77;
+    auto ranked = std::make_shared<TextRecord>();
+    ranked->playerId = 1234;
+    const std::vector<RequestCase> cases = {
+        {"ask to join", 4000, 7, 0, [] { return aClan(300); }, -51, Bytes{2} + int32(300)},
+        {"view members", 4001, 7, 0, [] { return aClan(300); }, -50, int32(300)},
+        {"beans to a request", 4006, 7, 0, [=] { return std::any{message}; }, -54, int32(77)},
+        {"make leader", 5001, 7, 0, [] { return aMember(9); }, -56, int32(9) + Bytes{0}},
+        {"make deputy", 5002, 7, 0, [] { return aMember(9); }, -56, int32(9) + Bytes{1}},
+        {"dismiss", 5003, 7, 0, [] { return aMember(9); }, -56, int32(9) + Bytes{2}},
+        {"kick", 5004, 7, 0, [] { return aMember(9); }, -56, int32(9) + Bytes{-1}},
+        {"remove a friend", 8002, 7, 0, [] { return aRow(42); }, -80, Bytes{2} + int32(42)},
+        {"make a friend", 8003, 7, 0, [] { return aRow(42); }, -80, Bytes{1} + int32(42)},
+        {"go to", 8004, 7, 0, [] { return aRow(42); }, 18, int32(42)},
+        {"a row without speaker", 8003, 7, 0, [] { return std::any{std::make_shared<TextPopup>()}; }, 0, {}},
+        {"one point", 9000, 7, 2, [] { return std::any{}; }, -30, Bytes{16, 2} + int16(1)},
+        {"ten points", 9006, 7, 1, [] { return std::any{}; }, -30, Bytes{16, 1} + int16(10)},
+        {"a hundred points", 9007, 7, 0, [] { return std::any{}; }, -30, Bytes{16, 0} + int16(100)},
+        {"challenge", 9999, 7, 0, [=] { return std::any{ranked}; }, -118, int32(1234)},
+        {"revenge", 10000, 7, 0, [] { return aRow(42); }, -99, Bytes{1} + int32(42)},
+        {"remove an enemy", 10001, 7, 0, [] { return aRow(42); }, -99, Bytes{2} + int32(42)},
+        {"cancel a sale", 10014, 7, 0, [] { return aSale(31); }, -100, Bytes{1} + int16(31)},
+        {"take the money", 10015, 7, 0, [] { return aSale(31); }, -100, Bytes{2} + int16(31)},
+        {"buy for gold", 10016, 7, 0, [] { return aSale(31); }, -100, Bytes{3} + int16(31) + Bytes{0} + int32(500)},
+        {"buy for gems", 10017, 7, 0, [] { return aSale(31); }, -100, Bytes{3} + int16(31) + Bytes{1} + int32(7)},
+        {"up top", 10018, 7, 0, [] { return aSale(31); }, -100, Bytes{5} + int16(31)},
+        {"change flag", 10030, 7, 3, [] { return std::any{}; }, -103, Bytes{1, 3}},
+        {"kick with a clan", 5004, 7, 0, [] { return aClan(9); }, 0, {}},
+    };
+    for (const RequestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        session->sent.clear();
+        panel->selectedRow = c.row;
+        panel->isShown = true;
+        panel->perform(c.id, c.param());
+        if (c.command == 0) {
+            EXPECT_TRUE(session->sent.empty());
+            continue;
+        }
+        ASSERT_EQ(session->sent.size(), 1u);
+        EXPECT_EQ(session->sent[0].command, c.command);
+        EXPECT_EQ(session->sent[0].payload, c.payload);
+    }
+}
+
+TEST_F(PanelActionTest, ConsignmentAnswersSendTheTypedPriceOfTheDetailItem) {
+    panel->detailItem = std::any_cast<std::shared_ptr<ItemInstance>>(aSale(31));
+    panel->detailItem->consignPrice = 900;
+    panel->detailItem->chosenQuantity = 4;
+    panel->perform(11000, std::any{});
+    panel->perform(11001, std::any{});
+    ASSERT_EQ(session->sent.size(), 2u);
+    EXPECT_EQ(session->sent[0].payload, Bytes{0} + int16(31) + Bytes{1} + int32(900) + Bytes{1});
+    EXPECT_EQ(session->sent[1].payload, Bytes{0} + int16(31) + Bytes{1} + int32(900) + Bytes{4});
+}
+
+TEST_F(PanelActionTest, ConsignForGoldAsksForTheQuantityOfAStackAndThePriceOfOne) {
+    auto stack = std::make_shared<ItemInstance>();
+    stack->quantity = 3;
+    panel->perform(10012, std::any{stack});
+    ASSERT_TRUE(panel->chatInput);
+    EXPECT_EQ(panel->chatInput->title, "Nhập số lượng ");
+    EXPECT_EQ(panel->chatInput->textField->hint, "Nhập số lượng");
+    EXPECT_EQ(panel->chatInput->textField->maxLength, 9);
+    EXPECT_EQ(panel->chatInput->textField->inputMode, TextField::INPUT_NUMERIC);
+    panel->perform(10013, std::any{stack});
+    EXPECT_EQ(panel->chatInput->title, "Nhập số lượng  ");
+    stack->quantity = 1;
+    panel->perform(10012, std::any{stack});
+    EXPECT_EQ(panel->chatInput->title, "Bán bằng vàng");
+    EXPECT_EQ(panel->chatInput->textField->hint, "Nhập số tiền");
+    EXPECT_TRUE(session->sent.empty());
+}
+
+TEST_F(PanelActionTest, PrivateChatOpensTheFreeTextInputForTheSpeaker) {
+    panel->perform(8001, aRow(42));
+    ASSERT_TRUE(panel->chatInput);
+    EXPECT_EQ(panel->chatInput->title, "Chat player");
+    EXPECT_EQ(panel->chatInput->textField->hint, "Chat với Lan");
+    EXPECT_EQ(panel->chatInput->textField->inputMode, TextField::INPUT_ANY);
+    EXPECT_TRUE(panel->chatInput->textField->focused);
+}
+
+TEST_F(PanelActionTest, ScreenSizeClearsTheRecordsThenSavesTheSmallSize) {
+    const int32_t zoom = GraphicsContext::zoomLevel;
+    GraphicsContext::zoomLevel = 1;
+    RecordStore::saveString("acc", "someone");
+    panel->perform(170391, std::any{});
+    GraphicsContext::zoomLevel = zoom;
+    EXPECT_FALSE(RecordStore::loadString("acc").has_value());
+    EXPECT_EQ(RecordStore::loadByte("levelScreenKN"), 0);
+}
+
+TEST_F(PanelActionTest, FreeUpgradeTextNamesTheRequirement) {
+    auto level = std::make_shared<IconRecord>();
+    level->powerRequired = 1500;
+    level->moreInfo = "Chiêu 2";
+    panel->perform(9004, std::any{level});
+    EXPECT_EQ(dialogText(), noSpaces(UiText::whenHave + "1500" + UiText::potentialPointsCanUpgrade + "Chiêu 2" +
+                                     UiText::besideThatCanBuy));
     EXPECT_TRUE(session->sent.empty());
 }
 
