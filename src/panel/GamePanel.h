@@ -519,6 +519,17 @@ public:
     std::optional<std::vector<int32_t>> clanButtonIndices;   // the key-selected row's buttons
     std::shared_ptr<PanelTextEntry> selectedClanMessage;
 
+    // ---- the clan tab's and the smaller lists' row menus (GamePanelRowMenus.cpp) ----
+    std::shared_ptr<LabelLookup> selectedMember;   // the member of the fired member row
+    int32_t menuRow = 0;                           // list position of the row whose menu is open
+    // The member of the selected row in the member list shown, or none.
+    std::shared_ptr<LabelLookup> getSelectedClanMember() const;
+    void openClanSearchInput();
+    void openClanCreateInput();
+    void openClanChatInput();
+    void openClanSloganInput();
+    void openTradeMoneyInput();
+
 private:
     // Sets the class-wide values that come from the texts; runs once, before the first panel.
     static void initClass();
@@ -532,6 +543,12 @@ private:
     bool performItemAction(int32_t actionId, const std::any& param);
     bool performOtherAction(int32_t actionId, const std::any& param);
     void changeAccount();   // back to the login screen with the saved account emptied
+    void fireClanTabInClan(int32_t button);
+    void fireClanTabOutside(int32_t button);
+    void showClanMessages();
+    void showClanMembers();
+    // A menu of the entries at the fired row's bottom, each with this panel as listener.
+    void openRowMenu(const std::vector<std::pair<std::string, int32_t>>& entries, const std::any& param);
     // A new second panel beside this one on a wide screen, shown; none on a narrow one.
     static std::shared_ptr<GamePanel> makeSecondPanel();
     // The common scroll rule on the rows of the current list; clampToZero: a saved scroll above
