@@ -499,6 +499,15 @@ public:
     int32_t useManyCount = 0, useManyDone = 0;
     int64_t useManyNextTime = 0;   // ms; no use goes out before it
 
+    // ---- the action handler (GamePanelActions.cpp) ----
+    // The input that asks how many of detailItem to offer in the trade.
+    void openTradeQuantityInput();
+    // The one way the panel opens its text input: title, label, digits only or free text,
+    // focus, and a length limit (0 keeps the mode's). toSecondPanel: the consignment inputs
+    // report to the second panel when there is one.
+    void openTextInput(const std::string& title, const std::string& label, bool digits, bool focus,
+                       int32_t maxLength = 0, bool toSecondPanel = false);
+
     // ---- the clan tab's button rows and the clan icon picker (GamePanelClanButtons.cpp) ----
     // Opens listPanel (made on first use) for the clan name typed in chatInput.
     void openClanIconPicker();
@@ -510,6 +519,17 @@ public:
     std::optional<std::vector<int32_t>> clanButtonIndices;   // the key-selected row's buttons
     std::shared_ptr<PanelTextEntry> selectedClanMessage;
 
+    // ---- the clan tab's and the smaller lists' row menus (GamePanelRowMenus.cpp) ----
+    std::shared_ptr<LabelLookup> selectedMember;   // the member of the fired member row
+    int32_t menuRow = 0;                           // list position of the row whose menu is open
+    // The member of the selected row in the member list shown, or none.
+    std::shared_ptr<LabelLookup> getSelectedClanMember() const;
+    void openClanSearchInput();
+    void openClanCreateInput();
+    void openClanChatInput();
+    void openClanSloganInput();
+    void openTradeMoneyInput();
+
 private:
     // Sets the class-wide values that come from the texts; runs once, before the first panel.
     static void initClass();
@@ -519,6 +539,16 @@ private:
     class ChatForwarder;
     std::shared_ptr<Forwarder> forwarder_;   // the own commands' listener; does not own the panel
     std::shared_ptr<ActionListener> selfListener() const;
+    // The action ids of items, shop, combine and trade; false for an id they do not own.
+    bool performItemAction(int32_t actionId, const std::any& param);
+    bool performOtherAction(int32_t actionId, const std::any& param);
+    void changeAccount();   // back to the login screen with the saved account emptied
+    void fireClanTabInClan(int32_t button);
+    void fireClanTabOutside(int32_t button);
+    void showClanMessages();
+    void showClanMembers();
+    // A menu of the entries at the fired row's bottom, each with this panel as listener.
+    void openRowMenu(const std::vector<std::pair<std::string, int32_t>>& entries, const std::any& param);
     // A new second panel beside this one on a wide screen, shown; none on a narrow one.
     static std::shared_ptr<GamePanel> makeSecondPanel();
     // The common scroll rule on the rows of the current list; clampToZero: a saved scroll above

@@ -60,6 +60,7 @@ public:
     int32_t inputMode = INPUT_ANY;
     bool caretEnabled = true;      // the chat input switches the caret off
     std::string hint;              // drawn while the text is empty
+    std::string keyboardTitle;     // the platform keyboard's title, set on Windows Phone only
     std::shared_ptr<Command> clearCommand;   // caption UiText::clear, action 1000 on this field
     int32_t deleteLock = 0;        // desktops: at most one delete per tick
     int32_t tonePosition = -1;     // index in the text of the vowel being toned, -1 none
