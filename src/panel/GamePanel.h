@@ -261,15 +261,15 @@ public:
     virtual void paintRankList(GraphicsContext& g);
     virtual void paintEnemyList(GraphicsContext& g);
     virtual void paintEntryList(GraphicsContext& g);
-    virtual void paintOptionsList(GraphicsContext& /*g*/) {}
+    virtual void paintOptionsList(GraphicsContext& g);
     virtual void paintSocialList(GraphicsContext& g);
     virtual void paintPetItems(GraphicsContext& g);
     virtual void paintPetStatus(GraphicsContext& g);
     virtual void paintRecordList(GraphicsContext& g);
     virtual void paintTextList(GraphicsContext& g);
     virtual void paintType25List(GraphicsContext& g);
-    virtual void paintNotices(GraphicsContext& /*g*/) {}
-    virtual void paintSettings(GraphicsContext& /*g*/) {}
+    virtual void paintNotices(GraphicsContext& g);
+    virtual void paintSettings(GraphicsContext& g);
 
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0

@@ -24,6 +24,3 @@ void GamePanel::fireType15() { HandlerSeam::note("GamePanel.fireType15", {this})
 void GamePanel::fireEnemies() { HandlerSeam::note("GamePanel.fireEnemies", {this}); }
 void GamePanel::fireType18() { HandlerSeam::note("GamePanel.fireType18", {this}); }
 void GamePanel::fireClanTab() { HandlerSeam::note("GamePanel.fireClanTab", {this}); }
-void GamePanel::fireOptions() { HandlerSeam::note("GamePanel.fireOptions", {this}); }
-void GamePanel::fireSettings() { HandlerSeam::note("GamePanel.fireSettings", {this}); }
-void GamePanel::fireFunctionsTab() { HandlerSeam::note("GamePanel.fireFunctionsTab", {this}); }
