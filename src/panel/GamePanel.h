@@ -294,6 +294,9 @@ public:
     // ---- operations of the panel's later parts (no behaviour yet) ----
     void perform(int32_t actionId, const std::any& param) override;   // the action handler
     virtual void onChatSubmit(const std::string& text, const std::string& to);   // typed-text results
+    // The typed diamond price of detailItem and the question before its sale; kind 0 one item, 1 a stack.
+    void confirmConsignPrice(int32_t kind);
+    int32_t menuRow = -1;   // the row whose menu is open, for the private message typed after it
     void init();                               // world-map anchors and lastTabByType
 
     // --- status ---

@@ -7,9 +7,6 @@
 // The action handler: an id it does not know does nothing.
 void GamePanel::perform(int32_t /*actionId*/, const std::any& /*param*/) {}
 
-// The typed-text results, told apart by the input's title.
-void GamePanel::onChatSubmit(const std::string& /*text*/, const std::string& /*to*/) {}
-
 int16_t GamePanel::specialIcon = 0;
 std::optional<std::string> GamePanel::specialText;
 

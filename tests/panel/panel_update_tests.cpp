@@ -176,6 +176,9 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
     for (auto* list : {&hero->bodyItems, &hero->boxItems, &Char::getStaticChar()->bodyItems})
         list->assign(5, makeItem(kPotion));
     hero->shopItems.assign(1, std::vector<std::shared_ptr<ItemInstance>>(5, makeItem(kPotion)));
+    // The functions tab acts by label: rows without one do nothing, whatever an earlier test laid out.
+    const GamePanel::Labels savedRows = GamePanel::functionTabRows;
+    GamePanel::functionTabRows.assign(5, "");
     const Case cases[] = {
         {0, 0, 4, {}},
         {0, 1, 4, {}, 2002},
@@ -228,6 +231,7 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         EXPECT_EQ(panel->tabSelection[static_cast<size_t>(c.tab)], 3);
         EXPECT_EQ(panel->fireCountdown, 0);
     }
+    GamePanel::functionTabRows = savedRows;
     // The task tab opens the world map, the zone list asks to send once slid out, the social
     // list's row 3 opens the messages (laid out afresh).
     const struct {

@@ -27,6 +27,7 @@ public:
     int32_t goldPrice = 0;
     int32_t gemPrice = 0;
     int32_t otherPrice = 0;
+    int32_t consignPrice = 0;   // the price the hero typed for a consignment
     int16_t otherPriceIcon = -1;
     int8_t buyType = -1;
     bool paysWithItem = false;
