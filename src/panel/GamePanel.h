@@ -261,15 +261,15 @@ public:
     virtual void paintRankList(GraphicsContext& g);
     virtual void paintEnemyList(GraphicsContext& g);
     virtual void paintEntryList(GraphicsContext& g);
-    virtual void paintOptionsList(GraphicsContext& /*g*/) {}
+    virtual void paintOptionsList(GraphicsContext& g);
     virtual void paintSocialList(GraphicsContext& g);
     virtual void paintPetItems(GraphicsContext& g);
     virtual void paintPetStatus(GraphicsContext& g);
     virtual void paintRecordList(GraphicsContext& g);
     virtual void paintTextList(GraphicsContext& g);
     virtual void paintType25List(GraphicsContext& g);
-    virtual void paintNotices(GraphicsContext& /*g*/) {}
-    virtual void paintSettings(GraphicsContext& /*g*/) {}
+    virtual void paintNotices(GraphicsContext& g);
+    virtual void paintSettings(GraphicsContext& g);
 
     // ---- commands ----
     std::shared_ptr<Command> selectCommand;   // "Chọn", action 0
@@ -294,6 +294,8 @@ public:
     // ---- operations of the panel's later parts (no behaviour yet) ----
     void perform(int32_t actionId, const std::any& param) override;   // the action handler
     virtual void onChatSubmit(const std::string& text, const std::string& to);   // typed-text results
+    // The typed diamond price of detailItem and the question before its sale; kind 0 one item, 1 a stack.
+    void confirmConsignPrice(int32_t kind);
     void init();                               // world-map anchors and lastTabByType
 
     // --- status ---
@@ -521,7 +523,7 @@ public:
 
     // ---- the clan tab's and the smaller lists' row menus (GamePanelRowMenus.cpp) ----
     std::shared_ptr<LabelLookup> selectedMember;   // the member of the fired member row
-    int32_t menuRow = 0;                           // list position of the row whose menu is open
+    int32_t menuRow = -1;   // list position of the row whose menu is open (the private message's row); -1 none
     // The member of the selected row in the member list shown, or none.
     std::shared_ptr<LabelLookup> getSelectedClanMember() const;
     void openClanSearchInput();

@@ -195,6 +195,7 @@ void GamePanel::layoutOptionsList() {
     SoundManager::getInstance()->buildSoundMenu();
     rowHeight = 24;
     restoreScroll(count(optionsList.size()));
+    selectedRow = GameCanvas::isTouch ? -1 : 0;
 }
 
 void GamePanel::layoutClanInfo() {

@@ -176,13 +176,16 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
     for (auto* list : {&hero->bodyItems, &hero->boxItems, &Char::getStaticChar()->bodyItems})
         list->assign(5, makeItem(kPotion));
     hero->shopItems.assign(1, std::vector<std::shared_ptr<ItemInstance>>(5, makeItem(kPotion)));
+    // The functions tab acts by label: rows without one do nothing, whatever an earlier test laid out.
+    const GamePanel::Labels savedRows = GamePanel::functionTabRows;
+    GamePanel::functionTabRows.assign(5, "");
     const Case cases[] = {
         {0, 0, 4, {}},
         {0, 1, 4, {}, 2002},
         {0, 2, 4, {}, -1},
-        {0, 3, 4, {"GamePanel.fireFunctionsTab"}},
+        {0, 3, 4, {}},
         {0, 3, 5, {}},
-        {0, 4, 5, {"GamePanel.fireFunctionsTab"}},
+        {0, 4, 5, {}},
         {1, 0, 4, {}, 3000},
         {17, 0, 4, {}, 3002},
         {2, 0, 4, {}, 1000},
@@ -197,10 +200,10 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         {15, 0, 4, {}},
         {16, 0, 4, {}},
         {18, 0, 4, {}, 10030},
-        {19, 0, 4, {"GamePanel.fireOptions"}},
+        {19, 0, 4, {}},
         {21, 0, 4, {}, 2006},
         {23, 0, 4, {}},
-        {27, 0, 4, {"GamePanel.fireSettings"}},
+        {27, 0, 4, {}},
         {5, 0, 4, {}},
         {6, 0, 4, {}},
         {22, 0, 4, {}},
@@ -228,6 +231,7 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         EXPECT_EQ(panel->tabSelection[static_cast<size_t>(c.tab)], 3);
         EXPECT_EQ(panel->fireCountdown, 0);
     }
+    GamePanel::functionTabRows = savedRows;
     // The task tab opens the world map, the zone list asks to send once slid out, the social
     // list's row 3 opens the messages (laid out afresh).
     const struct {
