@@ -54,6 +54,9 @@ const std::array<int32_t, 3> GamePanel::itemRowColorsSelected = {0x45EFFF, 0xFF1
 
 std::string GamePanel::noticeText;
 bool GamePanel::mapAvailable = true;
+int16_t GamePanel::specialIcon = 0;
+std::optional<std::string> GamePanel::specialText;
+std::string GamePanel::shopQuestion;
 Vector<std::shared_ptr<TextPairRecord>> GamePanel::type23Rows;
 GamePanel::Labels GamePanel::type24Rows;
 std::shared_ptr<Image> GamePanel::worldMapImage;

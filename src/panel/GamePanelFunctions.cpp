@@ -16,6 +16,8 @@
 #include "host/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
+
+#include "panel/PanelPaint.h"
 #include "screens/LoginScreen.h"
 #include "sound/SoundManager.h"
 #include "ui/BubbleManager.h"
@@ -45,16 +47,8 @@ const char kStarsShown[] = "Hi\u1ec7n th\u1ecb s\u1ed1 sao pha l\u00ea \u0111\u0
 const char kOn[] = "b\u1eadt", kOff[] = "t\u1eaft";
 const char kStateOn[] = "\u0110ang b\u1eadt", kStateOff[] = "\u0110ang t\u1eaft";
 
-void fill(GraphicsContext& g, int32_t rgb, int32_t x, int32_t y, int32_t w, int32_t h) {
-    g.setColor(rgb);
-    g.fillRect(x, y, w, h);
-}
-
-void text(GraphicsContext& g, const std::shared_ptr<BitmapFont>& font, const std::string& s, int32_t x, int32_t y,
-          int32_t align) {
-    if (font) font->drawString(g, s, x, y, align);
-}
-
+using panelpaint::fill;
+using panelpaint::text;
 // A whole decimal 64-bit number, or none.
 std::optional<int64_t> parseLong(const std::string& s) {
     int64_t v = 0;

@@ -11,6 +11,8 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "panel/GamePanel.h"
+
+#include "panel/PanelPaint.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextPopup.h"
 #include "ui/UiText.h"
@@ -43,20 +45,9 @@ constexpr int32_t kMoneyCellSelected = 0x6F6455;
 constexpr int32_t kUpgradeOption = 72, kStarOption = 107, kHiddenOption = 102;
 constexpr int32_t kPetSkillEffect = 98;
 
-void text(GraphicsContext& g, const std::shared_ptr<BitmapFont>& font, const std::string& s, int32_t x, int32_t y,
-          int32_t align) {
-    if (font) font->drawString(g, s, x, y, align);
-}
-
-void fill(GraphicsContext& g, int32_t rgb, int32_t x, int32_t y, int32_t w, int32_t h) {
-    g.setColor(rgb);
-    g.fillRect(x, y, w, h);
-}
-
-void icon(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t anchor) {
-    if (WorldSeam::drawIcon) WorldSeam::drawIcon(g, id, x, y, 0, anchor);
-}
-
+using panelpaint::text;
+using panelpaint::fill;
+using panelpaint::icon;
 int32_t optionId(const ItemOption& o) { return o.optionTemplate ? o.optionTemplate->id : -1; }
 std::string optionText(const ItemOption& o) { return o.optionTemplate ? o.getOptionText() : std::string(); }
 bool hiddenOption(const ItemOption& o) {

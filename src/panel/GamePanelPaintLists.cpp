@@ -11,6 +11,8 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "panel/GamePanel.h"
+
+#include "panel/PanelPaint.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextPopup.h"
@@ -34,16 +36,8 @@ constexpr int32_t kSelectedRow = 0xF9FF4A, kOtherRow = 0xE7DFD2;
 constexpr int32_t kSelectedIcon = 0x919600, kOtherIcon = 0x987B55;
 constexpr int32_t kWindowRow = 24;   // the row window's fixed step
 
-void text(GraphicsContext& g, const std::shared_ptr<BitmapFont>& font, const std::string& s, int32_t x, int32_t y,
-          int32_t align) {
-    if (font) font->drawString(g, s, x, y, align);
-}
-
-void fill(GraphicsContext& g, int32_t rgb, int32_t x, int32_t y, int32_t w, int32_t h) {
-    g.setColor(rgb);
-    g.fillRect(x, y, w, h);
-}
-
+using panelpaint::text;
+using panelpaint::fill;
 int32_t regularHeight() { return BitmapFont::regular ? BitmapFont::regular->getHeight() : 0; }
 
 template <class T>

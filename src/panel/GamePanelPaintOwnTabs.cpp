@@ -11,6 +11,8 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "panel/GamePanel.h"
+
+#include "panel/PanelPaint.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
@@ -35,20 +37,9 @@ constexpr int32_t kClanButton = 0xEFECE7;
 constexpr int32_t kStatRows = 5, kSpecialRowIndex = 5, kFirstSkillRow = 6;
 constexpr int32_t kCapsuleIcon = 7223;
 
-void text(GraphicsContext& g, const std::shared_ptr<BitmapFont>& font, const std::string& s, int32_t x, int32_t y,
-          int32_t align) {
-    if (font) font->drawString(g, s, x, y, align);
-}
-
-void fill(GraphicsContext& g, int32_t rgb, int32_t x, int32_t y, int32_t w, int32_t h) {
-    g.setColor(rgb);
-    g.fillRect(x, y, w, h);
-}
-
-void icon(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t anchor) {
-    if (WorldSeam::drawIcon) WorldSeam::drawIcon(g, id, x, y, 0, anchor);
-}
-
+using panelpaint::text;
+using panelpaint::fill;
+using panelpaint::icon;
 const std::shared_ptr<BitmapFont>& memberFont(int32_t role) {
     switch (role) {
         case LabelLookup::kLeader: return BitmapFont::boldRed;

@@ -1,0 +1,29 @@
+#pragma once
+// Small drawing steps the panel's list painters share.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "gfx/BitmapFont.h"
+#include "gfx/GraphicsContext.h"
+#include "world/WorldSeam.h"
+
+namespace panelpaint {
+
+// A text in the font, when the font is loaded.
+inline void text(GraphicsContext& g, const std::shared_ptr<BitmapFont>& font, const std::string& s, int32_t x,
+                 int32_t y, int32_t align) {
+    if (font) font->drawString(g, s, x, y, align);
+}
+
+inline void fill(GraphicsContext& g, int32_t rgb, int32_t x, int32_t y, int32_t w, int32_t h) {
+    g.setColor(rgb);
+    g.fillRect(x, y, w, h);
+}
+
+// A small image by id, upright.
+inline void icon(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t anchor) {
+    if (WorldSeam::drawIcon) WorldSeam::drawIcon(g, id, x, y, 0, anchor);
+}
+
+}  // namespace panelpaint
