@@ -52,6 +52,7 @@ int64_t wallMs() {
 
 constexpr int kMaxStep = 1'000'000'000;
 constexpr int kMaxCoordinate = 65535;
+constexpr int kMaxPauseMs = 60000;
 
 }  // namespace
 
@@ -98,7 +99,7 @@ InputScript parseInputScript(std::istream& in, const std::string& name) {
         if (w.empty() || w[0][0] == '#') continue;
         InputAction a;
         if (!readNumber(w[0], kMaxStep, a.step)) return fail("the step must be a whole number from 0 up, not: " + w[0]);
-        if (w.size() < 2) return fail("expected \"STEP tap X Y\", \"STEP key NAME\", \"STEP wait CODE\" or \"STEP shot FILE\"");
+        if (w.size() < 2) return fail("expected \"STEP tap X Y\", \"STEP key NAME\", \"STEP wait CODE\", \"STEP pause MS\" or \"STEP shot FILE\"");
         if (w[1] == "tap") {
             if (w.size() != 4) return fail("expected \"STEP tap X Y\"");
             a.kind = InputAction::Kind::Tap;
@@ -113,12 +114,17 @@ InputScript parseInputScript(std::istream& in, const std::string& name) {
             if (w.size() != 3) return fail("expected \"STEP wait CODE\"");
             a.kind = InputAction::Kind::Wait;
             if (!readCommand(w[2], a.command)) return fail("wait needs a command from -128 to 127, not: " + w[2]);
+        } else if (w[1] == "pause") {
+            if (w.size() != 3) return fail("expected \"STEP pause MS\"");
+            a.kind = InputAction::Kind::Pause;
+            if (!readNumber(w[2], kMaxPauseMs, a.pauseMs))
+                return fail("pause needs milliseconds from 0 to " + std::to_string(kMaxPauseMs) + ", not: " + w[2]);
         } else if (w[1] == "shot") {
             if (w.size() != 3) return fail("expected \"STEP shot FILE\"");
             a.kind = InputAction::Kind::Shot;
             a.path = w[2];
         } else {
-            return fail("unknown action: " + w[1] + " (tap, key, wait or shot)");
+            return fail("unknown action: " + w[1] + " (tap, key, wait, pause or shot)");
         }
         script.actions.push_back(a);
     }
@@ -166,13 +172,23 @@ void ScriptedInputHost::onStart() { inner_->onStart(); }
 void ScriptedInputHost::onFixedStep() {
     engine::Engine& eng = engine::Engine::get();
     // The run ends here, after the frame of the script's last step.
-    if (maxSteps_ >= 0 && steps_ >= maxSteps_ && !waiting_) {
+    if (maxSteps_ >= 0 && steps_ >= maxSteps_ && !waiting_ && pauseEndMs_ < 0) {
         eng.quit();
         return;
     }
     inner_->onFixedStep();
     for (const InputAction& a : releases_) eng.pushPlatformEvent(eventFor(a, false));
     releases_.clear();
+    if (pauseEndMs_ >= 0) {
+        if (wallMs() < pauseEndMs_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
+        pauseEndMs_ = -1;
+        ++next_;
+        deliver();
+        return;
+    }
     if (waiting_) {
         if (MessageTally::handled(waiting_->command) < waitingFor_) {
             if (wallMs() - waitStartMs_ > waitLimitMs_) {
@@ -207,6 +223,11 @@ void ScriptedInputHost::deliver() {
                 waiting_ = nullptr;
                 continue;
             }
+            return;
+        }
+        if (a.kind == InputAction::Kind::Pause) {
+            if (a.pauseMs == 0) continue;
+            pauseEndMs_ = wallMs() + a.pauseMs;
             return;
         }
         if (a.kind == InputAction::Kind::Shot) {

@@ -2,7 +2,9 @@
 // Scripted input for headless runs: "STEP tap X Y" and "STEP key NAME" lines, delivered as
 // platform events after that many fixed steps, so a run can walk the screens; "STEP wait CODE"
 // holds the script's clock there until the client has taken a server message CODE, so a run
-// does not depend on how fast the server answers; "STEP shot FILE.png" writes the last frame.
+// does not depend on how fast the server answers; "STEP pause MS" holds it there for at least MS
+// of wall time while the game runs on (for the game's own wall-clock rules, such as two fire
+// presses close together starting an attack repeat); "STEP shot FILE.png" writes the last frame.
 #include <array>
 #include <cstdint>
 #include <istream>
@@ -15,13 +17,14 @@
 namespace app {
 
 struct InputAction {
-    enum class Kind { Tap, Key, Wait, Shot };
+    enum class Kind { Tap, Key, Wait, Pause, Shot };
     int step = 0;          // delivered in the frame after this fixed step (the first is 1)
     Kind kind = Kind::Tap;
     int x = 0, y = 0;      // Tap: window pixels, top-left origin
     int32_t keyCode = 0;   // Key: engine key code
     bool shift = false;    // Key: an upper-case letter is its key with shift
     int8_t command = 0;    // Wait: the n-th wait for a command waits for its n-th message
+    int pauseMs = 0;       // Pause: wall milliseconds
     std::string path;      // Shot: the PNG written
 };
 
@@ -70,6 +73,7 @@ private:
     const InputAction* waiting_ = nullptr;
     uint64_t waitingFor_ = 0;             // the tally the wait needs
     int64_t waitStartMs_ = 0;
+    int64_t pauseEndMs_ = -1;             // while a pause holds the clock
     std::array<uint64_t, 256> waitsSeen_{};
     std::string failure_;
 

@@ -110,7 +110,7 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     EXPECT_GT(countNear(frame, art::kCraftRgb), 300) << "the visitor's craft\n" << output;
     // Leaves fall over the map (the fog band is see-through: its picture is on the log's count).
     EXPECT_GT(countNear(frame, art::kLeafRgb), 30) << "the falling leaves\n" << output;
-    // The trip comes later than the run's end.
+    // A headless run has no trip: it would come by the server's clock, whenever that is.
     EXPECT_EQ(output.find("answer -105 ["), std::string::npos) << output;
     // The pearl the walker dropped has flown to the hero (unless the hero, fighting on by itself,
     // felled the walker again after its return, and the second pearl lies there).
@@ -172,27 +172,27 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     ASSERT_TRUE(loadShot(shot, panel)) << output;
     constexpr int kRight = 2 * 176;
     constexpr int kTabTop = 2 * 52, kTabBottom = 2 * 77, kTab0 = 20, kTab1 = 98, kTabEnd = 174;
-    EXPECT_GT(countNearIn(panel, 0, 160, kRight, 560, 0xDAC9B4), 50000) << "the frame's paper";
-    EXPECT_GT(countNearIn(panel, 0, 0, kRight, 100, 0x987B55), 10000) << "the header's band";
-    EXPECT_GT(countNearIn(panel, 0, 570, kRight, 600, 0xB49F84), 3000) << "the money bar";
-    EXPECT_GT(countNearIn(panel, kTab0, kTabTop, kTab1, kTabBottom, 0xB7E8B0), 50) << "the task tab selected";
-    EXPECT_EQ(countNearIn(panel, kTab1, kTabTop, kTabEnd, kTabBottom, 0xB7E8B0), 0) << "the bag tab not selected";
-    EXPECT_GT(countNearIn(bag, kTab1, kTabTop, kTabEnd, kTabBottom, 0xB7E8B0), 50) << "the bag tab selected";
-    EXPECT_EQ(countNearIn(bag, kTab0, kTabTop, kTab1, kTabBottom, 0xB7E8B0), 0) << "the task tab not selected";
+    EXPECT_GT(countNearIn(panel, 0, 160, kRight, 560, 0xDAC9B4), 50000) << "the frame's paper" << "\n" << output;
+    EXPECT_GT(countNearIn(panel, 0, 0, kRight, 100, 0x987B55), 10000) << "the header's band" << "\n" << output;
+    EXPECT_GT(countNearIn(panel, 0, 570, kRight, 600, 0xB49F84), 3000) << "the money bar" << "\n" << output;
+    EXPECT_GT(countNearIn(panel, kTab0, kTabTop, kTab1, kTabBottom, 0xB7E8B0), 50) << "the task tab selected" << "\n" << output;
+    EXPECT_EQ(countNearIn(panel, kTab1, kTabTop, kTabEnd, kTabBottom, 0xB7E8B0), 0) << "the bag tab not selected" << "\n" << output;
+    EXPECT_GT(countNearIn(bag, kTab1, kTabTop, kTabEnd, kTabBottom, 0xB7E8B0), 50) << "the bag tab selected" << "\n" << output;
+    EXPECT_EQ(countNearIn(bag, kTab0, kTabTop, kTab1, kTabBottom, 0xB7E8B0), 0) << "the task tab not selected" << "\n" << output;
     // The task tab: the current step of three in blue, the map button below.
-    EXPECT_GT(countNearIn(panel, 0, 160, kRight, 500, 0x0080FF), 30) << "the current step";
+    EXPECT_GT(countNearIn(panel, 0, 160, kRight, 500, 0x0080FF), 30) << "the current step" << "\n" << output;
     // The bag tab: two worn rows, then the two bag rows on the lighter paper, their option line in
     // blue; below them no step.
     constexpr int kBagRows = 2 * (80 + 2 * 24), kBagEnd = 2 * (80 + 4 * 24);
-    EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0xEFECE7), 10000) << "the bag rows";
-    EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0x0080FF), 30) << "the upgraded shirt's options";
-    EXPECT_EQ(countNearIn(bag, 0, kBagEnd, kRight, 500, 0x0080FF), 0) << "no step on the bag tab";
+    EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0xEFECE7), 10000) << "the bag rows" << "\n" << output;
+    EXPECT_GT(countNearIn(bag, 2 * 40, kBagRows, kRight, kBagEnd, 0x0080FF), 30) << "the upgraded shirt's options" << "\n" << output;
+    EXPECT_EQ(countNearIn(bag, 0, kBagEnd, kRight, 500, 0x0080FF), 0) << "no step on the bag tab" << "\n" << output;
     // The skills tab: the special row's own paper, the sixth row of 30.
     engine::Texture skills(0, 0);
     ASSERT_TRUE(loadShot(dir.file("panel-skills.png"), skills)) << output;
     EXPECT_GT(countNearIn(skills, 2 * 40, 2 * (80 + 5 * 30), kRight, 2 * (80 + 6 * 30) - 2, 0xFFD084), 10000)
-        << "the skills tab's special row";
-    EXPECT_GT(countNearIn(panel, 0, 480, kRight, 570, 0x506070), 1500) << "the map button";
+        << "the skills tab's special row" << "\n" << output;
+    EXPECT_GT(countNearIn(panel, 0, 480, kRight, 570, 0x506070), 1500) << "the map button" << "\n" << output;
 }
 
 }  // namespace

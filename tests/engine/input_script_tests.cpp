@@ -50,7 +50,7 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingIt) {
         {"tap 1 2\n", "walk.txt:1: the step must be a whole number from 0 up, not: tap"},
         {"1 tap 1 2\n-3 tap 1 2\n", "walk.txt:2: the step must be"},
         {"1 tap 1 2\n2 key a\n99999999999 tap 1 2\n", "walk.txt:3: the step must be"},
-        {"5\n", "walk.txt:1: expected \"STEP tap X Y\", \"STEP key NAME\", \"STEP wait CODE\" or \"STEP shot FILE\""},
+        {"5\n", "walk.txt:1: expected \"STEP tap X Y\", \"STEP key NAME\", \"STEP wait CODE\", \"STEP pause MS\" or \"STEP shot FILE\""},
         {"5 tap 10\n", "walk.txt:1: expected \"STEP tap X Y\""},
         {"5 tap 10 20 30\n", "walk.txt:1: expected \"STEP tap X Y\""},
         {"5 tap -1 20\n", "walk.txt:1: tap needs X and Y from 0 to 65535"},
@@ -67,6 +67,9 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingIt) {
         {"5 wait x\n", "walk.txt:1: wait needs a command"},
         {"5 wait +3\n", "walk.txt:1: wait needs a command"},
         {"5 TAP 1 2\n", "walk.txt:1: unknown action: TAP"},
+        {"5 pause\n", "walk.txt:1: expected \"STEP pause MS\""},
+        {"5 pause -1\n", "walk.txt:1: pause needs milliseconds from 0 to 60000, not: -1"},
+        {"5 pause 60001\n", "walk.txt:1: pause needs milliseconds"},
     };
     for (const auto& c : cases) {
         const app::InputScript s = parse(c.text);
@@ -170,6 +173,43 @@ TEST(ScriptedInputHostTest, AWaitHoldsTheScriptsClockUntilTheMessageCame) {
     EXPECT_EQ(host.scriptSteps(), 8);
     EXPECT_TRUE(engine::Engine::get().quitRequested());
     EXPECT_TRUE(host.failure().empty());
+}
+
+TEST(ScriptedInputHostTest, APauseHoldsTheScriptsClockWhileTheGameRunsOn) {
+    {
+        tsupport::EngineHarness h({.fonts = false});
+        // A minute's pause: the game steps on, the script does not, and the run does not end.
+        auto inner = std::make_shared<RecordingHost>();
+        const app::InputScript s = parse("2 pause 60000\n2 key a\n");
+        ASSERT_TRUE(s.ok) << s.error;
+        ASSERT_EQ(s.actions[0].kind, Kind::Pause);
+        EXPECT_EQ(s.actions[0].pauseMs, 60000);
+        app::ScriptedInputHost host(inner, s.actions, 3);
+        h.start(host);
+        h.step(10);
+        EXPECT_EQ(inner->steps, 10);
+        EXPECT_EQ(host.scriptSteps(), 2);
+        EXPECT_TRUE(inner->seen.empty());
+        EXPECT_FALSE(engine::Engine::get().quitRequested());
+    }
+    {
+        // A pause of 0 holds nothing; a short one lets go once its time has passed.
+        tsupport::EngineHarness again({.fonts = false});
+        auto inner = std::make_shared<RecordingHost>();
+        const app::InputScript s = parse("1 pause 0\n1 key a\n2 pause 5\n2 key b\n");
+        ASSERT_TRUE(s.ok) << s.error;
+        app::ScriptedInputHost host(inner, s.actions);
+        again.start(host);
+        again.step(2);
+        ASSERT_EQ(inner->seen.size(), 2u);
+        EXPECT_EQ(inner->seen[0].key, 'a');
+        ASSERT_TRUE(tsupport::FakeGameServer::waitUntil([&] {
+            again.step(1);
+            return inner->seen.size() >= 3;
+        }));
+        EXPECT_EQ(inner->seen[2].key, 'b');
+        EXPECT_EQ(host.scriptSteps(), 2);
+    }
 }
 
 TEST(ScriptedInputHostTest, AWaitPastItsLimitEndsTheRunAsFailed) {

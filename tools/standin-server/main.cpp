@@ -31,7 +31,9 @@ using tsupport::FakeGameServer;
 namespace {
 
 const char* const kUsage =
-    "usage: tessera-standin [--timeout SECS]   serve one client; prints \"port P\" first\n"
+    "usage: tessera-standin [--timeout SECS] [--no-trip]\n"
+    "                                          serve one client; prints \"port P\" first; with\n"
+    "                                          --no-trip the world sends no spaceship trip\n"
     "       tessera-standin --make-res DIR     draw the demo's placeholder art into DIR\n"
     "       tessera-standin --seed-data DIR    write a returning player's records into DIR\n";
 
@@ -122,7 +124,7 @@ void addPeaTree(tsupport::road::DemoData& data) {
     data.imageRegions = tsupport::DemoTree::withTreeImages(data.imageRegions);
 }
 
-int serve(int timeoutSeconds) {
+int serve(int timeoutSeconds, bool trip) {
     const int timeoutMs = timeoutSeconds * 1000;
     FakeGameServer server(true, timeoutMs);
     server.onFrame([](const FakeGameServer::ClientFrame& f, bool skipped) {
@@ -170,7 +172,7 @@ int serve(int timeoutSeconds) {
     auto mapLoaded = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
     // The first fall starts the trip's clock; the first return brings the elder's speech and the
     // visitor's craft.
-    cues->after(tsupport::DemoFight::kMobDie, tsupport::tripCues());
+    if (trip) cues->after(tsupport::DemoFight::kMobDie, tsupport::tripCues());
     cues->after(tsupport::DemoFight::kMobLive,
                 tsupport::returnCues(art::kNpcFaceIcon, art::kVisitorBodyPart, art::kVisitorLegPart));
     server.serveUntilClose(timeoutMs, [fight, cues, tree, mapLoaded](const FakeGameServer::ClientFrame* f) {
@@ -215,18 +217,24 @@ int main(int argc, char** argv) {
         if (args.size() == 2 && args[0] == "--make-res") return makeResources(args[1]);
         if (args.size() == 2 && args[0] == "--seed-data") return seedData(args[1]);
         int timeout = 600;
-        if (args.size() == 2 && args[0] == "--timeout") {
-            const std::string& v = args[1];
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), timeout);
-            if (ec != std::errc() || p != v.data() + v.size() || timeout < 1 || timeout > 86400) {
-                std::cerr << "tessera-standin: --timeout needs seconds from 1 to 86400, not: " << v << "\n" << kUsage;
-                return 2;
+        bool trip = true;
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "--timeout" && i + 1 < args.size()) {
+                const std::string& v = args[++i];
+                auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), timeout);
+                if (ec != std::errc() || p != v.data() + v.size() || timeout < 1 || timeout > 86400) {
+                    std::cerr << "tessera-standin: --timeout needs seconds from 1 to 86400, not: " << v << "\n"
+                              << kUsage;
+                    return 2;
+                }
+            } else if (args[i] == "--no-trip") {
+                trip = false;
+            } else {
+                std::cerr << kUsage;
+                return args[i] == "--help" ? 0 : 2;
             }
-        } else if (!args.empty()) {
-            std::cerr << kUsage;
-            return args[0] == "--help" ? 0 : 2;
         }
-        return serve(timeout);
+        return serve(timeout, trip);
     } catch (const std::exception& e) {
         std::cerr << "tessera-standin: " << e.what() << "\n";
         return 1;
