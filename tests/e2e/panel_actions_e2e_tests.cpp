@@ -3,110 +3,38 @@
 // server reads the request byte for byte.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "device/ByteReader.h"
-#include "device/Settings.h"
 #include "handler/PanelHandlerSupport.h"
-#include "host/Main.h"
 #include "panel/GamePanel.h"
-#include "screens/ServerListScreen.h"
-#include "support/FakeGameServer.h"
-#include "support/Harness.h"
-#include "support/WorldRoad.h"
 #include "texts/VietnameseTexts.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
-#include "ui/GameCanvas.h"
-#include "ui/UiText.h"
-#include "world/WorldScreen.h"
 #include "world/objects/IconRecord.h"
-#include "world/objects/IconTemplate.h"
-#include "world/objects/ServerRecordA.h"
-#include "world/objects/StaticTableHolder.h"
-#include "world/objects/WorldRecordA.h"
 #include "world/objects/TaskInfo.h"
-#include "world/objects/chars/Char.h"
+#include "world/objects/WorldRecordA.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"
+#include "world_e2e_fixture.h"
 
 namespace {
 
-using tsupport::Bytes;
-using tsupport::FakeGameServer;
+using e2esupport::payloadIs;
 using namespace tsupport::road;
 using tsupport::operator+;
 
 constexpr int16_t kPotion = 5, kStone = 3;
 constexpr int8_t kPotionIndex = 2;   // bag slot of the potion, past two stones
 
-std::function<bool(ByteReader&)> payloadIs(const Bytes& want) {
-    return [want](ByteReader& r) {
-        Bytes got;
-        while (r.available() > 0) got.push_back(r.readByte());
-        return got == want;
-    };
-}
-
-class PanelActionsEndToEndTest : public ::testing::Test {
+class PanelActionsEndToEndTest : public e2esupport::WorldEndToEndTest {
 protected:
-    void SetUp() override {
-        WorldScreen::dataVersion = WorldScreen::mapVersion = WorldScreen::skillVersion = WorldScreen::itemVersion = 0;
-        WorldScreen::serverDataVersion = WorldScreen::serverMapVersion = WorldScreen::serverSkillVersion =
-            WorldScreen::serverItemVersion = 0;
-        WorldScreen::isShown = false;
-        ServerListScreen::dataReady = false;
-        ServerListScreen::downloadDone = false;
-        writeWorldArt(h.resourceRoot());
-        seedRecords();
-        std::ofstream(settingsFile) << "server_info = \"Stand-in:127.0.0.1:" << server.port() << ":1,1,0\"\n";
-    }
-    void TearDown() override {
-        GameCanvas::panel2 = nullptr;
-        UiText::setLanguage(UiText::language);   // the texts of the session's own language again
-        for (const auto& charClass : WorldScreen::charClasses)
-            if (charClass)
-                for (const auto& skill : charClass->skillTemplates)
-                    if (skill) skill->levels.clear();
-        WorldScreen::charClasses.clear();
-        StaticTableHolder::skills.clear();
-    }
+    PanelActionsEndToEndTest() : WorldEndToEndTest("e2e-panel-actions") {}
 
-    bool stepUntil(const std::function<bool()>& pred, int timeoutMs = 20000) {
-        return FakeGameServer::waitUntil([&] {
-            h.step();
-            return pred();
-        }, timeoutMs);
-    }
-    void tap(int x, int y) {
-        h.press(x, y);
-        h.step();
-        h.release(x, y);
-        h.step();
-    }
-    void tapPlay() {
-        const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
-        tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
-    }
     // Up to the world, the hero past the tutorial with two stones and a potion in the bag.
-    void reachWorld() {
-        auto host = std::make_shared<Main>();
-        hostKeep = host;
-        h.start(*host);
-        ASSERT_TRUE(stepUntil([] {
-            return GameCanvas::currentScreen && std::dynamic_pointer_cast<ServerListScreen>(GameCanvas::currentScreen) &&
-                   ServerListScreen::dataReady;
-        }));
-        tapPlay();
-        ASSERT_TRUE(stepUntil([] {
-            return GameCanvas::currentScreen && std::dynamic_pointer_cast<WorldScreen>(GameCanvas::currentScreen) &&
-                   !Char::loadingMap;
-        })) << "the world screen never came";
-        h.step(3);
+    void reachHeroWorld() {
+        ASSERT_NO_FATAL_FAILURE(reachWorld());
         // The road's server is an English one; the menus' captions are the Vietnamese ones.
         VietnameseTexts::load();
         const std::shared_ptr<Char> hero = Char::getMyChar();
@@ -143,23 +71,17 @@ protected:
         FAIL() << "no \"" << caption << "\" in the row's menu " << seen;
     }
 
-    tsupport::EngineHarness h;
-    FakeGameServer server{true, 20000};
-    tsupport::TempDir config{"e2e-panel-actions"};
-    std::string settingsFile = config.file("settings.toml");
-    std::shared_ptr<Main> hostKeep;
 };
 
 TEST_F(PanelActionsEndToEndTest, UseFromTheBagTabAndSellBesideAShopReachTheServer) {
     ASSERT_LT(server.port(), 32768);
-    Settings::load(settingsFile);
     addLenientRoad(server);
     server.skip({-7, -67, 66, -63})
         .waitFor("world")
         .expect(-43, payloadIs(b(0) + b(1) + b(kPotionIndex)), "use")
         .expect(7, payloadIs(b(0) + b(1) + s16(kPotionIndex)), "sell");
     server.start();
-    ASSERT_NO_FATAL_FAILURE(reachWorld());
+    ASSERT_NO_FATAL_FAILURE(reachHeroWorld());
     server.release("world");
 
     // The main panel on its bag tab.
@@ -177,8 +99,7 @@ TEST_F(PanelActionsEndToEndTest, UseFromTheBagTabAndSellBesideAShopReachTheServe
     ASSERT_TRUE(bag) << "the screen is too narrow for a second panel";
     ASSERT_NO_FATAL_FAILURE(choose(*bag, "Bán"));
 
-    EXPECT_TRUE(stepUntil([&] { return server.waitDone(0) || !server.failures().empty(); }));
-    for (const std::string& failure : server.failures()) ADD_FAILURE() << failure;
+    expectServerDone();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"
 #include "support/WorldRoad.h"
+#include "world_e2e_fixture.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextField.h"
@@ -54,13 +55,7 @@ using tsupport::operator+;
 constexpr uint32_t kSky = 0x235653;
 constexpr const char* kNewName = "hero1";
 
-std::function<bool(ByteReader&)> payloadIs(const Bytes& want) {
-    return [want](ByteReader& r) {
-        Bytes got;
-        while (r.available() > 0) got.push_back(r.readByte());
-        return got == want;
-    };
-}
+using e2esupport::payloadIs;
 
 std::string rgbText(engine::Rgba8 p) {
     char out[16];

@@ -16,6 +16,7 @@
 #include "ui/TextPopup.h"
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
+#include "screens/LoginScreen.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/LabelLookup.h"
@@ -359,6 +360,32 @@ TEST_F(PanelActionTest, ScreenSizeClearsTheRecordsThenSavesTheSmallSize) {
     GraphicsContext::zoomLevel = zoom;
     EXPECT_FALSE(RecordStore::loadString("acc").has_value());
     EXPECT_EQ(RecordStore::loadByte("levelScreenKN"), 0);
+}
+
+TEST_F(PanelActionTest, ChangingAccountForgetsTheSavedLoginAndShowsTheLoginScreen) {
+    RecordStore::saveString("acc", "someone");
+    RecordStore::saveString("pass", "Secret1");
+    auto login = std::make_shared<LoginScreen>();
+    if (!login->accountField) login->accountField = std::make_shared<TextField>();
+    if (!login->passwordField) login->passwordField = std::make_shared<TextField>();
+    login->accountField->setText("someone");
+    login->passwordField->setText("Secret1");
+    login->isGuest = true;
+    GameCanvas::loginScreen = login;
+    GameCanvas::showMessageDialog("warning");
+    ASSERT_TRUE(GameCanvas::currentDialog);
+
+    panel->perform(10019, std::any{});
+    EXPECT_EQ(RecordStore::loadString("acc").value_or("unset"), "");
+    EXPECT_EQ(RecordStore::loadString("pass").value_or("unset"), "");
+    EXPECT_EQ(login->accountField->text, "");
+    EXPECT_EQ(login->passwordField->text, "");
+    EXPECT_FALSE(login->isGuest);
+    EXPECT_EQ(GameCanvas::currentScreen, login);
+    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_TRUE(session->sent.empty());
+    GameCanvas::currentScreen = nullptr;
+    GameCanvas::loginScreen = nullptr;
 }
 
 TEST_F(PanelActionTest, FreeUpgradeTextNamesTheRequirement) {
