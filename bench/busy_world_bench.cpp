@@ -20,7 +20,7 @@
 #include "engine/OffscreenPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/NetMessage.h"
 #include "support/DemoMonsters.h"
 #include "support/Harness.h"

@@ -23,7 +23,7 @@
 #include "engine/OffscreenPainter.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/Harness.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

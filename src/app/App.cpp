@@ -15,7 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/UserNotice.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/SessionHooks.h"
 #include "screens/ServerListScreen.h"
 

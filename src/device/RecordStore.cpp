@@ -16,7 +16,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Threads.h"
-#include "host/Main.h"
+#include "device/Main.h"
 
 std::atomic<int32_t> RecordStore::requestState{RecordStore::kIdle};
 

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "ui/GameCanvas.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"

@@ -7,7 +7,7 @@
 #include "engine/Socket.h"
 #include "engine/Threads.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/AuxSession.h"
 #include "net/MessageListener.h"
 #include "net/NetMessage.h"

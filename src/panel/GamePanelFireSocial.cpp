@@ -10,7 +10,7 @@
 #include "device/SysUtil.h"
 #include "device/TextEntryRecord.h"
 #include "gfx/BitmapFont.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"

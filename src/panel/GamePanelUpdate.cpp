@@ -13,7 +13,7 @@
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "world/objects/PanelTextEntry.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"

@@ -12,7 +12,7 @@
 #include "device/Vector.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/ServerListScreen.h"

@@ -19,7 +19,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/WebTextRequest.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"

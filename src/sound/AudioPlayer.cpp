@@ -4,7 +4,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Resources.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "ui/GameCanvas.h"
 
 std::vector<std::shared_ptr<engine::AudioClip>> AudioPlayer::clips;

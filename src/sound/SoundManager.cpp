@@ -5,7 +5,7 @@
 #include "device/GameMath.h"
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"

@@ -6,7 +6,7 @@
 #include "device/SysUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "ui/ChatListener.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"

@@ -9,7 +9,7 @@
 #include "engine/Device.h"
 #include "gfx/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/AuxSession.h"
 #include "net/SessionHooks.h"
 #include "net/Session_ME.h"

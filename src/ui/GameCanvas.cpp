@@ -16,7 +16,7 @@
 #include "gfx/ScreenSetup.h"
 #include "gfx/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

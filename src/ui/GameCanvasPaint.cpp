@@ -6,7 +6,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

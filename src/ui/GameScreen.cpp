@@ -4,7 +4,7 @@
 
 #include "device/NoOpHooks.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"

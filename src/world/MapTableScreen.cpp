@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "device/ErrorLog.h"
+#include "gfx/ErrorLog.h"
 #include "device/GameMath.h"
 #include "device/NoOpHooks.h"
 #include "device/TextUtil.h"
@@ -15,7 +15,7 @@
 #include "gfx/Image.h"
 #include "gfx/ResourceBytesLoader.h"
 #include "gfx/SmallImageCache.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

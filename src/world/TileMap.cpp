@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "device/ErrorLog.h"
+#include "gfx/ErrorLog.h"
 #include "engine/Log.h"
 #include "gfx/Image.h"
 #include "gfx/ResourceBytesLoader.h"

@@ -7,7 +7,7 @@
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "ui/GameCanvas.h"
 #include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"

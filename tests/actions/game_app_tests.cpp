@@ -11,7 +11,7 @@
 #include "engine/Threads.h"
 #include "gfx/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"
 #include "screens/LogoScreen.h"

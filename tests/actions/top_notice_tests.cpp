@@ -7,7 +7,7 @@
 
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
 #include "ui/TopNotice.h"

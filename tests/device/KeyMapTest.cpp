@@ -4,7 +4,7 @@
 #include "device/KeyConfig.h"
 #include "device/KeyMap.h"
 #include "engine/Keys.h"
-#include "host/Main.h"
+#include "device/Main.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "device/ByteReader.h"
-#include "device/ErrorLog.h"
+#include "gfx/ErrorLog.h"
 #include "device/SysUtil.h"
 #include "engine/Clock.h"
 #include "engine/RecordingPainter.h"

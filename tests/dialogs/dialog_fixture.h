@@ -13,7 +13,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/HostFixture.h"
 #include "ui/ActionListener.h"
 #include "ui/Command.h"

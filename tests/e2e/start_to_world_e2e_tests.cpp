@@ -19,7 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "engine/Texture.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"

@@ -12,7 +12,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/Harness.h"
 #include "ui/Command.h"
 #include "ui/CountdownNotice.h"

@@ -14,7 +14,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/FontFixture.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"

@@ -3,7 +3,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
 #include "gfx/ScreenSetup.h"
-#include "host/Main.h"
+#include "device/Main.h"
 
 namespace {
 

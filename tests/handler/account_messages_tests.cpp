@@ -11,7 +11,7 @@
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "hero_fixture.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/Command.h"

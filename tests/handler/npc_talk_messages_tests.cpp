@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hero_fixture.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "server_session_fixture.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"

@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "engine/Files.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/Harness.h"
 #include "support/LowPorts.h"
 

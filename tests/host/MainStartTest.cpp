@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"
 #include "screens/LoginScreen.h"

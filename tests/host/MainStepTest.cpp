@@ -10,7 +10,7 @@
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/Harness.h"
 #include "ui/BubbleManager.h"
 #include "ui/GameApp.h"

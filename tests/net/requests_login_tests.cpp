@@ -16,7 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"

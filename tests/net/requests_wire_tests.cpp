@@ -8,7 +8,7 @@
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/AuxSession.h"
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"

@@ -8,7 +8,7 @@
 #include "engine/Resources.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "support/FontFixture.h"
 #include "support/Harness.h"

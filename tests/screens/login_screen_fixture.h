@@ -10,7 +10,7 @@
 
 #include "device/RecordStore.h"
 #include "device/Settings.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

@@ -9,7 +9,7 @@
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Threads.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/Session_ME.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListScreen.h"

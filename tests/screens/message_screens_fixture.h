@@ -14,7 +14,7 @@
 #include "device/ByteWriter.h"
 #include "engine/Log.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
 #include "screens/AccountInfoScreen.h"

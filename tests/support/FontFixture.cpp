@@ -12,7 +12,7 @@
 #include "engine/Font.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/BitmapFont.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/Harness.h"
 
 namespace fs = std::filesystem;

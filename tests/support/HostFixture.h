@@ -11,7 +11,7 @@
 
 #include "engine/RecordingPainter.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/Harness.h"
 #include "ui/ActionListener.h"
 

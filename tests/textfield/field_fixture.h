@@ -8,7 +8,7 @@
 
 #include "device/TextUtil.h"
 #include "engine/Device.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"
 #include "ui/KeyboardInput.h"

@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "support/Harness.h"
 #include "support/HostFixture.h"

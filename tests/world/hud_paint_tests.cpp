@@ -10,7 +10,7 @@
 #include "engine/Texture.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "screens/TwoFieldInputScreen.h"
 #include "ui/ChatInput.h"

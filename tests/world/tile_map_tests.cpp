@@ -13,7 +13,7 @@
 #include "engine/Resources.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "support/Harness.h"
 #include "world/TileMap.h"
 #include "world/objects/effects/EffectData.h"

@@ -14,7 +14,7 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/NetMessage.h"
 #include "support/DemoMonsters.h"
 #include "support/HostFixture.h"

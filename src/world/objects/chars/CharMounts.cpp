@@ -1,7 +1,7 @@
 // Mount layers, standing auras and the red eyes of head 934.
 #include <string>
 
-#include "device/ErrorLog.h"
+#include "gfx/ErrorLog.h"
 #include "device/SysUtil.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/FrameStrip.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "device/ByteReader.h"
-#include "device/ErrorLog.h"
+#include "gfx/ErrorLog.h"
 #include "device/NoOpHooks.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ResourceBytesLoader.h"

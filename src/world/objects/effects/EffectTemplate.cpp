@@ -4,7 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "device/ErrorLog.h"
+#include "gfx/ErrorLog.h"
 #include "device/GameMath.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ResourceBytesLoader.h"

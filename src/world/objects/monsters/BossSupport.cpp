@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "device/ErrorLog.h"
+#include "gfx/ErrorLog.h"
 #include "device/GameMath.h"
 #include "gfx/GraphicsContext.h"
 #include "net/RequestSender.h"

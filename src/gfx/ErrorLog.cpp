@@ -1,9 +1,9 @@
-#include "device/ErrorLog.h"
+#include "gfx/ErrorLog.h"
 
 #include <exception>
 
 #include "gfx/ResourceBytesLoader.h"
-#include "host/Main.h"
+#include "device/Main.h"
 
 std::shared_ptr<ResourceBytesLoader> ErrorLog::loadResource(const std::string& path) {
     try {
