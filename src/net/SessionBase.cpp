@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Socket.h"
 #include "engine/Threads.h"
-#include "handler/GameMessageHandler.h"
 #include "device/Main.h"
 #include "net/AuxSession.h"
 #include "net/MessageListener.h"
@@ -382,7 +381,7 @@ void SessionBase<Self>::update() {
             if (incoming_.empty()) return;
             message = incoming_.front().message;
         }
-        if (GameMessageHandler::holdMessages) return;
+        if (SessionHooks::holdsMessages && SessionHooks::holdsMessages()) return;
         if (!message) {
             std::lock_guard<std::mutex> lock(incomingMutex_);
             if (!incoming_.empty() && !incoming_.front().message) popIncoming();
