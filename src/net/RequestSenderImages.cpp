@@ -4,21 +4,10 @@
 
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"
-#include "gfx/ImageSource.h"
 #include "net/RequestSender.h"
 
 void RequestSender::requestImageByName(const std::string& name) {
     request(Route::main, 66, [&](ByteWriter& w) { w.writeUTF(name); });
-}
-
-void RequestSender::requestImageSources(const Vector<std::shared_ptr<ImageSource>>& sources) {
-    request(Route::resource, -111, [&](ByteWriter& w) {
-        w.writeShort(sources.size());
-        for (const auto& source : sources) {
-            if (!source) throw std::invalid_argument("no image source");
-            w.writeUTF(source->name);
-        }
-    });
 }
 
 void RequestSender::requestCommand11(int32_t templateId) {
