@@ -5,9 +5,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "gfx/ErrorLog.h"
 #include "device/TextUtil.h"
 #include "engine/Resources.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ResourceBytesLoader.h"
 

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "gfx/ResourceBytesLoader.h"
 #include "device/Main.h"
+#include "gfx/ResourceBytesLoader.h"
 
 std::shared_ptr<ResourceBytesLoader> ErrorLog::loadResource(const std::string& path) {
     try {

@@ -1,8 +1,8 @@
 // Login, account and client-information requests.
+#include "device/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
-#include "device/Main.h"
 #include "net/RequestSender.h"
 
 void RequestSender::login(const std::string& account, const std::string& password, const std::string& version,

@@ -2,11 +2,11 @@
 
 #include <exception>
 
+#include "device/Main.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Socket.h"
 #include "engine/Threads.h"
-#include "device/Main.h"
 #include "net/AuxSession.h"
 #include "net/MessageListener.h"
 #include "net/NetMessage.h"

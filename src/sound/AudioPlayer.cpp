@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "device/Main.h"
 #include "engine/Audio.h"
 #include "engine/Resources.h"
-#include "device/Main.h"
 
 std::vector<std::shared_ptr<engine::AudioClip>> AudioPlayer::clips;
 std::vector<std::shared_ptr<engine::SceneObject>> AudioPlayer::soundObjects;

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "device/ByteReader.h"
-#include "device/Settings.h"
 #include "device/Main.h"
+#include "device/Settings.h"
 #include "panel/GamePanel.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
