@@ -1,4 +1,4 @@
-// RequestSender's request -111 writes the names of image sources, a record of the image layer.
+// RequestSender's request -111 lists image sources by name; it is written beside them, so net needs no gfx.
 #include <stdexcept>
 
 #include "gfx/ImageSource.h"
