@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "DrawReplay.h"
+#include "device/Main.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
 #include "net/NetMessage.h"
 #include "support/DemoMonsters.h"
 #include "support/Harness.h"

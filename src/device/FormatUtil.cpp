@@ -7,7 +7,6 @@
 #include "device/RandomGen.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "net/NetMessage.h"
 
 namespace {
 
@@ -108,13 +107,4 @@ void FormatUtil::debugLog(const std::string& text) { engine::log::write(text); }
 
 std::optional<FormatUtil::Bytes> FormatUtil::readByteArray(ByteReader& reader) {
     return readLengthPrefixed(reader, "LOI DOC readByteArray dos  DIZOZEDEZO");
-}
-
-std::optional<FormatUtil::Bytes> FormatUtil::readAllBytes(NetMessage& message) {
-    try {
-        return readLengthPrefixed(message.reader(), "LOI DOC readByteArray DIZOZEDEZO");
-    } catch (const std::exception&) {   // a message built for sending has no reader
-        NoOpHooks::logDebug("LOI DOC readByteArray DIZOZEDEZO");
-        return std::nullopt;
-    }
 }

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "device/MathUtil.h"
-#include "ui/UiText.h"
 
 const std::array<int16_t, 91> GameMath::sinTable = {
     0,    18,   36,   54,   71,   89,   107,  125,  143,  160,  178,  195,  213,  230,
@@ -136,41 +135,6 @@ std::vector<std::string> GameMath::split(const std::string& text, const std::str
         parts.push_back(text.substr(start, at - start));
         start = at + separator.size();
     }
-}
-
-std::string GameMath::formatMoney(int64_t v) {
-    if (v < 1000000) return std::to_string(v);
-    if (v < 1000000000) {
-        const int64_t m = v / 1000000, r = v % 1000000;
-        if (r > 99999) return std::to_string(m) + "," + std::to_string(r / 100000) + UiText::mil;
-        return std::to_string(m) + UiText::mil;
-    }
-    const int64_t b = v / 1000000000, r = v % 1000000000;
-    if (r > 99999999) return std::to_string(b) + "," + std::to_string(r / 100000000) + UiText::bil;
-    return std::to_string(b) + UiText::bil;
-}
-
-namespace {
-
-// One unit step of formatMoneyLong: whole units, then two decimals with a trailing zero dropped.
-// unit is the unit's size, low the remainder below which no decimals are shown (unit / 100).
-std::string shortForm(int64_t v, int64_t unit, const std::string& suffix) {
-    const int64_t whole = v / unit, r = v % unit;
-    const int64_t low = unit / 100, tenth = unit / 10;
-    if (r < low) return std::to_string(whole) + suffix;
-    if (r < tenth) return std::to_string(whole) + ",0" + std::to_string(r / low) + suffix;
-    int64_t d = r / low;
-    if (d % 10 == 0) d = r / tenth;
-    return std::to_string(whole) + "," + std::to_string(d) + suffix;
-}
-
-}  // namespace
-
-std::string GameMath::formatMoneyLong(int64_t v) {
-    if (v < 10000) return std::to_string(v);
-    if (v < 1000000) return shortForm(v, 1000, "k");
-    if (v < 1000000000) return shortForm(v, 1000000, UiText::mil);
-    return shortForm(v, 1000000000, UiText::bil);
 }
 
 std::string GameMath::identityText(const std::string& text) { return text; }

@@ -1,6 +1,6 @@
 #include "device/KeyConfig.h"
 
-#include "host/Main.h"
+#include "device/Main.h"
 
 namespace {
 

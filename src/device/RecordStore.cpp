@@ -11,12 +11,12 @@
 #include "device/ByteArrayConverter.h"
 #include "device/ByteOutputStream.h"
 #include "device/ByteReader.h"
+#include "device/Main.h"
 #include "device/NoOpHooks.h"
 #include "device/RecordProtection.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Threads.h"
-#include "host/Main.h"
 
 std::atomic<int32_t> RecordStore::requestState{RecordStore::kIdle};
 

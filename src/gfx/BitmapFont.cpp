@@ -5,12 +5,11 @@
 #include <map>
 #include <stdexcept>
 
-#include "device/ErrorLog.h"
 #include "device/TextUtil.h"
 #include "engine/Resources.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "ui/GameCanvas.h"
 
 int32_t BitmapFont::labelYOffset = 0;
 
@@ -142,15 +141,6 @@ BitmapFont::BitmapFont(int8_t id) : style(id) {
     systemFont = loadSystemFont("FontSys/x" + std::to_string(GraphicsContext::zoomLevel) + "/" + face);
     color = id > 24 ? outlinedStyleColor(id) : styleColor(id);
     oWidth = getSystemWidth("o");
-}
-
-void BitmapFont::loadImage() {
-    if (GraphicsContext::zoomLevel != 1) return;
-    try {
-        image = GameCanvas::loadImage(imagePath);
-    } catch (const std::exception&) {
-        image = nullptr;
-    }
 }
 
 void BitmapFont::readGlyphTable(const std::string& tablePath) {

@@ -6,7 +6,6 @@
 
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
-#include "ui/GameCanvas.h"
 
 namespace {
 
@@ -19,18 +18,6 @@ int32_t toPixel(double v) {
 }
 
 }  // namespace
-
-FloatingRect::FloatingRect(int32_t startX, int32_t startY, int32_t speed, int32_t angle, int32_t colour)
-    : startX(startX),
-      startY(startY),
-      previousX{startX, startX},
-      previousY{startY, startY},
-      speed(speed),
-      angle(angle),
-      colour(colour),
-      lastStepTime(SysUtil::currentTimeMillis()),
-      screenWidth(GameCanvas::width),
-      screenHeight(GameCanvas::height) {}
 
 void FloatingRect::paint(GraphicsContext& g) {
     g.setColor(colour);

@@ -6,7 +6,6 @@
 
 #include "engine/Engine.h"
 #include "gfx/Image.h"
-#include "ui/GameCanvas.h"
 
 int32_t GraphicsContext::zoomLevel = 1;
 int32_t GraphicsContext::yOffset = 0;
@@ -207,13 +206,6 @@ void GraphicsContext::endFrame() {
     translateX = translateY = 0;
     clipOn = false;
     translateOn = false;
-}
-
-void GraphicsContext::cacheTexture(const std::string& key, const std::shared_ptr<engine::Texture>& texture) {
-    if (textureCache.size() > 400) textureCache.clear();
-    const int64_t pixels = static_cast<int64_t>(texture->width()) * texture->height();
-    const int64_t screen = static_cast<int64_t>(GameCanvas::width) * GameCanvas::height;
-    if (pixels < screen) textureCache[key] = texture;
 }
 
 int32_t GraphicsContext::lerpClamped(float t, int32_t a, int32_t b) {

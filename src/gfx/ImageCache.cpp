@@ -5,15 +5,12 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "net/RequestSender.h"
-#include "ui/GameCanvas.h"
 
 ImageCache::Map ImageCache::images;
 
 std::string ImageCache::recordName(const std::string& name) {
     return std::to_string(GraphicsContext::zoomLevel) + "ImgByName_" + name;
 }
-
-int64_t ImageCache::nowSeconds() { return GameCanvas::coarseTime / 1000; }
 
 std::shared_ptr<CachedImage> ImageCache::getImage(const std::string& name, Map& map) {
     std::shared_ptr<CachedImage> entry = map.get(name);

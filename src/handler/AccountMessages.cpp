@@ -7,7 +7,7 @@
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/MessageHandlerTable.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/NetMessage.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"

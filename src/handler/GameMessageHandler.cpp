@@ -8,6 +8,7 @@
 #include "handler/MessageHandlerTable.h"
 #include "handler/MessageTally.h"
 #include "net/NetMessage.h"
+#include "net/SessionHooks.h"
 
 namespace {
 std::array<uint64_t, 256> tally{};
@@ -27,6 +28,14 @@ GameMessageHandler::PendingEvent& GameMessageHandler::disconnectedFlag = disconn
 bool GameMessageHandler::holdMessages = false;
 bool GameMessageHandler::resourceUpdating = false;
 HashMap<std::string, std::shared_ptr<GameMessageHandler::FrameRows>> GameMessageHandler::frameTables;
+
+namespace {
+
+// The sessions keep received messages back while holdMessages is set.
+[[maybe_unused]] const bool holdHookSet =
+    (SessionHooks::holdsMessages = [] { return GameMessageHandler::holdMessages; }, true);
+
+}  // namespace
 
 GameMessageHandler::PendingEvent& GameMessageHandler::PendingEvent::operator=(bool raised) {
     if (raised) {

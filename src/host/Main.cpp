@@ -1,4 +1,4 @@
-#include "host/Main.h"
+#include "device/Main.h"
 
 #include "device/DeviceInfo.h"
 #include "device/KeyConfig.h"

@@ -6,32 +6,6 @@
 
 #include "device/TextUtil.h"
 #include "net/RequestSender.h"
-#include "ui/GameCanvas.h"
-#include "ui/MessageDialog.h"
-#include "world/objects/chars/Char.h"
-#include "world/objects/items/ItemInstance.h"
-
-void RequestSender::useItem(int32_t kind, int32_t where, int8_t index, int32_t templateId) {
-    if (Char::getMyChar()->status == Char::STATUS_DEAD) return;
-    request(Route::main, -43, [=](ByteWriter& w) {
-        w.writeByte(kind);
-        w.writeByte(where);
-        w.writeByte(index);
-        if (index == -1) w.writeShort(templateId);
-    });
-}
-
-void RequestSender::requestCombine(int8_t action, const Vector<std::shared_ptr<ItemInstance>>& items) {
-    request(Route::main, -81, [&](ByteWriter& w) {
-        w.writeByte(action);
-        if (action != 1) return;
-        w.writeByte(items.size());
-        for (const auto& item : items) {
-            if (!item) throw std::invalid_argument("missing item to combine");
-            w.writeByte(item->slotIndex);
-        }
-    });
-}
 
 void RequestSender::tradeAction(int8_t action, int32_t playerId, int32_t kind, int32_t amount) {
     request(Route::main, -86, [=](ByteWriter& w) {
@@ -96,14 +70,6 @@ void RequestSender::requestCommandNeg40(int32_t a, int32_t b) {
 
 void RequestSender::requestCommand18(int32_t id) {
     request(Route::main, 18, [id](ByteWriter& w) { w.writeInt(id); });
-}
-
-void RequestSender::requestCommand13(const std::vector<std::shared_ptr<ItemInstance>>& items) {
-    if (GameCanvas::messageDialog) GameCanvas::messageDialog->showPleaseWait();
-    request(Route::main, 13, [&](ByteWriter& w) {
-        for (const auto& item : items)
-            if (item) w.writeByte(item->slotIndex);
-    });
 }
 
 void RequestSender::requestCommand112(int32_t kind) {

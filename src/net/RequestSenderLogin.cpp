@@ -1,24 +1,9 @@
 // Login, account and client-information requests.
+#include "device/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
-#include "gfx/GraphicsContext.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
-#include "ui/GameApp.h"
-#include "ui/GameCanvas.h"
-#include "ui/TextField.h"
-
-void RequestSender::writeClientInfo(ByteWriter& w, int32_t clientType) {
-    w.writeByte(clientType);
-    w.writeByte(GraphicsContext::zoomLevel);
-    w.writeByte(0);
-    w.writeInt(GameCanvas::width);
-    w.writeInt(GameCanvas::height);
-    w.writeByte(TextField::isQwerty ? 1 : 0);
-    w.writeByte(GameCanvas::isTouch ? 1 : 0);
-    w.writeUTF(GameCanvas::getPlatformText() + "|" + GameApp::version);
-}
 
 void RequestSender::login(const std::string& account, const std::string& password, const std::string& version,
                           int32_t kind) {

@@ -2,12 +2,11 @@
 
 #include <exception>
 
+#include "device/Main.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Socket.h"
 #include "engine/Threads.h"
-#include "handler/GameMessageHandler.h"
-#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/MessageListener.h"
 #include "net/NetMessage.h"
@@ -382,7 +381,7 @@ void SessionBase<Self>::update() {
             if (incoming_.empty()) return;
             message = incoming_.front().message;
         }
-        if (GameMessageHandler::holdMessages) return;
+        if (SessionHooks::holdsMessages && SessionHooks::holdsMessages()) return;
         if (!message) {
             std::lock_guard<std::mutex> lock(incomingMutex_);
             if (!incoming_.empty() && !incoming_.front().message) popIncoming();

@@ -53,7 +53,7 @@ public:
     // TCP connect, which ends by itself); raises no callback.
     void close() override;
     // Main thread, once per GUI event: hands the received messages to the listener in order,
-    // stopping while GameMessageHandler::holdMessages is set.
+    // stopping while SessionHooks::holdsMessages answers true.
     void update();
     // Drops every received message not yet handed to the listener.
     void processMessages();

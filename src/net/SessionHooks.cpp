@@ -5,6 +5,7 @@
 std::function<void(const std::string&, int32_t, int8_t, bool)> SessionHooks::onSecondAddress;
 std::function<void(int32_t)> SessionHooks::onConnectState;
 std::function<void(const std::string&, int32_t, const std::string&)> SessionHooks::onUnreachable;
+bool (*SessionHooks::holdsMessages)() = nullptr;
 
 void SessionHooks::secondAddress(const std::string& host, int32_t port, int8_t flag, bool fromMain) {
     if (onSecondAddress) {

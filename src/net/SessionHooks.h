@@ -20,6 +20,11 @@ public:
     // By default nothing.
     static std::function<void(const std::string& host, int32_t port, const std::string& cause)> onUnreachable;
 
+    // While this answers true, update hands no received message on (the message handler's
+    // holdMessages). A plain pointer: the handler's static set-up fills it before main runs.
+    // None: nothing is held.
+    static bool (*holdsMessages)();
+
     static void secondAddress(const std::string& host, int32_t port, int8_t flag, bool fromMain);
     static void connectState(int32_t state);
     static void unreachable(const std::string& host, int32_t port, const std::string& cause);

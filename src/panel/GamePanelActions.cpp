@@ -7,7 +7,7 @@
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ImageRect.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"

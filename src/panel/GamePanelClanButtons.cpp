@@ -1,6 +1,6 @@
 // The clan tab's rows of buttons: which row takes left and right, the button under a tap, the
 // button moved by the keys; and the clan icon picker opened over the panel.
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
 #include "ui/ChatInput.h"

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "device/Main.h"
 #include "device/NoOpHooks.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "device/TextEntryRecord.h"
 #include "gfx/BitmapFont.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "device/FormatUtil.h"
+#include "device/Main.h"
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "engine/Engine.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"

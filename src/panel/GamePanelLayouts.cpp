@@ -1,7 +1,7 @@
 // The list layouts: rows, row height, scroll limit and the restored scroll of each tab's list.
 #include <algorithm>
 
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"
 #include "ui/GameCanvas.h"

@@ -3,6 +3,7 @@
 // animation.
 #include <cstdlib>
 
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
@@ -13,7 +14,6 @@
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
-#include "host/Main.h"
 #include "world/objects/PanelTextEntry.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"

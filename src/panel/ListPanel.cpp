@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "device/Main.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "device/Main.h"
 #include "device/NoOpHooks.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
@@ -12,7 +13,6 @@
 #include "device/Vector.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/ServerListScreen.h"

@@ -1,7 +1,7 @@
 #include "screens/TwoFieldInputScreen.h"
 
+#include "device/Main.h"
 #include "gfx/BitmapFont.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "screens/WorldFormBox.h"
 #include "ui/Command.h"

@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
+#include "device/Main.h"
 #include "engine/Audio.h"
 #include "engine/Resources.h"
-#include "host/Main.h"
-#include "ui/GameCanvas.h"
 
 std::vector<std::shared_ptr<engine::AudioClip>> AudioPlayer::clips;
 std::vector<std::shared_ptr<engine::SceneObject>> AudioPlayer::soundObjects;
@@ -77,10 +76,6 @@ void AudioPlayer::playSound(int32_t soundId, float volume) {
     playClip(soundId + musicCount, volume);
 }
 
-void AudioPlayer::playClip(int32_t slot, float volume) {
-    if (!muted && GameCanvas::isSoundOn) start(volume, slot);
-}
-
 void AudioPlayer::start(float volume, int32_t slot) {
     startNow(volume, slot);
 }
@@ -110,21 +105,6 @@ void AudioPlayer::stopAll() {
 
 void AudioPlayer::stopMusic() {
     if (musicSource) musicSource->stop();
-}
-
-void AudioPlayer::playMusic(int32_t slot, float volume) {
-    if (!GameCanvas::isSoundOn) return;
-    if (slot == 0) {
-        // Music 0 is a jingle: once, a little louder, over whatever plays.
-        playClip(slot, volume + 0.2f);
-        return;
-    }
-    if (!musicSource || isMusicPlaying()) return;   // a playing music is never replaced
-    if (slot < 0 || static_cast<size_t>(slot) >= clips.size()) return;
-    musicSource->setLoop(true);
-    musicSource->setClip(clips[slot]);
-    musicSource->setVolume(volume);
-    musicSource->play();
 }
 
 void AudioPlayer::playMusicSoft(int32_t slot, float volume, int32_t /*unused*/) {

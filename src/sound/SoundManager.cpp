@@ -3,18 +3,7 @@
 #include <string>
 
 #include "device/GameMath.h"
-#include "device/RecordStore.h"
-#include "gfx/GraphicsContext.h"
-#include "host/Main.h"
-#include "net/Session_ME.h"
-#include "panel/GamePanel.h"
-#include "screens/LoginScreen.h"
 #include "sound/AudioPlayer.h"
-#include "ui/GameCanvas.h"
-#include "ui/UiText.h"
-#include "world/WorldScreen.h"
-#include "world/objects/chars/Char.h"
-#include "world/objects/TaskInfo.h"
 
 namespace {
 
@@ -23,11 +12,6 @@ std::vector<int32_t> numbered(int32_t n) {
     for (int32_t i = 0; i < n; ++i) ids.push_back(i);
     return ids;
 }
-
-const char kSoundRecord[] = "isPlaySound";
-// Shown in these words in every language.
-const char kServerNotice[] = "Th\u00f4ng b\u00e1o server";
-const char kFunctions[] = "Ch\u1ee9c n\u0103ng";
 
 }  // namespace
 
@@ -83,14 +67,6 @@ void SoundManager::playSound9(int32_t effectKind) {
     play(effectKind == 13 ? 14 : 16, 0.1f, true);
 }
 
-void SoundManager::playSoundN(float volume) {
-    if (GameCanvas::gameTick % 8 == 0) play(1, volume, true);
-}
-
-void SoundManager::playSoundO(float /*volume*/) {
-    if (GameCanvas::gameTick % 8 == 0) play(24, 0.2f, true);
-}
-
 void SoundManager::playRandomSound(int32_t kindFlag, float /*volume*/) {
     int32_t r = GameMath::random(0, 3);
     int32_t id = kindFlag != 0 ? (r != 0 ? 10 : 3) : (r != 0 ? 9 : 2);
@@ -140,48 +116,3 @@ bool SoundManager::isBusy() { return false; }
 void SoundManager::update() {}
 
 void SoundManager::emptySoundHook() {}
-
-void SoundManager::toggleSound() {
-    GameCanvas::isSoundOn = !GameCanvas::isSoundOn;
-    if (!GameCanvas::isSoundOn) {
-        if (!GamePanel::optionsList.empty()) GamePanel::optionsList[0] = UiText::turnOnSound;
-        AudioPlayer::stopAll();
-        RecordStore::saveByte(kSoundRecord, 0);
-    } else {
-        if (!GamePanel::optionsList.empty()) GamePanel::optionsList[0] = UiText::turnOffSound;
-        loadSounds(0);
-        RecordStore::saveByte(kSoundRecord, 1);
-    }
-}
-
-void SoundManager::buildSoundMenu() {
-    std::string second;
-    if (Main::isPC)
-        second = GraphicsContext::zoomLevel < 2 ? UiText::bigScreen : UiText::smallScreen;
-    else
-        second = WorldScreen::isAnalog ? UiText::turnOffAnalog : UiText::turnOnAnalog;
-    GamePanel::optionsList = {GameCanvas::isSoundOn ? UiText::turnOffSound : UiText::turnOnSound, second};
-}
-
-void SoundManager::buildOptionMenu() {
-    auto hero = Char::getMyChar();
-    bool guestWithTask = GameCanvas::loginScreen && GameCanvas::loginScreen->isGuest && hero->task && hero->task->taskId > 1;
-    std::vector<std::string> texts;
-    if (guestWithTask) {
-        texts = {kServerNotice, UiText::changeFlag, UiText::changeZone, UiText::worldChat,
-                 UiText::account, UiText::option, UiText::changeAccount, UiText::registerToProtectAccount};
-    } else {
-        texts = {kServerNotice, kFunctions, UiText::changeFlag, UiText::changeZone,
-                 UiText::worldChat, UiText::account, UiText::option, UiText::changeAccount};
-    }
-    if (hero->discipleMenuFlag) texts.insert(texts.begin() + (guestWithTask ? 1 : 2), UiText::disciple);
-    GamePanel::functionTabRows = std::move(texts);
-}
-
-void SoundManager::logoutToLogin() {
-    Session_ME::getInstance()->close();
-    if (GameCanvas::panel) GameCanvas::panel->goBack();
-    if (!GameCanvas::loginScreen) return;
-    GameCanvas::loginScreen->onBack();
-    GameCanvas::loginScreen->switchToMe();
-}

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "device/Main.h"
 #include "device/NoOpHooks.h"
 #include "device/SysUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
 #include "ui/ChatListener.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "device/GameMath.h"
+#include "device/Main.h"
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"
 #include "gfx/BitmapFont.h"
@@ -11,7 +12,6 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/SmallImageCache.h"
-#include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"
 #include "ui/BubbleManager.h"

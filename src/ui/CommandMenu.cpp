@@ -6,7 +6,7 @@
 
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"
 #include "ui/ChatPopup.h"

@@ -1,6 +1,6 @@
 #include "ui/Dialog.h"
 
-#include "host/Main.h"
+#include "device/Main.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"

@@ -3,13 +3,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "device/Main.h"
 #include "device/NoOpHooks.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "engine/Device.h"
 #include "gfx/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/SessionHooks.h"
 #include "net/Session_ME.h"

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "device/GameMath.h"
+#include "device/Main.h"
 #include "device/NoOpHooks.h"
 #include "device/RandomGen.h"
 #include "device/RecordStore.h"
@@ -16,7 +17,6 @@
 #include "gfx/ScreenSetup.h"
 #include "gfx/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

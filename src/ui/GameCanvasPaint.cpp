@@ -1,12 +1,12 @@
 // The canvas's frame: the layers over the current screen in their fixed order.
 #include <exception>
 
+#include "device/Main.h"
 #include "device/Vector.h"
 #include "engine/Log.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

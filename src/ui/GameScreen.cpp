@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
+#include "device/Main.h"
 #include "device/NoOpHooks.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"

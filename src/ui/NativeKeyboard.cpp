@@ -1,6 +1,6 @@
 #include "ui/NativeKeyboard.h"
 
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatInput.h"
 #include "ui/GameCanvas.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/Main.h"
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"
 #include "engine/Threads.h"
@@ -9,7 +10,6 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"

@@ -1,8 +1,8 @@
 #include "ui/VirtualJoystick.h"
 
 #include "device/GameMath.h"
+#include "device/Main.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"

@@ -5,17 +5,17 @@
 #include <string>
 #include <utility>
 
-#include "device/ErrorLog.h"
 #include "device/GameMath.h"
+#include "device/Main.h"
 #include "device/NoOpHooks.h"
 #include "device/TextUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/DrawConstants.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/ResourceBytesLoader.h"
 #include "gfx/SmallImageCache.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

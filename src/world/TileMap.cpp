@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "device/ErrorLog.h"
 #include "engine/Log.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/Image.h"
 #include "gfx/ResourceBytesLoader.h"
 #include "ui/GameApp.h"

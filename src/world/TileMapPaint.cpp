@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "device/Main.h"
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
 #include "ui/GameCanvas.h"
 #include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"

@@ -14,7 +14,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/SmallImageCache.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "screens/TwoFieldInputScreen.h"
 #include "ui/ChatInput.h"

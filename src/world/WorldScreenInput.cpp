@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatBubble.h"

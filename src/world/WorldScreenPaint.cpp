@@ -6,7 +6,7 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "world/objects/effects/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatBubble.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "device/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Threads.h"
 #include "gfx/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"
 #include "screens/LogoScreen.h"

@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "device/ByteReader.h"
-#include "device/ErrorLog.h"
 #include "device/SysUtil.h"
 #include "engine/Clock.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ResourceBytesLoader.h"
 #include "handler/GameMessageHandler.h"

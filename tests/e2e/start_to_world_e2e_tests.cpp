@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "device/ByteReader.h"
+#include "device/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "engine/Texture.h"
-#include "host/Main.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"

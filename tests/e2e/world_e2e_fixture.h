@@ -11,7 +11,7 @@
 
 #include "device/ByteReader.h"
 #include "device/Settings.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "device/Main.h"
 #include "engine/Clock.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/Command.h"
 #include "ui/CountdownNotice.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "device/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
@@ -16,7 +17,6 @@
 #include "engine/Log.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
-#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"

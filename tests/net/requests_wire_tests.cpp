@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "device/Main.h"
 #include "device/SysUtil.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "handler/HandlerSeam.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "world/TileMap.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "device/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

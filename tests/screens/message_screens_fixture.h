@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
+#include "device/Main.h"
 #include "engine/Log.h"
 #include "handler/GameMessageHandler.h"
-#include "host/Main.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
 #include "screens/AccountInfoScreen.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "device/Main.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/SmallImageCache.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

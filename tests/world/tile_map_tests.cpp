@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "device/Main.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "host/Main.h"
 #include "support/Harness.h"
 #include "world/TileMap.h"
 #include "world/objects/effects/EffectData.h"

@@ -11,7 +11,7 @@
 #include "support/TableEffects.h"
 #include "ui/BubbleManager.h"
 #include "ui/Command.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/effects/IntRecord13.h"

@@ -10,7 +10,7 @@
 
 #include "gfx/GraphicsContext.h"
 #include "device/SysUtil.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "world/objects/TaskInfo.h"
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"

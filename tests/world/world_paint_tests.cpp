@@ -11,7 +11,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/SmallImageCache.h"
-#include "host/Main.h"
+#include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "support/Harness.h"
 #include "ui/ChatBubble.h"

@@ -1,9 +1,9 @@
 // Mount layers, standing auras and the red eyes of head 934.
 #include <string>
 
-#include "device/ErrorLog.h"
 #include "device/SysUtil.h"
 #include "gfx/DrawConstants.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/FrameStrip.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"

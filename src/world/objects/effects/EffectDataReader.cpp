@@ -6,8 +6,8 @@
 #include <string>
 
 #include "device/ByteReader.h"
-#include "device/ErrorLog.h"
 #include "device/NoOpHooks.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ResourceBytesLoader.h"
 #include "ui/GameCanvas.h"

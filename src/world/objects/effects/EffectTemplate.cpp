@@ -4,8 +4,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "device/ErrorLog.h"
 #include "device/GameMath.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ResourceBytesLoader.h"
 #include "net/RequestSender.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "device/ErrorLog.h"
 #include "device/GameMath.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
 #include "net/RequestSender.h"
 #include "panel/EffectObjectB.h"

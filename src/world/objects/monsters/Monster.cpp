@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "device/ByteReader.h"
-#include "device/ErrorLog.h"
+#include "device/Main.h"
 #include "engine/Resources.h"
+#include "gfx/ErrorLog.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"

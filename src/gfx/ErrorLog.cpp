@@ -1,9 +1,9 @@
-#include "device/ErrorLog.h"
+#include "gfx/ErrorLog.h"
 
 #include <exception>
 
+#include "device/Main.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "host/Main.h"
 
 std::shared_ptr<ResourceBytesLoader> ErrorLog::loadResource(const std::string& path) {
     try {

@@ -1,5 +1,6 @@
 #pragma once
-// The host object the engine creates and calls.
+// The host object the engine creates and calls. Its header sits low, with the device layer, since
+// every layer reads its platform flags and resource root; its bodies are in host/Main.cpp.
 #include <memory>
 #include <string>
 
