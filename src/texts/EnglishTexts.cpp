@@ -234,9 +234,6 @@ void EnglishTexts::load() {
     UiText::changeFlag = "Change Flag";
     UiText::notification = "Notification";
     UiText::luckyNumber = "Lucky number";
-    UiText::luckyNumberTitle = "Results lucky number";
-    UiText::enterText = "Enter";
-    UiText::tradeRequest = " want to trade with you, do you accept?";
     UiText::option = "Option";
     UiText::high = "High";
     UiText::medium = "Medium";

@@ -236,9 +236,6 @@ void IndonesianTexts::load() {
     UiText::changeFlag = "Ganti bendera";
     UiText::notification = "Pemberitahuan";
     UiText::luckyNumber = "Nomor keberuntungan";
-    UiText::luckyNumberTitle = "Results lucky number";
-    UiText::enterText = "Enter";
-    UiText::tradeRequest = " want to trade with you, do you accept?";
     UiText::option = "Pilihan";
     UiText::high = "Tinggi";
     UiText::medium = "Sedang";

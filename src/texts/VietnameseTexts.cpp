@@ -236,9 +236,6 @@ void VietnameseTexts::load() {
     UiText::changeFlag = "Đổi cờ";
     UiText::notification = "Thông báo";
     UiText::luckyNumber = "Con số may mắn";
-    UiText::luckyNumberTitle = "Con số may mắn";
-    UiText::enterText = "Đi vào";
-    UiText::tradeRequest = " muốn giao dịch với bạn, bạn có đồng ý không ?";
     UiText::option = "Cấu hình";
     UiText::high = "Cao";
     UiText::medium = "Vừa";

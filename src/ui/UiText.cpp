@@ -178,9 +178,6 @@ std::string UiText::worldChat;
 std::string UiText::changeFlag;
 std::string UiText::notification;
 std::string UiText::luckyNumber;
-std::string UiText::luckyNumberTitle;
-std::string UiText::enterText;
-std::string UiText::tradeRequest;
 std::string UiText::option;
 std::string UiText::high;
 std::string UiText::medium;
@@ -651,9 +648,6 @@ const std::vector<std::pair<const char*, std::string*>>& UiText::allTexts() {
         {"changeFlag", &UiText::changeFlag},
         {"notification", &UiText::notification},
         {"luckyNumber", &UiText::luckyNumber},
-        {"luckyNumberTitle", &UiText::luckyNumberTitle},
-        {"enterText", &UiText::enterText},
-        {"tradeRequest", &UiText::tradeRequest},
         {"option", &UiText::option},
         {"high", &UiText::high},
         {"medium", &UiText::medium},

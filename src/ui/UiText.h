@@ -197,9 +197,6 @@ public:
     static std::string changeFlag;
     static std::string notification;
     static std::string luckyNumber;
-    static std::string luckyNumberTitle;
-    static std::string enterText;
-    static std::string tradeRequest;
     static std::string option;
     static std::string high;
     static std::string medium;

@@ -229,7 +229,7 @@ void WorldScreen::paintStatusPanel(GraphicsContext& g) {
         const int32_t y = GraphicsContext::topInset;
         const Font& green = BitmapFont::boldGreen2;
         if (hero->findWaypoint() || hero->findNearWaypoint()) {
-            text(BitmapFont::regularGreen2, g, UiText::enterText, cx, y + 8, BitmapFont::CENTER);
+            text(BitmapFont::regularGreen2, g, UiText::enter, cx, y + 8, BitmapFont::CENTER);
         } else if (const std::shared_ptr<Monster> mob = hero->mobFocus) {
             std::shared_ptr<EffectDataRecord> tmpl;
             try {
@@ -536,7 +536,7 @@ void WorldScreen::paintClanMates(GraphicsContext& g) {
 void WorldScreen::paintLetterEffect(GraphicsContext& g) {
     if (letterLife == 0) return;
     PopupBox::paintFrame(g, 20, 45, 95, 35, 0xFFFFFF, false);
-    text(BitmapFont::boldBrown, g, UiText::luckyNumberTitle, 68, 50, BitmapFont::CENTER);
+    text(BitmapFont::boldBrown, g, UiText::resultsLuckyNumber, 68, 50, BitmapFont::CENTER);
     std::string digits;
     for (const int32_t v : letterShown) digits += std::to_string(v) + " ";
     text(BitmapFont::boldBrown, g, digits, 68, 65, BitmapFont::CENTER);

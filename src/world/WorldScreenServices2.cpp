@@ -107,7 +107,7 @@ void WorldScreen::showInviteDialog(int32_t charId, int32_t /*ignored*/, const st
 void WorldScreen::confirmCharAction(int32_t charId) {
     const std::shared_ptr<Char> c = findCharacter(charId);
     if (!c) return;
-    showCountdown(c->name + UiText::tradeRequest, std::make_shared<Command>(UiText::yes, 11114, c),
+    showCountdown(c->name + UiText::wantToTradeWith, std::make_shared<Command>(UiText::yes, 11114, c),
                   std::make_shared<Command>(UiText::no, 2009, c));
 }
 

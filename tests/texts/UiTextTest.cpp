@@ -74,7 +74,7 @@ class UiTextLanguageSwitch : public FreshTexts, public ::testing::Test {};
 }  // namespace
 
 TEST_F(UiTextTable, RegistryCoversEveryFieldOnce) {
-    EXPECT_EQ(UiText::allTexts().size(), 409u);
+    EXPECT_EQ(UiText::allTexts().size(), 406u);
     EXPECT_EQ(UiText::allLists().size(), 28u);
     EXPECT_EQ(UiText::allTables().size(), 5u);
     std::set<std::string> names;
@@ -82,8 +82,8 @@ TEST_F(UiTextTable, RegistryCoversEveryFieldOnce) {
     for (const auto& [n, p] : UiText::allTexts()) names.insert(n), fields.insert(p);
     for (const auto& [n, p] : UiText::allLists()) names.insert(n), fields.insert(p);
     for (const auto& [n, p] : UiText::allTables()) names.insert(n), fields.insert(p);
-    EXPECT_EQ(names.size(), 442u);
-    EXPECT_EQ(fields.size(), 442u);
+    EXPECT_EQ(names.size(), 439u);
+    EXPECT_EQ(fields.size(), 439u);
 }
 
 TEST_F(UiTextTable, InitialValuesBeforeAnyLanguage) {
