@@ -195,4 +195,17 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     EXPECT_GT(countNearIn(panel, 0, 480, kRight, 570, 0x506070), 1500) << "the map button" << "\n" << output;
 }
 
+// The longer run chooses "Sử dụng" on the pearls (bag item 1): the server reads the use request.
+TEST(DemoScriptTest, LongerRunUsesABagItem) {
+    tsupport::TempDir dir("demo-use");
+    const std::string command = std::string("TESSERA_DEMO_VERBOSE=1 TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR +
+                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 820 > '" +
+                                dir.file("out.txt") + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream log(dir.file("out.txt"));
+    const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(countOf(output, "frame -43 [3] 00 01 01\n"), 1u) << output;
+}
+
 }  // namespace
