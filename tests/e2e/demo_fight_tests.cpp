@@ -120,6 +120,19 @@ TEST(DemoCuesTest, CuesAfterAMessageStartWithItsFirstSending) {
     EXPECT_TRUE(cues.due(99999).empty());
 }
 
+TEST(DemoCuesTest, CuesAfterARequestStartWithItsFirstHearing) {
+    tsupport::DemoCues cues({});
+    cues.afterRequest(-43, {{0, 40, b(12)}});
+    cues.follow({{-43, b(0)}}, 100);
+    cues.hear(-47, 200);
+    EXPECT_TRUE(cues.due(99999).empty()) << "a message of the server's own or another request starts nothing";
+    cues.hear(-43, 1000);
+    const Replies task{{40, b(12)}};
+    EXPECT_EQ(cues.due(1000), task);
+    cues.hear(-43, 2000);
+    EXPECT_TRUE(cues.due(99999).empty()) << "a second use starts nothing more";
+}
+
 TEST(DemoCuesTest, TheDemoScriptHasTheNoticeFernsLinesATwoPageSpeechAndACraft) {
     int notices = 0, lines = 0;
     for (const tsupport::DemoCue& c : tsupport::demoCues()) {

@@ -195,4 +195,73 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     EXPECT_GT(countNearIn(panel, 0, 480, kRight, 570, 0x506070), 1500) << "the map button" << "\n" << output;
 }
 
+// The longer run chooses "Sử dụng" on the pearls (bag item 1): the server reads the use request.
+TEST(DemoScriptTest, LongerRunUsesABagItem) {
+    tsupport::TempDir dir("demo-use");
+    const std::string command = std::string("TESSERA_DEMO_VERBOSE=1 TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR +
+                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 820 > '" +
+                                dir.file("out.txt") + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream log(dir.file("out.txt"));
+    const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(countOf(output, "frame -43 [3] 00 01 01\n"), 1u) << output;
+}
+
+// The longest run goes on past the use: the next task (12) gives the main panel its clan tab,
+// where a hero of no clan finds the find and create buttons, and the functions tab's settings
+// list shows the game speed, 2 on a desktop, then 1 once typed.
+TEST(DemoScriptTest, LongestRunShowsTheClanTabAndSetsTheGameSpeed) {
+    tsupport::TempDir dir("demo-clan");
+    const std::string shot = dir.file("end.png");
+    const std::string command = std::string("TESSERA_DEMO_VERBOSE=1 TESSERA_DEMO_BIN='") + TESSERA_BUILD_DIR +
+                                "' '" + TESSERA_SOURCE_DIR + "/scripts/demo' --headless --steps 940 --screenshot '" +
+                                shot + "' > '" + dir.file("out.txt") + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream log(dir.file("out.txt"));
+    const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(status, 0) << output;
+
+    // The use request, answered by the next task; the clan tab asks for the clan list.
+    const size_t use = output.find("frame -43 [3] 00 01 01\n");
+    ASSERT_NE(use, std::string::npos) << output;
+    EXPECT_NE(output.find("answer 40 [118] 00 0C 00 ", use), std::string::npos) << "task 12\n" << output;
+    EXPECT_NE(output.find("frame -47 [2] 00 00\n", use), std::string::npos) << "the clan search\n" << output;
+
+    // Five tabs of 34 logical pixels from x 3, the clan tab (the fourth) selected; in the first
+    // row the two buttons, 33 wide side by side in the middle, on the frame's paper.
+    engine::Texture clan(0, 0);
+    ASSERT_TRUE(loadShot(dir.file("end-clan.png"), clan)) << output;
+    constexpr int kTabTop = 2 * 52, kTabBottom = 2 * 77, kClanTab = 2 * (3 + 3 * 34), kFunctionsTab = 2 * (3 + 4 * 34);
+    constexpr uint32_t kTabMark = 0xB7E8B0, kButton = 0xEFECE7, kPaper = 0xDAC9B4;
+    EXPECT_GT(countNearIn(clan, kClanTab, kTabTop, kFunctionsTab, kTabBottom, kTabMark), 50) << output;
+    EXPECT_EQ(countNearIn(clan, 0, kTabTop, kClanTab, kTabBottom, kTabMark), 0) << output;
+    EXPECT_EQ(countNearIn(clan, kFunctionsTab, kTabTop, 2 * 176, kTabBottom, kTabMark), 0) << output;
+    constexpr int kRowTop = 2 * 80, kRowBottom = 2 * 103;
+    EXPECT_GT(countNearIn(clan, 2 * 54, kRowTop, 2 * 87, kRowBottom, kButton), 2000) << "the find button\n" << output;
+    EXPECT_GT(countNearIn(clan, 2 * 88, kRowTop, 2 * 121, kRowBottom, kButton), 2000) << "the create button\n" << output;
+    for (const int x0 : {2 * 4, 2 * 124}) {
+        EXPECT_EQ(countNearIn(clan, x0, kRowTop, x0 + 2 * 48, kRowBottom, kButton), 0) << x0 << "\n" << output;
+        EXPECT_GT(countNearIn(clan, x0, kRowTop, x0 + 2 * 48, kRowBottom, kPaper), 3000) << x0 << "\n" << output;
+    }
+
+    // The settings list: the game-speed row selected above the other two. Its text changes with
+    // the speed typed (the digit; nothing else in the row).
+    engine::Texture before(0, 0), after(0, 0);
+    ASSERT_TRUE(loadShot(dir.file("end-settings.png"), before)) << output;
+    ASSERT_TRUE(loadShot(dir.file("end-speed.png"), after)) << output;
+    constexpr uint32_t kSelected = 0xF9FF4A, kRow = 0xE7DFD2;
+    constexpr int kRowEnd = 2 * 176 - 8;
+    for (const engine::Texture* t : {&before, &after})
+        EXPECT_GT(countNearIn(*t, 8, kRowTop, kRowEnd, kRowBottom, kSelected), 10000) << output;
+    EXPECT_GT(countNearIn(before, 8, kRowBottom + 2, kRowEnd, kRowBottom + 2 * 48, kRow), 15000) << output;
+    int changed = 0;
+    for (int y = kRowTop; y < kRowBottom; ++y)
+        for (int x = 8; x < kRowEnd; ++x) {
+            const engine::Rgba8 a = before.getPixel(x, 599 - y), b = after.getPixel(x, 599 - y);
+            changed += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_GT(changed, 20) << "the speed shown\n" << output;
+}
+
 }  // namespace

@@ -104,6 +104,17 @@ inline std::vector<DemoCue> returnCues(int16_t faceIcon, int16_t visitorBody, in
             {0, 38, speech},
             {0, -5, otherPlayer(kVisitorId, "Wren", visitorBody, visitorLeg, kVisitorX, kVisitorY, 1)}};
 }
+// Sent once the hero uses an item from the bag (the pearls the walker dropped, which ends the
+// walker's task): 40, the next task, id kDemoClanTaskId (from task 12 on the main panel has five
+// tabs, the clan's among them), at its first of two steps.
+inline constexpr int16_t kDemoClanTaskId = 12;
+inline std::vector<DemoCue> clanTaskCues() {
+    const auto b = [](int32_t v) { return Bytes{static_cast<int8_t>(v)}; };
+    const char* const steps[] = {"Find a clan", "Or found one"};
+    Bytes task = int16(kDemoClanTaskId) + b(0) + utf("A clan") + utf("Fern says a clan makes the road safer.") + b(2);
+    for (const char* step : steps) task = task + utf(step) + b(-1) + int16(-1) + utf(step);
+    return {{0, 40, task + int16(0) + int16(-1) + int16(-1)}};
+}
 // Sent a while after the walker first falls: -105, a spaceship trip (vehicle 0).
 inline std::vector<DemoCue> tripCues() { return {{kTripAfterFallMs, -105, int16(kTripSeconds) + Bytes{0}}}; }
 
@@ -115,23 +126,16 @@ public:
     // Cues timed from the first message `command` the server sends (see follow).
     void after(int8_t command, std::vector<DemoCue> cues) { later_.push_back({command, std::move(cues)}); }
 
+    // Cues timed from the first request `command` the client sends (see hear).
+    void afterRequest(int8_t command, std::vector<DemoCue> cues) { requests_.push_back({command, std::move(cues)}); }
+
     // What the server sends at sinceMapMs: the first message of a command starts the cues waiting
     // for it.
     void follow(const std::vector<std::pair<int8_t, Bytes>>& sent, int64_t sinceMapMs) {
-        for (const auto& message : sent) {
-            for (auto it = later_.begin(); it != later_.end();) {
-                if (it->first != message.first) {
-                    ++it;
-                    continue;
-                }
-                for (const DemoCue& c : it->second) {
-                    cues_.push_back({sinceMapMs + c.atMs, c.command, c.payload});
-                    sent_.push_back(false);
-                }
-                it = later_.erase(it);
-            }
-        }
+        for (const auto& message : sent) start(later_, message.first, sinceMapMs);
     }
+    // A request the client sent at sinceMapMs: the first of a command starts the cues waiting for it.
+    void hear(int8_t command, int64_t sinceMapMs) { start(requests_, command, sinceMapMs); }
 
     std::vector<std::pair<int8_t, Bytes>> due(int64_t sinceMapMs) {
         std::vector<std::pair<int8_t, Bytes>> out;
@@ -144,9 +148,24 @@ public:
     }
 
 private:
+    using Waiting = std::vector<std::pair<int8_t, std::vector<DemoCue>>>;
     std::vector<DemoCue> cues_;
     std::vector<bool> sent_;
-    std::vector<std::pair<int8_t, std::vector<DemoCue>>> later_;
+    Waiting later_, requests_;
+
+    void start(Waiting& waiting, int8_t command, int64_t sinceMapMs) {
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (it->first != command) {
+                ++it;
+                continue;
+            }
+            for (const DemoCue& c : it->second) {
+                cues_.push_back({sinceMapMs + c.atMs, c.command, c.payload});
+                sent_.push_back(false);
+            }
+            it = waiting.erase(it);
+        }
+    }
 };
 
 }  // namespace tsupport

@@ -30,6 +30,9 @@ using tsupport::FakeGameServer;
 
 namespace {
 
+// -43: the client uses an item.
+constexpr int8_t kUseItem = -43;
+
 const char* const kUsage =
     "usage: tessera-standin [--timeout SECS] [--no-trip]\n"
     "                                          serve one client; prints \"port P\" first; with\n"
@@ -175,6 +178,8 @@ int serve(int timeoutSeconds, bool trip) {
     if (trip) cues->after(tsupport::DemoFight::kMobDie, tsupport::tripCues());
     cues->after(tsupport::DemoFight::kMobLive,
                 tsupport::returnCues(art::kNpcFaceIcon, art::kVisitorBodyPart, art::kVisitorLegPart));
+    // Using an item from the bag (the pearls) ends the walker's task: the next one opens the clan tab.
+    cues->afterRequest(kUseItem, tsupport::clanTaskCues());
     server.serveUntilClose(timeoutMs, [fight, cues, tree, mapLoaded](const FakeGameServer::ClientFrame* f) {
         const auto t = std::chrono::steady_clock::now();
         std::vector<FakeGameServer::Reply> out;
@@ -186,6 +191,7 @@ int serve(int timeoutSeconds, bool trip) {
         for (auto& r : cues->due(now)) out.push_back(std::move(r));
         for (auto& r : fight->due(now)) out.push_back(std::move(r));
         if (f) {
+            cues->hear(f->command, now);
             for (auto& r : fight->answer(f->command, f->payload, now)) out.push_back(std::move(r));
             for (auto& r : tree->answer(f->command, f->payload)) out.push_back(std::move(r));
         }
