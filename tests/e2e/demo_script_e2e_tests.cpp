@@ -80,7 +80,9 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     // come in fewer steps, and a spare press after the walker fell may fell the flyer (its drop
     // then lies by the hero).
     const bool flyerFelled = output.find("answer -12 [19] 01 ") != std::string::npos;
-    if (!flyerFelled) EXPECT_GT(countNear(frame, 0xC8A03C), 100) << "the flyer\n" << output;
+    if (!flyerFelled) {
+        EXPECT_GT(countNear(frame, 0xC8A03C), 100) << "the flyer\n" << output;
+    }
 
     // Every picture on the road is there.
     EXPECT_EQ(output.find("IMAGE MISSING"), std::string::npos) << output;
