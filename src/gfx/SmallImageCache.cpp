@@ -20,6 +20,7 @@ int16_t SmallImageCache::slotCount = 0;
 std::shared_ptr<Image> SmallImageCache::placeholder;
 std::shared_ptr<SmallImageCache> SmallImageCache::instance;
 Vector<std::string> SmallImageCache::requestList;
+std::function<void(GraphicsContext&, int32_t, int32_t, int32_t, int32_t, int32_t)> SmallImageCache::testDrawHook;
 
 namespace {
 
@@ -85,6 +86,10 @@ bool SmallImageCache::worldScreenIsCurrent() {
 
 void SmallImageCache::drawIcon(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t transform,
                                int32_t anchor) {
+    if (testDrawHook) {
+        testDrawHook(g, id, x, y, transform, anchor);
+        return;
+    }
     if (id < 0) return;
     if (bigImages) {
         if (!regions && worldScreenIsCurrent()) return;

@@ -7,7 +7,7 @@
 #include "gfx/DirectedEffect.h"
 #include "gfx/EffectParams.h"
 #include "gfx/GraphicsContext.h"
-#include "world/WorldSeam.h"
+#include "gfx/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/monsters/Monster.h"
 
@@ -24,12 +24,13 @@ protected:
         owner = std::make_shared<Char>();
         params = std::make_shared<EffectParams>();
         params->frameIcons = {100, 101, 102};
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
+        SmallImageCache::testDrawHook = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y,
+                                               int32_t t, int32_t a) {
             icons.push_back({id, x, y, t, a});
         };
     }
     void TearDown() override {
-        WorldSeam::drawIcon = nullptr;
+        SmallImageCache::testDrawHook = nullptr;
     }
 
     DirectedEffect make(int32_t x, int32_t y, int32_t life) {

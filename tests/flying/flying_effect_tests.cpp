@@ -11,13 +11,13 @@
 #include "device/GameMath.h"
 #include "gfx/FrameTable.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/SmallImageCache.h"
 #include "net/RequestSender.h"
 #include "support/SessionStandIns.h"
 #include "sound/SoundManager.h"
 #include "ui/FlyingEffect.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectCursor.h"
@@ -44,7 +44,8 @@ protected:
         tmpl->speed = 1024;
         WorldScreen::dartTemplates = {nullptr, tmpl};
         WorldScreen::getInstance()->shockwaveOn = false;
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
+        SmallImageCache::testDrawHook = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y,
+                                               int32_t t, int32_t a) {
             EXPECT_EQ(a, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
             icons.push_back({id, x, y, t});
         };
@@ -78,7 +79,7 @@ protected:
     void TearDown() override {
         WorldScreen::dartTemplates.clear();
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
-        WorldSeam::drawIcon = nullptr;
+        SmallImageCache::testDrawHook = nullptr;
     }
 
     // The owner's focused monster: its foot point and size.

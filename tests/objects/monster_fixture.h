@@ -10,13 +10,13 @@
 
 #include "gfx/FrameTable.h"
 #include "gfx/Image.h"
+#include "gfx/SmallImageCache.h"
 #include "objects_fixture.h"
 #include "sound/SoundManager.h"
 #include "support/TableEffects.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectObject.h"
@@ -67,14 +67,15 @@ protected:
         hero->mp = hero->maxMp = 100;
         sound()->playCount = 0;
         tsupport::fillEffectDefs();
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t transform, int32_t) {
+        SmallImageCache::testDrawHook = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y,
+                                               int32_t transform, int32_t) {
             icons.push_back({id, x, y, transform});
         };
     }
 
     void TearDown() override {
         WorldScreen::effectDefs.clear();
-        WorldSeam::drawIcon = nullptr;
+        SmallImageCache::testDrawHook = nullptr;
         EffectObject::effects.removeAllElements();
         EffectTable::effects.removeAllElements();
         WorldScreen::dartTemplates.clear();

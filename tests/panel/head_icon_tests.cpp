@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gfx/GraphicsContext.h"
+#include "gfx/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/PartFrameList.h"
 
@@ -23,8 +23,9 @@ class HeadIconTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = WorldScreen::partFrameLists;
-        savedDraw = WorldSeam::drawIcon;
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
+        savedDraw = SmallImageCache::testDrawHook;
+        SmallImageCache::testDrawHook = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y,
+                                               int32_t t, int32_t a) {
             icons.push_back({id, x, y, t, a});
         };
         // Part 0: a head whose standing frame is icon 500 with offsets (-3, 4); part 1: a head with
@@ -41,13 +42,13 @@ protected:
     }
     void TearDown() override {
         WorldScreen::partFrameLists = saved;
-        WorldSeam::drawIcon = savedDraw;
+        SmallImageCache::testDrawHook = savedDraw;
     }
 
     GraphicsContext g;
     std::vector<Icon> icons;
     std::vector<std::shared_ptr<PartFrameList>> saved;
-    decltype(WorldSeam::drawIcon) savedDraw;
+    decltype(SmallImageCache::testDrawHook) savedDraw;
 };
 
 TEST_F(HeadIconTest, DrawsTheStandingHeadFrameWithTheAskedOffsets) {
