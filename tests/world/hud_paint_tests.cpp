@@ -111,6 +111,7 @@ TEST_F(HudPaintTest, ASubScreenEndsTheHudAfterTheStatusPanel) {
         world->paintHud(*Main::g);
         EXPECT_EQ(hero->invisibleTicks, sub ? 0 : 1);
     }
+    hero->endInvisible();   // the hero outlives the test
     WorldScreen::subScreenActive = false;
 }
 

@@ -245,6 +245,7 @@ TEST_F(WorldEffectsTest, SelfFlashOfHeroAndOfCharactersOnScreenOnly) {
     EXPECT_TRUE(hero->invisible);
     EXPECT_TRUE(offScreen->invisible);
     EXPECT_FALSE(Char::inputLocked);
+    hero->endInvisible();   // the hero outlives the test
 }
 
 }  // namespace

@@ -376,12 +376,13 @@ TEST_F(WorldPaintTest, ACharacterThatThrowsIsSkippedAndTheOthersPaint) {
     populate();
     WorldScreen::charList.insertElementAt(std::make_shared<LoggedChar>("broken", true), 0);
     // The HUD's self-flash step counts a flashing hero's frame: the HUD ran after the broken one.
-    const std::shared_ptr<Char> hero = Char::getMyChar();
-    hero->invisible = true;
+    const std::shared_ptr<Char> me = Char::getMyChar();
+    me->invisible = true;
     const Log out = paintFrame();
     EXPECT_NE(std::find(out.begin(), out.end(), "char other@-100,-32"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "char hero@-100,-32"), out.end());
-    EXPECT_EQ(hero->invisibleTicks, 1);
+    EXPECT_EQ(me->invisibleTicks, 1);
+    me->endInvisible();   // the hero outlives the test
 }
 
 TEST_F(WorldPaintTest, SkillExtrasOnlyWithAFrameInsideTheList) {
