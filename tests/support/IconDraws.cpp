@@ -9,7 +9,10 @@
 
 namespace tsupport {
 
-IconDraws::IconDraws(int32_t count) : savedSlots_(SmallImageCache::slots), savedSheets_(SmallImageCache::bigImages) {
+IconDraws::IconDraws(int32_t count, engine::RecordingPainter* records)
+    : records_(records ? records : &painter),
+      savedSlots_(SmallImageCache::slots),
+      savedSheets_(SmallImageCache::bigImages) {
     SmallImageCache::bigImages.reset();
     SmallImageCache::slots.assign(static_cast<size_t>(count), nullptr);
     for (int32_t id = 0; id < count; ++id) {
@@ -17,11 +20,11 @@ IconDraws::IconDraws(int32_t count) : savedSlots_(SmallImageCache::slots), saved
         textureIds_.push_back(img->texture->id());
         SmallImageCache::slots[static_cast<size_t>(id)] = std::make_shared<CharEffectPainter>(img, id);
     }
-    GraphicsContext::setPainter(&painter);
+    if (records_ == &painter) GraphicsContext::setPainter(&painter);
 }
 
 IconDraws::~IconDraws() {
-    GraphicsContext::setPainter(nullptr);
+    if (records_ == &painter) GraphicsContext::setPainter(nullptr);
     SmallImageCache::slots = savedSlots_;
     SmallImageCache::bigImages = savedSheets_;
 }
@@ -29,7 +32,7 @@ IconDraws::~IconDraws() {
 std::vector<DrawnIcon> IconDraws::drawn() const {
     std::vector<DrawnIcon> out;
     const float z = static_cast<float>(GraphicsContext::zoomLevel);
-    for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Texture)) {
+    for (const engine::PaintRecord& r : records_->of(engine::PaintRecord::Kind::Texture)) {
         const auto it = std::find(textureIds_.begin(), textureIds_.end(), r.textureId);
         if (it == textureIds_.end()) continue;
         // The turn shows in the matrix; mirroring and flipping in the rectangle's signs.

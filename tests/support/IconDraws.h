@@ -22,18 +22,20 @@ struct DrawnIcon {
 
 class IconDraws {
 public:
-    // Icons 0 .. count - 1; the cache's sheets and slots come back when this goes.
-    explicit IconDraws(int32_t count);
+    // Icons 0 .. count - 1; the cache's sheets and slots come back when this goes. The draws are
+    // read from records when given (a painter the test has put in place), else from painter.
+    explicit IconDraws(int32_t count, engine::RecordingPainter* records = nullptr);
     ~IconDraws();
     IconDraws(const IconDraws&) = delete;
     IconDraws& operator=(const IconDraws&) = delete;
 
     std::vector<DrawnIcon> drawn() const;
-    void clear() { painter.clearRecords(); }
+    void clear() { records_->clearRecords(); }
 
     engine::RecordingPainter painter{2048, 2048};
 
 private:
+    engine::RecordingPainter* records_;
     std::vector<std::shared_ptr<CharEffectPainter>> savedSlots_;
     decltype(SmallImageCache::bigImages) savedSheets_;
     std::vector<uint64_t> textureIds_;   // per icon id
