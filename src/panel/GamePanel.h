@@ -350,8 +350,7 @@ public:
     bool performOnHidden = false;     // the character menu performs its row once slid out
     std::shared_ptr<ScrollList> scrollList;   // the task text's, made by the first paint after a show
 
-    // Fire handlers and input steps of the lists that come later; they report their calls
-    // (HandlerSeam) until they land.
+    // Fire handlers of the lists, one per panel type or tab.
     void fireShop();
     void fireBox();
     void fireBagTab();

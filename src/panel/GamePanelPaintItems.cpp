@@ -17,7 +17,6 @@
 #include "ui/TextPopup.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/IntTriple.h"

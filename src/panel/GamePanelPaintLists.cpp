@@ -10,6 +10,7 @@
 #include "device/TextEntryRecord.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/SmallImageCache.h"
 #include "panel/GamePanel.h"
 
 #include "panel/PanelPaint.h"
@@ -18,7 +19,6 @@
 #include "ui/TextPopup.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/TextPairRecord.h"
 #include "world/objects/TextRecord.h"
 #include "world/objects/chars/Char.h"
@@ -269,9 +269,8 @@ void GamePanel::paintEntryList(GraphicsContext& g) {
         const bool shown = o && o->optionTemplate && id != 102 && id != 107;
         text(g, BitmapFont::regularBlue, shown ? o->getOptionText() : std::string(), contentX + 31, y + 11,
              BitmapFont::LEFT);
-        if (WorldSeam::drawIcon)
-            WorldSeam::drawIcon(g, t->template_->iconId, t->quantity < 2 ? contentX + 12 : contentX + 4,
-                                y + (rowHeight - 1) / 2, 0, kCentred);
+        SmallImageCache::drawIcon(g, t->template_->iconId, t->quantity < 2 ? contentX + 12 : contentX + 4,
+                                  y + (rowHeight - 1) / 2, 0, kCentred);
     }
     paintScrollArrows(g);
 }
@@ -331,7 +330,7 @@ void GamePanel::paintType25List(GraphicsContext& g) {
         const int32_t y = contentY + i * rowHeight;
         rp.withIcon(y, i == selectedRow);
         const int16_t* id = icons ? at(*icons, static_cast<size_t>(i)) : nullptr;
-        if (id && WorldSeam::drawIcon) WorldSeam::drawIcon(g, *id, contentX + 12, y + (rowHeight - 1) / 2, 0, kCentred);
+        if (id) SmallImageCache::drawIcon(g, *id, contentX + 12, y + (rowHeight - 1) / 2, 0, kCentred);
         const std::string* s = texts ? at(*texts, static_cast<size_t>(i)) : nullptr;
         if (!s || !BitmapFont::regularGrey) continue;
         const std::vector<std::string> lines = BitmapFont::regularGrey->splitToWidth(*s, 140);

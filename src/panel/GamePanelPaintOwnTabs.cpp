@@ -16,7 +16,6 @@
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/EffectFrameSet.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"

@@ -6,12 +6,12 @@
 
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatBubble.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectObject.h"
@@ -52,12 +52,12 @@ void GamePanel::paintDetailPreview(GraphicsContext& g) {
             // A part id or a frame the templates do not hold draws nothing.
             const std::shared_ptr<PartFrame>& frame = Char::partFrame((*detailParts)[k], row.index);
             if (!frame) continue;
-            WorldSeam::drawIcon(g, frame->imageId, bx + row.dx + frame->dx, by + frame->dy - row.dy, 0, 0);
+            SmallImageCache::drawIcon(g, frame->imageId, bx + row.dx + frame->dx, by + frame->dy - row.dy, 0, 0);
         }
     } else if (const std::shared_ptr<Char> c = detailChar) {
         c->paintBody(g, bx + 5, by + 25, 1, 0, true);
     } else if (detailIconId != -1) {
-        WorldSeam::drawIcon(g, detailIconId, bx, by, 0, kCentred);
+        SmallImageCache::drawIcon(g, detailIconId, bx, by, 0, kCentred);
     }
 
     const std::shared_ptr<ItemInstance> item = detailItem;
@@ -77,7 +77,9 @@ void GamePanel::paintCombineScene(GraphicsContext& g) {
     WorldScreen::paintDimBackground(g);
     paintCombineWorld(g);
 
-    const auto icon = [&g](int32_t id, int32_t ix, int32_t iy) { WorldSeam::drawIcon(g, id, ix, iy, 0, kCentred); };
+    const auto icon = [&g](int32_t id, int32_t ix, int32_t iy) {
+        SmallImageCache::drawIcon(g, id, ix, iy, 0, kCentred);
+    };
     const int32_t cx = combineCenterX, cy = combineCenterY;
     const size_t points = std::min({combineSlots.size(), combineIconX.size(), combineIconY.size()});
     const auto eachPoint = [&](int32_t id) {

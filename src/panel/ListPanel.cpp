@@ -7,6 +7,7 @@
 #include "device/Main.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/SmallImageCache.h"
 #include "net/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
@@ -15,7 +16,6 @@
 #include "ui/ScrollList.h"
 #include "ui/SoftKeyBar.h"
 #include "ui/UiText.h"
-#include "world/WorldSeam.h"
 #include "world/objects/EffectFrameSet.h"
 #include "world/objects/chars/Char.h"
 
@@ -162,8 +162,8 @@ void ListPanel::paint(GraphicsContext& g) {
                                  BitmapFont::RIGHT);
             }
         }
-        if (t->frames && !t->frames->empty() && WorldSeam::drawIcon)
-            WorldSeam::drawIcon(g, t->frames->front(), x + 10, rowY, 0, 0);
+        if (t->frames && !t->frames->empty())
+            SmallImageCache::drawIcon(g, t->frames->front(), x + 10, rowY, 0, 0);
     }
     g.translate(0, -g.getTranslateY());
     g.setClip(0, 0, GameCanvas::width, GameCanvas::height);

@@ -6,7 +6,7 @@
 
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "world/WorldSeam.h"
+#include "gfx/SmallImageCache.h"
 
 namespace panelpaint {
 
@@ -23,7 +23,7 @@ inline void fill(GraphicsContext& g, int32_t rgb, int32_t x, int32_t y, int32_t 
 
 // A small image by id, upright.
 inline void icon(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t anchor) {
-    if (WorldSeam::drawIcon) WorldSeam::drawIcon(g, id, x, y, 0, anchor);
+    SmallImageCache::drawIcon(g, id, x, y, 0, anchor);
 }
 
 }  // namespace panelpaint

@@ -11,7 +11,6 @@
 #include "sound/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
-#include "world/HudSeam.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
@@ -25,16 +24,12 @@ void fillWhite(GraphicsContext& g) {
     g.fillRect(0, 0, GameCanvas::width, GameCanvas::height);
 }
 
-// Counts one frame of a character's own flash; true when it went on.
+// Counts one frame of a character's own flash (its fusion, while it is invisible); the hundredth ends it.
 void stepSelfFlash(GraphicsContext& g, Char& c) {
-    int32_t* ticks = HudSeam::selfFlashTicks ? HudSeam::selfFlashTicks(c) : nullptr;
-    if (!ticks) return;
-    ++*ticks;
+    ++c.invisibleTicks;
     if (GameCanvas::gameTick % 3 == 0) fillWhite(g);
-    if (*ticks >= 100 && HudSeam::endSelfFlash) HudSeam::endSelfFlash(c);
+    if (c.invisibleTicks >= 100) c.endInvisible();
 }
-
-bool flashing(Char& c) { return HudSeam::selfFlash && HudSeam::selfFlash(c); }
 
 }  // namespace
 
@@ -172,12 +167,12 @@ void WorldScreen::paintEventBar(GraphicsContext& g) {
 
 void WorldScreen::paintSelfFlashes(GraphicsContext& g) {
     const std::shared_ptr<Char> hero = Char::getMyChar();
-    if (flashing(*hero)) stepSelfFlash(g, *hero);
+    if (hero->invisible) stepSelfFlash(g, *hero);
     for (int32_t i = 0; i < charList.size(); ++i) {
         const std::shared_ptr<Char> c = charList.elementAt(i);
         if (!c) continue;
         try {
-            if (flashing(*c) && Char::isOnScreen(*c)) stepSelfFlash(g, *c);
+            if (c->invisible && Char::isOnScreen(*c)) stepSelfFlash(g, *c);
         } catch (const std::exception& e) {
             engine::log::write(std::string("self flash: ") + e.what());
         }

@@ -25,7 +25,6 @@
 #include "ui/PopupBox.h"
 #include "ui/UiText.h"
 #include "ui/VirtualJoystick.h"
-#include "world/HudSeam.h"
 #include "world/objects/CaptchaPanel.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
@@ -286,17 +285,18 @@ void WorldScreen::paintHpMpPanel(GraphicsContext& g, bool leftAligned, Char& c) 
         e = barWidth(c.mp, mpW, c.maxMp);
     } else {
         a = barWidth(c.shownHp, hpW, c.maxHp);
-        d = e = barWidth(HudSeam::mpPercent ? HudSeam::mpPercent(c) : 0, mpW, 100);
+        // Another character's KI is known only as the percentage the server sends.
+        d = e = barWidth(c.hpBarWidth, mpW, 100);
     }
-    if (HudSeam::gauge) {
-        if (const std::optional<HudSeam::Gauge> gauge = HudSeam::gauge(*hero); gauge && gauge->shown > 0) {
-            const int32_t w = barWidth(gauge->value, extraBarWidth, gauge->maximum);
-            g.drawImage(imgSpPanel, 58, 29, kTopLeft);
-            clippedImage(g, imgSpBar, 83, 31, w, 10, 83, kTopLeft);
-            text(BitmapFont::regularWhite, g,
-                 gauge->label + ":" + std::to_string(gauge->value) + "/" + std::to_string(gauge->maximum), 115, 29,
-                 BitmapFont::CENTER);
-        }
+    // The hero's timed text shows as a gauge while its countdown runs: its two values are the
+    // gauge's value and maximum.
+    if (hero->countdown > 0) {
+        const int32_t w = barWidth(hero->timedTextA, extraBarWidth, hero->timedTextB);
+        g.drawImage(imgSpPanel, 58, 29, kTopLeft);
+        clippedImage(g, imgSpBar, 83, 31, w, 10, 83, kTopLeft);
+        text(BitmapFont::regularWhite, g,
+             hero->timedText + ":" + std::to_string(hero->timedTextA) + "/" + std::to_string(hero->timedTextB), 115,
+             29, BitmapFont::CENTER);
     }
     if (!isHero) g.setClip(GraphicsContext::getImageWidth(imgHudPanel) - 95, 0, 95, 100);
     g.drawImage(imgHudPanel, 0, 0, kTopLeft);

@@ -17,7 +17,6 @@
 #include "ui/CountdownNotice.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
-#include "world/HudSeam.h"
 #include "world/TileMap.h"
 #include "world/TransportAnimation.h"
 #include "world/WorldScreen.h"

@@ -7,15 +7,11 @@
 #include "gfx/DirectedEffect.h"
 #include "gfx/EffectParams.h"
 #include "gfx/GraphicsContext.h"
-#include "world/WorldSeam.h"
+#include "support/IconDraws.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/monsters/Monster.h"
 
 namespace {
-
-struct IconDraw {
-    int32_t id, x, y, transform, anchor;
-};
 
 class DirectedEffectTest : public ::testing::Test {
 protected:
@@ -24,12 +20,6 @@ protected:
         owner = std::make_shared<Char>();
         params = std::make_shared<EffectParams>();
         params->frameIcons = {100, 101, 102};
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
-            icons.push_back({id, x, y, t, a});
-        };
-    }
-    void TearDown() override {
-        WorldSeam::drawIcon = nullptr;
     }
 
     DirectedEffect make(int32_t x, int32_t y, int32_t life) {
@@ -61,7 +51,7 @@ protected:
     std::shared_ptr<EffectParams> params;
     // 1 once a hit dropped the owner's effect.
     int hits() const { return owner && !owner->directedEffect ? 1 : 0; }
-    std::vector<IconDraw> icons;
+    tsupport::IconDraws icons{103};
     GraphicsContext g;
 };
 
@@ -166,19 +156,16 @@ TEST_F(DirectedEffectTest, PaintPicksTheSectorImageWithYUp) {
         e.targetX = 50 + c.dx;
         e.targetY = 60 - c.dyUp;
         e.paint(g);
-        ASSERT_EQ(icons.size(), 1u);
-        EXPECT_EQ(icons[0].id, c.icon) << c.dx << "," << c.dyUp;
-        EXPECT_EQ(icons[0].transform, c.transform) << c.dx << "," << c.dyUp;
-        EXPECT_EQ(icons[0].x, 50);
-        EXPECT_EQ(icons[0].y, 60);
-        EXPECT_EQ(icons[0].anchor, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
+        // centred on the effect's point
+        EXPECT_EQ(icons.drawn(), (std::vector<tsupport::DrawnIcon>{{c.icon, 50, 60, c.transform}}))
+            << c.dx << "," << c.dyUp;
     }
 }
 
 TEST_F(DirectedEffectTest, NoTemplateDrawsNothing) {
     DirectedEffect e(owner, nullptr);
     e.paint(g);
-    EXPECT_TRUE(icons.empty());
+    EXPECT_TRUE(icons.drawn().empty());
 }
 
 TEST_F(DirectedEffectTest, AGoneOwnerEndsTheEffectQuietly) {

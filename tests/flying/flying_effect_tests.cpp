@@ -12,12 +12,12 @@
 #include "gfx/FrameTable.h"
 #include "gfx/GraphicsContext.h"
 #include "net/RequestSender.h"
+#include "support/IconDraws.h"
 #include "support/SessionStandIns.h"
 #include "sound/SoundManager.h"
 #include "ui/FlyingEffect.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectCursor.h"
@@ -25,10 +25,7 @@
 
 namespace {
 
-struct IconDraw {
-    int32_t id, x, y, transform;
-    bool operator==(const IconDraw&) const = default;
-};
+using tsupport::DrawnIcon;
 
 class FlyingEffectTest : public ::testing::Test {
 protected:
@@ -44,10 +41,6 @@ protected:
         tmpl->speed = 1024;
         WorldScreen::dartTemplates = {nullptr, tmpl};
         WorldScreen::getInstance()->shockwaveOn = false;
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
-            EXPECT_EQ(a, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
-            icons.push_back({id, x, y, t});
-        };
         // far off, so nothing arrives unless a test says so; the owner stands left of everything
         owner->x = -1000000;
         aimAt(100000, 0);
@@ -78,7 +71,6 @@ protected:
     void TearDown() override {
         WorldScreen::dartTemplates.clear();
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
-        WorldSeam::drawIcon = nullptr;
     }
 
     // The owner's focused monster: its foot point and size.
@@ -113,7 +105,7 @@ protected:
     std::shared_ptr<Char> owner;
     std::shared_ptr<FrameTable> tmpl;
     std::vector<std::string> log;
-    std::vector<IconDraw> icons;
+    tsupport::IconDraws icons{700};   // every draw centred on its point
     GraphicsContext g;
 };
 
@@ -372,7 +364,7 @@ TEST_F(FlyingEffectTest, WithoutTrailImagesNoTrailAndNoSparks) {
     for (int i = 0; i < 5; ++i) e.update();
     EXPECT_TRUE(e.trail.empty());
     e.paint(g);
-    EXPECT_TRUE(icons.empty());
+    EXPECT_TRUE(icons.drawn().empty());
 }
 
 class FlyingPaintTest : public FlyingEffectTest {
@@ -402,7 +394,7 @@ TEST_F(FlyingPaintTest, LayersInOrderWithTheHeadRowOfTheTick) {
     FlyingEffect e = withTrail({0, 1, 2});
     GameCanvas::gameTick = 2;   // row 0, even sparks
     e.paint(g);
-    EXPECT_EQ(icons, (std::vector<IconDraw>{
+    EXPECT_EQ(icons.drawn(), (std::vector<DrawnIcon>{
                          {401, 2, 2, 0}, {402, 3, 3, 0},                  // newer half under the head
                          {100, 50, 60, 0},                                // head, heading 0
                          {300, 1, 1, 0}, {301, 2, 2, 0}, {302, 3, 3, 0},  // trail
@@ -414,16 +406,16 @@ TEST_F(FlyingPaintTest, LayersInOrderWithTheHeadRowOfTheTick) {
     icons.clear();
     GameCanvas::gameTick = 1;
     e.paint(g);
-    EXPECT_EQ(icons, (std::vector<IconDraw>{{401, 2, 2, 0}, {402, 3, 3, 0}, {110, 50, 60, 0}, {300, 1, 1, 0},
-                                            {301, 2, 2, 0}, {302, 3, 3, 0}, {600, 1, 1, 0}, {601, 2, 2, 0},
-                                            {602, 3, 3, 0}}));
+    EXPECT_EQ(icons.drawn(), (std::vector<DrawnIcon>{{401, 2, 2, 0}, {402, 3, 3, 0}, {110, 50, 60, 0},
+                                                     {300, 1, 1, 0}, {301, 2, 2, 0}, {302, 3, 3, 0},
+                                                     {600, 1, 1, 0}, {601, 2, 2, 0}, {602, 3, 3, 0}}));
 }
 
 TEST_F(FlyingPaintTest, HeadingPicksTheSectorsFrameAndTransform) {
     FlyingEffect e = withTrail({});
     head(e, 45);   // 315 with y up: sector 14, frame 2, transform 5
     e.paint(g);
-    EXPECT_EQ(icons, (std::vector<IconDraw>{{102, 50, 60, 5}, {202, 50, 60, 5}}));
+    EXPECT_EQ(icons.drawn(), (std::vector<DrawnIcon>{{102, 50, 60, 5}, {202, 50, 60, 5}}));
 }
 
 TEST_F(FlyingPaintTest, DataOutsideTheTablesSkipsThoseDraws) {
@@ -435,25 +427,26 @@ TEST_F(FlyingPaintTest, DataOutsideTheTablesSkipsThoseDraws) {
     FlyingEffect e = withTrail({0, 1, 7, -1});
     head(e, 45);   // frame 2
     e.paint(g);
-    EXPECT_EQ(icons, (std::vector<IconDraw>{{300, 1, 1, 0}, {301, 2, 2, 0}, {500, 1, 1, 0}, {501, 2, 2, 0}}));
+    EXPECT_EQ(icons.drawn(),
+              (std::vector<DrawnIcon>{{300, 1, 1, 0}, {301, 2, 2, 0}, {500, 1, 1, 0}, {501, 2, 2, 0}}));
 
     // an empty template draws nothing at all, and never divides by its row count
     icons.clear();
     *tmpl = FrameTable();
     tmpl->sparkChance = 100;
     e.paint(g);
-    EXPECT_TRUE(icons.empty());
+    EXPECT_TRUE(icons.drawn().empty());
 }
 
 TEST_F(FlyingPaintTest, SparkChanceZeroNeverSparksAndASpentEffectPaintsNothing) {
     tmpl->sparkChance = 0;
     FlyingEffect e = withTrail({0});
     e.paint(g);
-    EXPECT_EQ(icons.size(), 4u);   // under, head, trail, overlay: a lone point is the newer half
+    EXPECT_EQ(icons.drawn().size(), 4u);   // under, head, trail, overlay: a lone point is the newer half
     icons.clear();
     e.isActive = false;
     e.paint(g);
-    EXPECT_TRUE(icons.empty());
+    EXPECT_TRUE(icons.drawn().empty());
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ TEST_F(AccountMessagesTest, AFailedRegistrationShowsTheServersTextAndChangesNoAc
 
 TEST_F(AccountMessagesTest, EnterGameShowsTheMapTableAndResetsIconsOnlyWhenTheWorldWasNotShown) {
     for (bool shown : {false, true}) {
-        calls.clear();
         WorldScreen::isShown = shown;
         Char::loadingMap = false;
         LoginScreen::isLoggingIn = true;
@@ -121,7 +120,6 @@ TEST_F(AccountMessagesTest, SmallStateCommandsSetTheirValues) {
     EXPECT_EQ(hero->destX, -12);
     EXPECT_EQ(hero->destY, 340);
 
-    calls.clear();
     world->popupSelected = 4;
     dispatch(47, {});
     EXPECT_EQ(world->popupSelected, -1) << "the world state is reset";

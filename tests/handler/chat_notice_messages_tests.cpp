@@ -100,7 +100,6 @@ protected:
         LoginScreen::isLoggingIn = true;
         Char::loadingMap = true;
         ServerListScreen::connectionState = 0;
-        calls.clear();
         main->sent.clear();
     }
     std::vector<std::pair<int16_t, std::string>> icons() const {

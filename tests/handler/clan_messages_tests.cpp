@@ -105,8 +105,6 @@ protected:
         panel->rowCount = 0;
         panel->detailPopup = nullptr;
         TopNotice::isShown = true;
-        calls.clear();
-        callArgs.clear();
         main->sent.clear();
     }
     std::shared_ptr<InfoRecord> clanWith(std::vector<int32_t> ids) {
@@ -367,7 +365,6 @@ TEST_F(ClanMessagesTest, NewMessagesGoInFrontAKnownIdIsReplacedAndTheBoardKeepsT
     EXPECT_EQ(boardIds().back(), 2);
 
     // The clan tab is relaid for the board view of panel type 5 only.
-    calls.clear();
     panel->clanButtonLabels = unlaid();
     panel->clanViewMessages = true;
     dispatch(-51, chatEntry(Payload(), 22, "x").bytes());

@@ -91,7 +91,6 @@ TEST_F(DiscipleTest, EdgeCasesOfTheDisciple) {
              EXPECT_EQ(d->skills.size(), 0);
              ASSERT_TRUE(GameCanvas::panel2);
              EXPECT_EQ(GameCanvas::panel2->tabLabelsByType[7], (GamePanel::LabelSet{{""}}));
-             EXPECT_TRUE(calls.empty());
              EXPECT_EQ(GameCanvas::panel2->type, 7);
              EXPECT_TRUE(GameCanvas::panel2->isShown);
              EXPECT_EQ(panel->type, 21);
@@ -102,7 +101,6 @@ TEST_F(DiscipleTest, EdgeCasesOfTheDisciple) {
          [this] {
              EXPECT_EQ(d->defense, 120);
              EXPECT_EQ(d->skills.size(), 1);
-             EXPECT_TRUE(calls.empty());
              EXPECT_EQ(panel->shows, 0);
          }},
         {"a record cut short keeps what was read and opens nothing", [] {}, -107,
@@ -110,13 +108,15 @@ TEST_F(DiscipleTest, EdgeCasesOfTheDisciple) {
          [this] {
              EXPECT_EQ(d->critPercent, 7);
              EXPECT_EQ(d->defense, 0);
-             EXPECT_TRUE(calls.empty());
+             EXPECT_EQ(panel->shows, 0);
          }},
         {"another action does nothing", [] {}, -107, Payload().byte(3).bytes(),
-         [this] { EXPECT_TRUE(calls.empty()); }},
+         [this] {
+             EXPECT_EQ(panel->shows, 0);
+             EXPECT_FALSE(GameCanvas::panel2);
+         }},
     };
     runCases(cases, [this] {
-        calls.clear();
         panel->shows = 0;
         hero->discipleMenuFlag = true;
         Char::staticChar = nullptr;

@@ -47,7 +47,6 @@ protected:
         panel->type = 0;
         panel->rowCount = -1;
         TopNotice::isShown = true;
-        calls.clear();
     }
 };
 
@@ -64,7 +63,6 @@ TEST_F(FriendListTest, EdgeCases) {
              EXPECT_EQ(f.speaker->bag, 200);
              EXPECT_EQ(f.speaker->leg, 12);
              EXPECT_FALSE(panel->type11Rows.elementAt(1)->isConnected);
-             EXPECT_TRUE(calls.empty());
              EXPECT_EQ(panel->type, 11);
              EXPECT_EQ(panel->rowCount, 2);
              EXPECT_EQ(panel->shows, 1);
@@ -112,7 +110,6 @@ TEST_F(FriendListTest, EdgeCases) {
          Payload().byte(3).intv(8).bytes(),
          [&] {
              EXPECT_TRUE(panel->type11Rows.elementAt(0)->isConnected);
-             EXPECT_TRUE(calls.empty());
          }},
         {"the enemy list has no prefix and the flag last", [&] { panel->type16Rows.addElement(row(9)); }, -99,
          enemyRow(Payload().byte(0).byte(1), 5, true, "Beat me").bytes(),
@@ -122,7 +119,6 @@ TEST_F(FriendListTest, EdgeCases) {
              EXPECT_EQ(e.text, "Beat me");
              EXPECT_TRUE(e.isConnected);
              EXPECT_EQ(e.speaker->bag, 300);
-             EXPECT_TRUE(calls.empty());
              EXPECT_EQ(panel->type, 16);
              EXPECT_EQ(panel->rowCount, 1);
              EXPECT_EQ(panel->shows, 1);
@@ -131,7 +127,6 @@ TEST_F(FriendListTest, EdgeCases) {
          Payload().byte(1).byte(0).bytes(),
          [&] {
              EXPECT_EQ(idsOf(panel->type16Rows), (std::vector<int32_t>{9}));
-             EXPECT_TRUE(calls.empty());
              EXPECT_FALSE(TopNotice::isShown);
          }},
     };

@@ -1,7 +1,6 @@
 #pragma once
 // A fresh hero, world screen, panel and info bubbles; small skill, item and option tables; the
-// records in a temporary data folder; requests handed to a recording session; and every call of
-// a stand-in operation (HandlerSeam) noted in order. Nothing dials out.
+// records in a temporary data folder; and requests handed to a recording session. Nothing dials out.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -15,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/Threads.h"
 #include "handler/GameMessageHandler.h"
-#include "handler/HandlerSeam.h"
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
@@ -101,10 +99,6 @@ protected:
         tsupport::useClosedServerAddress();
         AuxSession::connected = false;
         AuxSession::connecting = false;
-        HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {
-            calls.push_back(op);
-            callArgs.push_back(args);
-        };
         Char::myChar = nullptr;
         hero = Char::getMyChar();
         WorldScreen::instance = nullptr;
@@ -125,7 +119,6 @@ protected:
     }
 
     void TearDown() override {
-        HandlerSeam::called = nullptr;
         GameCanvas::panel = nullptr;
         WorldScreen::infoBubbles = std::make_shared<BubbleManager>();
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
@@ -176,12 +169,6 @@ protected:
         }
     }
 
-    int count(const std::string& op) const {
-        int n = 0;
-        for (const auto& c : calls) n += c == op;
-        return n;
-    }
-
     // The commands the hero's requests went out with, in order.
     std::vector<int> sentCommands() const {
         std::vector<int> out;
@@ -203,8 +190,6 @@ protected:
     std::shared_ptr<NotingPanel> panel = std::make_shared<NotingPanel>();
     std::shared_ptr<Char> hero;
     std::shared_ptr<WorldScreen> world;
-    std::vector<std::string> calls;
-    std::vector<std::vector<std::any>> callArgs;
 
 private:
     tsupport::TempDir dirs_{"tessera-hero"};

@@ -264,7 +264,6 @@ TEST_F(HeroPointTest, ARewardListIsNumberedFromOneAndOpened) {
     EXPECT_EQ(hero->rewardList[1]->title, "2. Join a clan");
     EXPECT_EQ(hero->rewardList[1]->reward, -1);
     EXPECT_TRUE(hero->rewardList[1]->claimed);
-    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(panel->type, 9);
     EXPECT_EQ(panel->rowCount, 2);
     EXPECT_EQ(panel->shows, 1);
@@ -290,7 +289,6 @@ TEST_F(HeroPointTest, RewardListEdgeCases) {
     for (const Case& c : cases) {
         auto first = std::make_shared<TextEntryRecord>();
         hero->rewardList = {first, nullptr, std::make_shared<TextEntryRecord>()};
-        calls.clear();
         panel->shows = 0;
         panel->type = 0;
         dispatch(-76, c.payload);

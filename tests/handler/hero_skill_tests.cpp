@@ -55,7 +55,6 @@ TEST_F(HeroSkillTest, LoadSkillReplacesBothListsSortsAndRefillsUnlessDead) {
         hero->maxMp = 300;
         hero->hp = 1;
         hero->mp = 2;
-        calls.clear();
         subCommand(2, Payload().byte(3).shortv(1).shortv(2).shortv(3).bytes());
         EXPECT_EQ(templateIds(hero->skills), (std::vector<int8_t>{10, 11, 12})) << c.status;
         EXPECT_EQ(templateIds(hero->usableSkills), (std::vector<int8_t>{11, 12})) << c.status;
@@ -177,7 +176,6 @@ TEST_F(HeroSkillTest, ALayoutGoesToItsRowByKey) {
 
 TEST_F(HeroSkillTest, ALayoutLengthBeyondThePayloadOrNegativeSetsNothing) {
     for (int32_t n : {3, -1, 0x7FFFFFFF}) {
-        calls.clear();
         subCommand(61, Payload().utf("KSkill").intv(n).byte(1).byte(2).bytes());
         EXPECT_TRUE(main->sent.empty()) << n;
     }

@@ -59,7 +59,6 @@ TEST_F(HeroValueTest, PowerGains) {
         SCOPED_TRACE(c.name);
         WorldScreen::flyTextAge.fill(-1);
         tsupport::clearTableEffects();
-        calls.clear();
         hero->exp = 10;
         hero->potentialPoints = 20;
         WorldScreen::powerTable = {0};   // one level: the progress is the power times 10000
@@ -102,7 +101,6 @@ TEST_F(HeroValueTest, DeathAndRevival) {
         hero->lockMove = true;
         hero->deathFlag = true;
         hero->status = Char::STATUS_DEAD;
-        calls.clear();
         dispatch(-16, {});
         EXPECT_EQ(hero->x, c.x);
         EXPECT_EQ(hero->y, c.y);

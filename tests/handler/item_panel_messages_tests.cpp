@@ -78,12 +78,6 @@ protected:
         RadarScreen::equippedEntries.removeAllElements();
         HeroHandlerTest::TearDown();
     }
-
-    const std::vector<std::any>* argsOf(const std::string& op) const {
-        for (size_t i = 0; i < calls.size(); ++i)
-            if (calls[i] == op) return &callArgs[i];
-        return nullptr;
-    }
 };
 
 // --- the edge cases the item commands are known by -------------------------------------------
@@ -146,7 +140,6 @@ TEST_F(ItemPanelTest, EdgeCasesOfTheItemCommands) {
          }},
     };
     runCases(cases, [this] {
-        calls.clear();
         main->sent.clear();
     });
 }
@@ -304,7 +297,6 @@ TEST_F(ConsignPageTest, EdgesOfAPage) {
     };
     for (const Case& c : cases) {
         SetUp();
-        calls.clear();
         dispatch(-100, c.payload);
         EXPECT_FALSE(TopNotice::isShown) << c.what;
         EXPECT_EQ(hero->shopItems[1].size(), c.slots) << c.what;
@@ -366,7 +358,6 @@ TEST_F(ItemPanelTest, FlagItemListEdges) {
         {"unknown template", Payload().byte(0).byte(1).shortv(300).byte(-1).bytes(), 0, false},
     };
     for (const Case& c : cases) {
-        calls.clear();
         panel->shows = 0;
         panel->type18Rows.removeAllElements();
         panel->type18Rows.addElement(item(1));

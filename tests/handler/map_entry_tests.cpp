@@ -53,7 +53,6 @@ TEST_F(MapEntryTest, ArrivalKinds) {
                          Case{3, 0, true, 3, false}, Case{2, 0, false, 0, true}, Case{7, 5, true, 7, false}}) {
         TransportAnimation::list.removeAllElements();
         Char::inputLocked = false;
-        calls.clear();
         EffectTable::effects.removeAllElements();
         enter(c.t, 300, c.y);
         ASSERT_EQ(TransportAnimation::list.size(), c.craft ? 1 : 0) << "t " << c.t << " y " << c.y;
@@ -132,7 +131,6 @@ TEST_F(MapEntryTest, TheSummonCreatureShowsOnItsMap) {
         bool shown, timer;
     };
     for (const Case c : {Case{5, 3, 1, true, false}, Case{5, 4, 2, false, true}, Case{6, 3, 1, false, false}}) {
-        calls.clear();
         EffectTable::effects.removeAllElements();
         world->dimWorld = false;
         world->summonActive = true;

@@ -104,12 +104,11 @@ protected:
         HeroHandlerTest::TearDown();
     }
 
-    // A fresh world for the next case of a table, with no requests or stand-in calls noted.
+    // A fresh world for the next case of a table, with no requests noted.
     void restart() {
         TearDown();
         SetUp();
         main->sent.clear();
-        calls.clear();
     }
 
     static std::shared_ptr<Char> addPlayer(int32_t charId, int32_t x = 100, int32_t y = 100) {

@@ -111,7 +111,6 @@ protected:
         TearDown();
         SetUp();
         main->sent.clear();
-        calls.clear();
     }
 
     // Sends every shape under code (after first, when given) from a fresh world, then ticks it.

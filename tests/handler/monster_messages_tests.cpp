@@ -42,7 +42,6 @@ TEST_F(MonsterMessagesTest, HitPoints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorldScreen::flyTextAge.fill(-1);
-        calls.clear();
         EffectTable::effects.removeAllElements();
         mob->x = 50;
         mob->y = 80;
@@ -85,7 +84,6 @@ TEST_F(MonsterMessagesTest, IndexesWithoutAMonsterDoNothing) {
     EXPECT_FALSE(mob->hasMark);
     EXPECT_TRUE(flyTexts().empty());
     EXPECT_TRUE(effects().empty());
-    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(MonsterMessagesTest, MissShowsMiss) {
@@ -161,7 +159,6 @@ TEST_F(MonsterMessagesTest, Attacks) {
     };
     for (const Case& c : {Case{true, 70, 0}, Case{false, 100, 1}}) {
         SCOPED_TRACE(c.pending);
-        calls.clear();
         mob->status = Monster::STATUS_STAND;
         mob->charTarget = nullptr;
         mob->hitPending = c.pending;
@@ -182,7 +179,6 @@ TEST_F(MonsterMessagesTest, Attacks) {
     auto other = addPlayer(42);
     other->hp = 100;
     mob->hitPending = false;
-    calls.clear();
     dispatch(-10, Payload().byte(0).intv(42).intv(70).intv(8).bytes());
     EXPECT_EQ(mob->damage, 30);
     EXPECT_EQ(other->hpAfterHit, 70);

@@ -110,7 +110,6 @@ protected:
         WorldScreen::taskValueTable = {70};
         world->seedPlant = nullptr;
         opened.clear();
-        calls.clear();
         main->sent.clear();
     }
     std::shared_ptr<Npc> onMap(int32_t templateId, bool focused = false) {

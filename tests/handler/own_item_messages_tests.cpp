@@ -176,7 +176,6 @@ TEST_F(OwnItemTest, EdgeCasesOfTheBagBoxAndWornItems) {
          }},
     };
     runCases(cases, [this] {
-        calls.clear();
         panel->shows = 0;
         panel->type = 0;
         WorldScreen::type6ItemCount = 0;

@@ -70,17 +70,6 @@ protected:
         HeroHandlerTest::TearDown();
     }
 
-    // The arguments after the panel of the first call of op.
-    std::vector<std::any> argsOf(const std::string& op) const {
-        for (size_t i = 0; i < calls.size(); ++i)
-            if (calls[i] == op) return std::vector<std::any>(callArgs[i].begin() + 1, callArgs[i].end());
-        return {};
-    }
-    template <class T>
-    T arg(const std::string& op, size_t i) const {
-        return std::any_cast<T>(argsOf(op).at(i));
-    }
-
 private:
     std::array<std::shared_ptr<BitmapFont>, 2> fonts_;
 };
@@ -126,14 +115,13 @@ TEST_F(PanelListTest, EdgeCasesOfTheListsAndQuestions) {
          Payload().byte(-1).utf("a").utf("A").bytes(),
          [this] {
              EXPECT_EQ(panel->infoLines, (std::vector<std::string>{"old"}));
-             EXPECT_TRUE(calls.empty());
          }},
         {"an info list cut short keeps its rows and opens nothing", [] {}, -91,
          Payload().byte(2).utf("a").utf("A").utf("b").bytes(),
          [this] {
              EXPECT_EQ(panel->infoLines, (std::vector<std::string>{"a", "b"}));
              EXPECT_EQ(panel->infoDetails, (std::vector<std::string>{"A", ""}));
-             EXPECT_TRUE(calls.empty());
+             EXPECT_EQ(panel->shows, 0);
          }},
         {"a ranking of type 0 shows details", [] {}, -96,
          [] {
@@ -174,13 +162,13 @@ TEST_F(PanelListTest, EdgeCasesOfTheListsAndQuestions) {
          [this] {
              EXPECT_EQ(panel->type15Rows.size(), 1);
              EXPECT_EQ(panel->type15Title, "");
-             EXPECT_TRUE(calls.empty());
+             EXPECT_EQ(panel->shows, 0);
          }},
         {"the own special entry opens nothing", [] {}, 112, Payload().byte(0).shortv(77).utf("Gift").bytes(),
          [this] {
              EXPECT_EQ(GamePanel::specialIcon, 77);
              EXPECT_EQ(GamePanel::specialText, std::optional<std::string>("Gift"));
-             EXPECT_TRUE(calls.empty());
+             EXPECT_EQ(panel->shows, 0);
          }},
         {"the special list's labels and rows", [] {}, 112,
          Payload().byte(1).byte(2).utf("Up\nDown").byte(1).shortv(5).utf("five").utf("One").byte(0).bytes(),
@@ -197,24 +185,19 @@ TEST_F(PanelListTest, EdgeCasesOfTheListsAndQuestions) {
          Payload().byte(1).byte(-1).bytes(),
          [this] {
              EXPECT_EQ(hero->specTexts, (std::vector<std::vector<std::string>>{{"old"}}));
-             EXPECT_TRUE(calls.empty());
          }},
         {"a negative row count ends before its rows", [] {}, 112,
          Payload().byte(1).byte(2).utf("A").byte(-2).shortv(5).utf("five").bytes(),
          [this] {
              EXPECT_EQ(panel->specTabLabels, (Labels{{"A", ""}, {"", ""}}));
              EXPECT_EQ(hero->specTexts, (std::vector<std::vector<std::string>>{{}, {}}));
-             EXPECT_TRUE(calls.empty());
          }},
         {"another kind does nothing", [] {}, 112, Payload().byte(2).shortv(5).utf("x").bytes(),
          [this] {
              EXPECT_FALSE(GamePanel::specialText);
-             EXPECT_TRUE(calls.empty());
          }},
     };
     runCases(cases, [this] {
-        calls.clear();
-        callArgs.clear();
         panel->shows = 0;
         panel->type15Rows.removeAllElements();
         panel->type15Title.clear();
@@ -249,8 +232,8 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
          }},
         {"an opening one field short opens nothing", [] {}, -81, Payload().byte(0).utf("Put in").bytes(),
          [this] {
-             EXPECT_TRUE(calls.empty());
              EXPECT_FALSE(panel->combineInfoLines);
+             EXPECT_EQ(panel->shows, 0);
          }},
         {"placed items the server no longer lists lose their mark", bag, -81, Payload().byte(1).byte(1).byte(6).bytes(),
          [&] {
@@ -321,12 +304,9 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
         {"another action does nothing", withNpc, -81, Payload().byte(7).bytes(),
          [this] {
              EXPECT_EQ(panel->combineNpcId, 0);
-             EXPECT_TRUE(calls.empty());
          }},
     };
     runCases(cases, [this] {
-        calls.clear();
-        callArgs.clear();
         panel->shows = 0;
         panel->isShown = false;
         panel->type = 0;
@@ -337,10 +317,6 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
         panel->combineIconA = panel->combineResultIcon = 0;
         panel->combineEffectState = -1;
         WorldScreen::npcList.removeAllElements();
-        HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {
-            calls.push_back(op);
-            callArgs.push_back(args);
-        };
     });
 }
 

@@ -52,16 +52,6 @@ protected:
             if (it->command == -103 && it->payload.size() == 2 && it->payload[0] == 2) return it->payload[1];
         return -999;
     }
-    std::vector<std::any> argsOf(const std::string& op) const {
-        for (size_t i = 0; i < calls.size(); ++i)
-            if (calls[i] == op) return callArgs[i];
-        return {};
-    }
-    // The index-th argument of the first call of op; -999 when there is none.
-    int32_t intArg(const std::string& op, size_t index) const {
-        std::vector<std::any> args = argsOf(op);
-        return index < args.size() ? std::any_cast<int32_t>(args[index]) : -999;
-    }
 };
 
 TEST_F(PlayerMessagesTest, PlayerAddPutsANewCharacterOnTheMap) {
@@ -117,8 +107,6 @@ TEST_F(PlayerMessagesTest, PlayerAddEdgeCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorldScreen::charList.removeAllElements();
-        calls.clear();
-        callArgs.clear();
         EffectTable::effects.removeAllElements();
         TransportAnimation::list.removeAllElements();
         Char::inputLocked = false;

@@ -104,8 +104,6 @@ TEST_F(ShopTest, EdgeCasesOfTheShop) {
          }},
     };
     runCases(cases, [this] {
-        calls.clear();
-        callArgs.clear();
         panel->shows = 0;
         panel->tabLabelsByType[1].clear();
         GameCanvas::panel2 = nullptr;
@@ -184,14 +182,11 @@ TEST_F(ShopTest, APagedShopShortOfTabsOpensNeitherPanel) {
     for (const bool isWide : {true, false}) {
         SCOPED_TRACE(isWide ? "wide" : "narrow");
         isWide ? wide() : narrow();
-        calls.clear();
-        callArgs.clear();
         panel->shows = 0;
         GameCanvas::panel2 = nullptr;
         dispatch(-44, emptyTabs(2, {"a", "b", "c"}));
         EXPECT_FALSE(GameCanvas::panel2);
         EXPECT_EQ(panel->shows, 0);
-        EXPECT_TRUE(calls.empty());
         EXPECT_EQ(hero->shopItems.size(), 3u);   // the lists read stay
         EXPECT_EQ(panel->shopPageCount, (std::vector<int32_t>{3, 3, 3}));
     }
@@ -206,7 +201,6 @@ TEST_F(ShopTest, AShopOneFieldShortKeepsItsListsAndOpensNothing) {
     EXPECT_EQ(hero->shopItems[1].size(), 1u);
     EXPECT_FALSE(GameCanvas::panel2);
     EXPECT_EQ(panel->shows, 0);
-    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

@@ -71,8 +71,6 @@ class SystemMessagesTest : public HeroHandlerTest {
 protected:
     void SetUp() override {
         HeroHandlerTest::SetUp();
-        calls.clear();
-        callArgs.clear();
         main->sent.clear();
         port = std::make_shared<NotingPort>();
         login = std::make_shared<NotingLoginScreen>();
@@ -188,7 +186,10 @@ TEST_F(SystemMessagesTest, EdgeCases) {
              EXPECT_EQ(RecordStore::loadData("ImageSource"), std::optional<Bytes>(imageSourceRecord({{"a", 1}})));
          }},
         {"spin text of kind 2 changes nothing", -126, Payload().byte(2).utf("x").bytes(), {},
-         [this] { EXPECT_TRUE(calls.empty()); }},
+         [this] {
+             EXPECT_EQ(world->letterText, "");
+             EXPECT_EQ(world->letterResult, "");
+         }},
         {"server data of length 0 stores an empty record", -110, Payload().byte(0).intv(12).shortv(0).bytes(), {},
          [] { EXPECT_EQ(RecordStore::loadData("12"), std::optional<Bytes>(Bytes{})); }},
         {"server data under a negative id keeps the id's text as its name", -110,
@@ -290,8 +291,6 @@ TEST_F(SystemMessagesTest, EachCommandReadsItsFieldsInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        calls.clear();
-        callArgs.clear();
         dispatch(c.command, c.payload);
         c.check();
     }

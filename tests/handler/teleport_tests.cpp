@@ -73,7 +73,6 @@ TEST_F(TeleportTest, SummonEventStart) {
         {"another zone at zoom 2", 5, 4, 77, 2, "WorldScreen.startEffectTimer", true},
     };
     for (const Case& c : cases) {
-        calls.clear();
         world->summonActive = false;
         world->summonFlashOn = world->summonAfterFlash = world->capCamera = world->dimWorld = false;
         GraphicsContext::zoomLevel = c.zoom;
@@ -88,7 +87,6 @@ TEST_F(TeleportTest, SummonEventStart) {
         EXPECT_EQ(world->capCameraY, 130) << c.what;
         EXPECT_TRUE(world->summonVariant) << c.what;
         EXPECT_EQ(world->summonActive, c.active) << c.what;
-        EXPECT_TRUE(calls.empty()) << c.what;
         EXPECT_EQ(GameCanvas::panel->isShown, c.charId != 1000) << c.what;   // the hero's own closes it
         const std::string reaction = c.reaction ? c.reaction : "";
         const bool loading = world->summonFlashOn && world->summonAfterFlash && world->capCamera;
@@ -120,7 +118,6 @@ TEST_F(TeleportTest, OtherSummonKindsReadNothingMore) {
     world->summonMapId = 8;
     dispatch(-83, {5, 0, 1, 2, 3});
     EXPECT_EQ(world->summonMapId, 8);
-    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(TeleportTest, TheHerosOwnTeleport) {
@@ -139,7 +136,6 @@ TEST_F(TeleportTest, TheHerosOwnTeleport) {
         WorldScreen::handlerHoldTicks = 0;
         TransportAnimation::list.removeAllElements();
         world->center = std::make_shared<Command>("c", 1);
-        calls.clear();
         EffectTable::effects.removeAllElements();
         TopNotice::setNotice(std::string("Notice"), std::nullopt, 30);
         teleport(1000, c.kind);
@@ -172,7 +168,6 @@ TEST_F(TeleportTest, AnotherCharactersTeleport) {
                          Case{55, 2, 0, 0, 0}}) {
         TransportAnimation::list.removeAllElements();
         other->leavingByTransport = false;
-        calls.clear();
         EffectTable::effects.removeAllElements();
         teleport(c.charId, c.kind);
         EXPECT_FALSE(GameMessageHandler::holdMessages);

@@ -69,10 +69,6 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
          [this] { EXPECT_FALSE(world->countdown); }},
         {"the start opens the view, then asks for the partner", [this] {
              onMap();
-             HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {
-                 calls.push_back(op + (main->sent.empty() ? "" : " after a request"));
-                 callArgs.push_back(args);
-             };
          },
          -86, Payload().byte(1).intv(kPartnerId).bytes(),
          [this] {
@@ -83,7 +79,6 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
          }},
         {"a start for one not on the map does nothing", [] {}, -86, Payload().byte(1).intv(kPartnerId).bytes(),
          [this] {
-             EXPECT_TRUE(calls.empty());
              EXPECT_TRUE(main->sent.empty());
          }},
         {"a take-back removes the first item of its slot only", twoOfSlot3, -86, Payload().byte(2).byte(3).bytes(),
@@ -132,12 +127,9 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
         {"actions 3 to 5 do nothing", oldPartnerSide, -86, Payload().byte(4).intv(1).bytes(),
          [this] {
              EXPECT_EQ(panel->tradeReceiveItems.size(), 1);
-             EXPECT_TRUE(calls.empty());
          }},
     };
     runCases(cases, [this] {
-        calls.clear();
-        callArgs.clear();
         main->sent.clear();
         panel->shows = 0;
         panel->isShown = panel->isClosing = false;
@@ -148,10 +140,6 @@ TEST_F(TradeTest, EdgeCasesOfTheTrade) {
         GameCanvas::panel2 = nullptr;   // a start on a wide screen makes the second panel
         world->countdown = nullptr;
         WorldScreen::charList.removeAllElements();
-        HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>& args) {
-            calls.push_back(op);
-            callArgs.push_back(args);
-        };
     });
 }
 

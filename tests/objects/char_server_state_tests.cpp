@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "char_skill_fixture.h"
-#include "handler/HandlerSeam.h"
 #include "panel/GamePanel.h"
 #include "ui/GameCanvas.h"
 
@@ -23,7 +22,6 @@ protected:
         GameCanvas::panel = std::make_shared<GamePanel>();
     }
     void TearDown() override {
-        HandlerSeam::called = nullptr;
         GameCanvas::panel = nullptr;
         Char::partValueKeys.clear();
         Char::partValues.clear();

@@ -16,7 +16,6 @@
 #include "world/objects/IconRecord.h"
 #include "world/objects/ScreenRect.h"
 #include "world/objects/chars/CharFollower.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/TimedTextRecord.h"
@@ -457,18 +456,14 @@ TEST_F(CharUpdateTest, Head934BlinksInSequencesTwoToThreeAndAHalfSecondsApart) {
     }
 }
 
-TEST_F(CharUpdateTest, ADelayedRepositionPlaysEffect60TwiceAndRunsTheSkill38Step) {
+TEST_F(CharUpdateTest, ADelayedRepositionPlaysEffect60TwiceAndSendsTheHerosMove) {
     groundRow(kGroundRow);
-    std::vector<Char*> steps;
-    CharSeam::skill38Step = [&](Char& c) { steps.push_back(&c); };
     hero->pullPath = {0, 150, kGroundY};
     for (int32_t t = 0; t < 12 && !hero->pullPath.empty(); ++t) hero->updateAfterHandler();
-    CharSeam::skill38Step = nullptr;
     EXPECT_TRUE(hero->pullPath.empty());
     EXPECT_EQ(hero->x, 150);
     ASSERT_EQ(effectsOn().size(), 2u);
     EXPECT_EQ(effectsOn()[0].id, 60);
-    EXPECT_EQ(steps, std::vector<Char*>{hero.get()});
     EXPECT_EQ(moves().size(), 1u);
 
     other->pullPath = {0, 1};   // a malformed path is dropped

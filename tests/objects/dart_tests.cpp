@@ -50,10 +50,11 @@ TEST_F(DartTest, SpriteBySector) {
     ASSERT_TRUE(d);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
-        icons.clear();
+        iconDraws.clear();
         d->heading = c.heading;
         d->paint(g);
-        EXPECT_EQ(icons, (std::vector<Icon>{{100 + c.frame, 10, 20, c.transform}, {110 + c.frame, 10, 20, c.transform}}));
+        EXPECT_EQ(icons(),
+                  (std::vector<Icon>{{100 + c.frame, 10, 20, c.transform}, {110 + c.frame, 10, 20, c.transform}}));
     }
 }
 
@@ -149,10 +150,11 @@ TEST_F(DartTest, FourTailFramesDrawAgesOneToThree) {
     t->tailUnderFrames = {300, 301};   // shorter: its missing entries draw nothing
     auto d = throwAt(targetAt(100000, 0), 0, 0);
     for (int32_t i = 0; i < 6; ++i) d->update();
-    icons.clear();
+    iconDraws.clear();
     d->paint(g);
     std::vector<int32_t> tail, under;
-    for (const Icon& i : icons) {
+    const std::vector<Icon> drawn = icons();
+    for (const Icon& i : drawn) {
         if (i.id >= 200 && i.id < 300) tail.push_back(i.id);
         if (i.id >= 300) under.push_back(i.id);
     }
@@ -160,7 +162,7 @@ TEST_F(DartTest, FourTailFramesDrawAgesOneToThree) {
     EXPECT_EQ(tail, (std::vector<int32_t>{201, 202, 203}));
     EXPECT_EQ(under, (std::vector<int32_t>{301}));   // the newer half: ages 2 and 1
     // no head rows: no head, and never a modulo by 0
-    EXPECT_TRUE(std::none_of(icons.begin(), icons.end(), [](const Icon& i) { return i.id < 200; }));
+    EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [](const Icon& i) { return i.id < 200; }));
 }
 
 TEST_F(DartTest, EmptyTailLeavesNoTrail) {

@@ -1,6 +1,6 @@
 #pragma once
 // Monsters on a small flag grid: templates made in code, the hero and the camera placed by hand,
-// the icon and sound calls the monster and its darts make recorded, and the table effects they
+// the icons the monster and its darts draw and the sounds they play recorded, and the table effects they
 // start read back from the effect list.
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "gfx/Image.h"
 #include "objects_fixture.h"
 #include "sound/SoundManager.h"
+#include "support/IconDraws.h"
 #include "support/TableEffects.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectObject.h"
@@ -30,10 +30,7 @@ struct Started {
     bool operator==(const Started&) const = default;
 };
 
-struct Icon {
-    int32_t id, x, y, transform;
-    bool operator==(const Icon&) const = default;
-};
+using Icon = tsupport::DrawnIcon;
 
 class MonsterTest : public objtest::ObjectsTest {
 protected:
@@ -67,14 +64,10 @@ protected:
         hero->mp = hero->maxMp = 100;
         sound()->playCount = 0;
         tsupport::fillEffectDefs();
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t transform, int32_t) {
-            icons.push_back({id, x, y, transform});
-        };
     }
 
     void TearDown() override {
         WorldScreen::effectDefs.clear();
-        WorldSeam::drawIcon = nullptr;
         EffectObject::effects.removeAllElements();
         EffectTable::effects.removeAllElements();
         WorldScreen::dartTemplates.clear();
@@ -163,7 +156,9 @@ protected:
     }
 
     std::shared_ptr<Char> hero;
-    std::vector<Icon> icons;
+    // The small icons drawn since the last clear, for real, into the recording painter.
+    std::vector<Icon> icons() const { return iconDraws.drawn(); }
+    tsupport::IconDraws iconDraws{700, &painter};
 };
 
 }  // namespace montest

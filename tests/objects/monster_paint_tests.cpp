@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "gfx/SmallImageCache.h"
 #include "monster_fixture.h"
 #include "world/ShadowClip.h"
 
@@ -26,15 +27,19 @@ TEST_F(MonsterPaintTest, DrawnInsideTheViewAndUpTo30PixelsBelowIt) {
     const Case cases[] = {{240, 100, true}, {241, 100, false}, {0, 100, true},  {-1, 100, false},
                           {100, 270, true}, {100, 271, false}, {100, 0, true}, {100, -1, false}};
     addTemplate(0, 1);
+    // At the view's edges the world clip hides the mark: count the draws asked for.
+    int32_t marks = 0;
+    SmallImageCache::testDrawHook = [&](GraphicsContext&, int32_t, int32_t, int32_t, int32_t, int32_t) { ++marks; };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
-        icons.clear();
+        marks = 0;
         auto m = spawn(0, c.x, c.y, Monster::STATUS_MOVE);
         m->setMark(12);
         m->paint(g);
         EXPECT_EQ(m->isVisible(), c.drawn);
-        EXPECT_EQ(icons.size(), c.drawn ? 1u : 0u);
+        EXPECT_EQ(marks, c.drawn ? 1 : 0);
     }
+    SmallImageCache::testDrawHook = nullptr;
 }
 
 TEST_F(MonsterPaintTest, MarkIsDrawn14PixelsUpAndBlinkingSkipsEveryThirdFrame) {
@@ -43,15 +48,15 @@ TEST_F(MonsterPaintTest, MarkIsDrawn14PixelsUpAndBlinkingSkipsEveryThirdFrame) {
     m->setMark(12);
     GameCanvas::objectOffsetY = 5;
     m->paint(g);
-    EXPECT_EQ(icons, (std::vector<Icon>{{12, 100, 86, 0}}));
+    EXPECT_EQ(icons(), (std::vector<Icon>{{12, 100, 100 - 14 + 5, 0}}));   // the objects' offset moves it down
     m->status = Monster::STATUS_DYING;
     m->p3 = 3;
     int32_t drawn = 0;
     for (int32_t tick = 0; tick < 9; ++tick) {
-        icons.clear();
+        iconDraws.clear();
         GameCanvas::gameTick = tick;
         m->paint(g);
-        drawn += static_cast<int32_t>(icons.size());
+        drawn += static_cast<int32_t>(icons().size());
     }
     EXPECT_EQ(drawn, 6);
 }
@@ -62,7 +67,7 @@ TEST_F(MonsterPaintTest, WithoutAnImageOnlyTheShadowIsDrawn) {
     auto m = spawn(0, 100, 100, Monster::STATUS_MOVE);
     m->setMark(12);
     m->paint(g);
-    EXPECT_TRUE(icons.empty());
+    EXPECT_TRUE(icons().empty());
     ASSERT_EQ(textures().size(), 1u);
     EXPECT_EQ(textures()[0].screen.x, 100 - 4);
     // a gone monster draws nothing at all

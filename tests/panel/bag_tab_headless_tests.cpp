@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "gfx/GraphicsContext.h"
+#include "gfx/Image.h"
+#include "gfx/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "support/HostFixture.h"
 #include "texts/VietnameseTexts.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
+#include "world/objects/CharEffectPainter.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemOption.h"
@@ -24,7 +26,8 @@
 
 namespace {
 
-constexpr int32_t kIconColour = 0x10C040;   // the small icons, drawn in code as flat squares
+constexpr int16_t kIconId = 41;
+constexpr int32_t kIconColour = 0x10C040;   // the items' small icon: a flat 12 x 12 square
 
 class BagTabHeadlessTest : public tsupport::HostTest {
 protected:
@@ -34,12 +37,12 @@ protected:
         z = GraphicsContext::zoomLevel;
         GameCanvas::currentScreen = nullptr;
         GameCanvas::currentDialog = nullptr;
-        savedDraw = WorldSeam::drawIcon;
         savedTemplates = WorldScreen::itemOptionTemplates;
-        WorldSeam::drawIcon = [](GraphicsContext& g, int32_t, int32_t x, int32_t y, int32_t, int32_t) {
-            g.setColor(kIconColour);
-            g.fillRect(x - 6, y - 6, 12, 12);
-        };
+        savedSlots = SmallImageCache::slots;
+        savedSheets = SmallImageCache::bigImages;
+        SmallImageCache::bigImages.reset();
+        SmallImageCache::slots.assign(kIconId + 1, nullptr);
+        SmallImageCache::slots[kIconId] = std::make_shared<CharEffectPainter>(square(), kIconId);
         WorldScreen::itemOptionTemplates.clear();
         for (int32_t id = 0; id < 80; ++id)
             WorldScreen::itemOptionTemplates.push_back(std::make_shared<ItemOptionTemplate>(id, "o #", 0));
@@ -63,14 +66,23 @@ protected:
         panel->selectedRow = 3;   // bag entry 1
     }
     void TearDown() override {
-        WorldSeam::drawIcon = savedDraw;
+        SmallImageCache::slots = savedSlots;
+        SmallImageCache::bigImages = savedSheets;
         WorldScreen::itemOptionTemplates = savedTemplates;
         GameCanvas::panel = savedPanel;
         HostTest::TearDown();
     }
+    static std::shared_ptr<Image> square() {
+        const std::shared_ptr<Image> img = Image::createImage(12, 12);
+        img->texture->setPixels(std::vector<engine::Rgba8>(
+            144, engine::Rgba8{uint8_t(kIconColour >> 16), uint8_t(kIconColour >> 8), uint8_t(kIconColour), 255}));
+        Image::applyTextureSettings(*img->texture);
+        img->texture->apply();
+        return img;
+    }
     static std::shared_ptr<ItemInstance> item(const std::vector<std::pair<int32_t, int32_t>>& options) {
         auto it = std::make_shared<ItemInstance>();
-        it->template_ = std::make_shared<ItemTemplate>(1, 0, 0, "Giap", "", 0, 0, 41, 0, false);
+        it->template_ = std::make_shared<ItemTemplate>(1, 0, 0, "Giap", "", 0, 0, kIconId, 0, false);
         it->quantity = 1;
         if (!options.empty()) {
             it->options.emplace();
@@ -91,7 +103,8 @@ protected:
     int32_t z = 1;
     std::shared_ptr<Char> hero;
     std::shared_ptr<GamePanel> panel, savedPanel;
-    decltype(WorldSeam::drawIcon) savedDraw;
+    std::vector<std::shared_ptr<CharEffectPainter>> savedSlots;
+    decltype(SmallImageCache::bigImages) savedSheets;
     std::vector<std::shared_ptr<ItemOptionTemplate>> savedTemplates;
 };
 

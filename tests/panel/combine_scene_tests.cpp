@@ -11,9 +11,9 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/SmallImageCache.h"
 #include "panel_fixture.h"
 #include "ui/ChatPopup.h"
-#include "world/WorldSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/EffectObject.h"
@@ -36,7 +36,8 @@ class CombineSceneTest : public PanelTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PanelTest::SetUp());
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t, int32_t anchor) {
+        SmallImageCache::testDrawHook = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y,
+                                               int32_t, int32_t anchor) {
             icons.push_back({id, x, y, anchor});
         };
         savedDefs = WorldScreen::effectDefs;
@@ -58,7 +59,7 @@ protected:
         panel->combineCenterY = 150;
     }
     void TearDown() override {
-        WorldSeam::drawIcon = nullptr;
+        SmallImageCache::testDrawHook = nullptr;
         WorldScreen::effectDefs = savedDefs;
         WorldScreen::partFrameLists = savedParts;
         EffectObject::worldEffects.removeAllElements();

@@ -113,7 +113,6 @@ TEST_F(FireSocialTest, TheRechargeRowByLanguageAndTask) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        calls.clear();
         GameCanvas::currentDialog = nullptr;
         TwoFieldInputScreen::instance = nullptr;
         GameCanvas::currentScreen = nullptr;
@@ -149,7 +148,6 @@ TEST_F(FireSocialTest, IndonesianRechargeOpensThePaymentPageWithTheAccountEncode
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         opened.clear();
-        calls.clear();
         GameCanvas::currentDialog = nullptr;
         Settings::paymentPage = c.page;
         GameCanvas::loginScreen->accountField->text = c.account;
@@ -186,7 +184,6 @@ TEST_F(FireSocialTest, TheAutoFunctionRowOpensTheRebirthList) {
 
 TEST_F(FireSocialTest, TheZoneListsGoBackAndSendOnlyWithARow) {
     for (const int32_t row : {-1, 2}) {
-        calls.clear();
         shapeList(*panel, 5, 3);
         panel->requestAfterClose = false;
         panel->selectedRow = row;

@@ -7,26 +7,17 @@
 
 #include "gfx/GraphicsContext.h"
 #include "panel/GamePanel.h"
+#include "support/IconDraws.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/PartFrameList.h"
 
 namespace {
 
-struct Icon {
-    int32_t id, x, y, transform, anchor;
-    bool operator==(const Icon&) const = default;
-};
-
 class HeadIconTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = WorldScreen::partFrameLists;
-        savedDraw = WorldSeam::drawIcon;
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t t, int32_t a) {
-            icons.push_back({id, x, y, t, a});
-        };
         // Part 0: a head whose standing frame is icon 500 with offsets (-3, 4); part 1: a head with
         // no frames filled; part 2 missing.
         auto head = std::make_shared<PartFrameList>(PartFrameList::kHead);
@@ -41,13 +32,11 @@ protected:
     }
     void TearDown() override {
         WorldScreen::partFrameLists = saved;
-        WorldSeam::drawIcon = savedDraw;
     }
 
     GraphicsContext g;
-    std::vector<Icon> icons;
+    tsupport::IconDraws icons{600};
     std::vector<std::shared_ptr<PartFrameList>> saved;
-    decltype(WorldSeam::drawIcon) savedDraw;
 };
 
 TEST_F(HeadIconTest, DrawsTheStandingHeadFrameWithTheAskedOffsets) {
@@ -60,7 +49,9 @@ TEST_F(HeadIconTest, DrawsTheStandingHeadFrameWithTheAskedOffsets) {
     for (const Case& c : cases) {
         icons.clear();
         EXPECT_TRUE(GamePanel::paintHeadIcon(g, 0, 10, 20, 36, c.offsets));
-        EXPECT_EQ(icons, (std::vector<Icon>{{standing, c.x, c.y, 0, 36}})) << "offsets " << c.offsets;
+        // anchored bottom-left: the 2 x 2 icon's centre lies one right of and one above the point
+        EXPECT_EQ(icons.drawn(), (std::vector<tsupport::DrawnIcon>{{standing, c.x + 1, c.y - 1, 0}}))
+            << "offsets " << c.offsets;
     }
     ASSERT_TRUE(GamePanel::headIconFrame(0));
     EXPECT_EQ(GamePanel::headIconFrame(0)->imageId, standing);
@@ -71,7 +62,7 @@ TEST_F(HeadIconTest, AnUnknownPartOrAnEmptyFrameDrawsNothing) {
         EXPECT_FALSE(GamePanel::paintHeadIcon(g, part, 10, 20, 0)) << part;
         EXPECT_FALSE(GamePanel::headIconFrame(part)) << part;
     }
-    EXPECT_TRUE(icons.empty());
+    EXPECT_TRUE(icons.drawn().empty());
 }
 
 }  // namespace

@@ -16,10 +16,10 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "gfx/SmallImageCache.h"
 #include "panel_fixture.h"
 #include "ui/TextPopup.h"
 #include "ui/UiText.h"
-#include "world/WorldSeam.h"
 #include "world/objects/EffectFrameSet.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
@@ -59,9 +59,9 @@ protected:
         savedTemplates = WorldScreen::itemOptionTemplates;
         savedParts = WorldScreen::partFrameLists;
         savedDefs = WorldScreen::effectDefs;
-        savedDraw = WorldSeam::drawIcon;
+        savedDraw = SmallImageCache::testDrawHook;
         savedDistributor = SysUtil::distributor;
-        WorldSeam::drawIcon = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t, int32_t a) {
+        SmallImageCache::testDrawHook = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t, int32_t a) {
             icons.push_back({id, x, y, a});
         };
         WorldScreen::itemOptionTemplates.clear();
@@ -87,7 +87,7 @@ protected:
         WorldScreen::itemOptionTemplates = savedTemplates;
         WorldScreen::partFrameLists = savedParts;
         WorldScreen::effectDefs = savedDefs;
-        WorldSeam::drawIcon = savedDraw;
+        SmallImageCache::testDrawHook = savedDraw;
         SysUtil::distributor = savedDistributor;
         GamePanel::showItemStars = false;
         PanelTest::TearDown();
@@ -164,7 +164,7 @@ protected:
     std::vector<std::shared_ptr<ItemOptionTemplate>> savedTemplates;
     std::vector<std::shared_ptr<PartFrameList>> savedParts;
     std::vector<std::shared_ptr<EffectDef>> savedDefs;
-    decltype(WorldSeam::drawIcon) savedDraw;
+    decltype(SmallImageCache::testDrawHook) savedDraw;
     int32_t savedDistributor = 0;
 };
 

@@ -138,7 +138,6 @@ TEST_F(PanelActionTest, EachIdSendsItsRequestByteForByte) {
 TEST_F(PanelActionTest, TheTeleportItemsTakeTheMainPanelBack) {
     for (const int32_t id : {2001, 2010}) {
         SCOPED_TRACE(id);
-        calls.clear();
         panel->type = 7;
         panel->closeGuardTicks = 0;
         panel->isShown = true;

@@ -1,7 +1,6 @@
 #pragma once
-// A started host with a fresh main panel shaped as a shown list, the calls of the panel's
-// stand-ins (HandlerSeam), a recording session for its requests and helpers that set the
-// canvas's key and pointer state tick by tick.
+// A started host with a fresh main panel shaped as a shown list, a recording session for its
+// requests and helpers that set the canvas's key and pointer state tick by tick.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "handler/HandlerSeam.h"
 #include "device/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
@@ -56,11 +54,9 @@ protected:
         hero = Char::getMyChar();
         hero->hp = 100;
         RequestSender::getInstance()->useSessions(session, session);
-        HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>&) { calls.push_back(op); };
         shapeList(*panel, 20);
     }
     void TearDown() override {
-        HandlerSeam::called = nullptr;
         RequestSender::getInstance()->useSessions(nullptr, nullptr);
         GameCanvas::panel2 = nullptr;
         GameCanvas::panel = savedPanel;
@@ -134,7 +130,6 @@ protected:
         return GameCanvas::currentDialog ? -1 : 0;
     }
 
-    int32_t count(const std::string& op) const { return static_cast<int32_t>(std::count(calls.begin(), calls.end(), op)); }
     std::vector<tsupport::Sent> sentOf(int command) const {
         std::vector<tsupport::Sent> out;
         for (const tsupport::Sent& s : session->sent)
@@ -145,7 +140,6 @@ protected:
     std::shared_ptr<GamePanel> panel, savedPanel;
     std::shared_ptr<Char> hero;
     std::shared_ptr<tsupport::RecordingSession> session = std::make_shared<tsupport::RecordingSession>();
-    std::vector<std::string> calls;
 };
 
 }  // namespace paneltest

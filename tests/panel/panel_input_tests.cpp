@@ -117,7 +117,6 @@ TEST_F(PanelInputTest, ATapWithin19PixelsFiresItsRowTenTicksLaterAnd20MakeADrag)
     };
     for (const Case c : {Case{19, 0}, Case{20, -1}}) {
         SCOPED_TRACE(c.move);
-        calls.clear();
         firedBags = 0;
         shapeList(*panel, 20);
         press(50, 100);
@@ -167,7 +166,6 @@ TEST_F(PanelInputTest, TheFireCountdownsOfTapSelectAndLongPress) {
     EXPECT_EQ(panel->tabSelection[0], 2);
 
     // Five ticks are not a long press: the release is a tap.
-    calls.clear();
     shapeList(*panel, 20);
     press(50, 130);
     tick(6);
@@ -349,7 +347,6 @@ TEST_F(PanelInputTest, SoftKeysAndWhatStopsTheInput) {
     EXPECT_TRUE(panel->isClosing);
 
     // The world map opens the main panel in place and goes on with the main panel's input.
-    calls.clear();
     panel->isClosing = false;
     shapeList(*panel, 0, 4);
     panel->slideX = panel->slideTargetX = 30;
@@ -362,7 +359,6 @@ TEST_F(PanelInputTest, SoftKeysAndWhatStopsTheInput) {
     EXPECT_EQ(panel->mapButtonPressed, -1);   // the task tab's input ran
 
     // No input while the main panel's input is off, the notice is up or the panel closes.
-    calls.clear();
     shapeList(*panel, 20);
     for (const auto& stop : {+[](GamePanel& p) { p.inputEnabled = false; }, +[](GamePanel&) { TopNotice::isShown = true; },
                              +[](GamePanel& p) { p.isClosing = true; }}) {

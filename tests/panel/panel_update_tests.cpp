@@ -158,7 +158,6 @@ TEST_F(PanelUpdateTest, WhileTheSubPanelIsShownTheRestStandsStill) {
     EXPECT_EQ(panel->closeGuardTicks, 5);
     EXPECT_EQ(panel->fireCountdown, 1);
     EXPECT_EQ(panel->combineStartDelay, 5);
-    EXPECT_TRUE(calls.empty());
     // Its input goes first too: the panel's keys wait.
     key(kDown);
     panel->pointerEvent();
@@ -169,7 +168,6 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
     struct Case {
         int32_t type, tab;
         size_t mainTabs;
-        std::vector<std::string> calls;
         int32_t firstAction = 0;   // the item menus' and the skills tab's: see firstMenuAction
     };
     // Row 3 of every item list holds a potion; the hero has no potential points.
@@ -180,40 +178,39 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
     const GamePanel::Labels savedRows = GamePanel::functionTabRows;
     GamePanel::functionTabRows.assign(5, "");
     const Case cases[] = {
-        {0, 0, 4, {}},
-        {0, 1, 4, {}, 2002},
-        {0, 2, 4, {}, -1},
-        {0, 3, 4, {}},
-        {0, 3, 5, {}},
-        {0, 4, 5, {}},
-        {1, 0, 4, {}, 3000},
-        {17, 0, 4, {}, 3002},
-        {2, 0, 4, {}, 1000},
-        {3, 0, 4, {}},
-        {14, 0, 4, {}},
-        {7, 0, 4, {}, 2002},
-        {8, 0, 4, {}},
-        {9, 0, 4, {}},
-        {11, 0, 4, {}},
-        {12, 0, 4, {}},
-        {13, 0, 4, {}, 2002},
-        {15, 0, 4, {}},
-        {16, 0, 4, {}},
-        {18, 0, 4, {}, 10030},
-        {19, 0, 4, {}},
-        {21, 0, 4, {}, 2006},
-        {23, 0, 4, {}},
-        {27, 0, 4, {}},
-        {5, 0, 4, {}},
-        {6, 0, 4, {}},
-        {22, 0, 4, {}},
-        {24, 0, 4, {}},
-        {25, 0, 4, {}},
-        {26, 0, 4, {}},
+        {0, 0, 4},
+        {0, 1, 4, 2002},
+        {0, 2, 4, -1},
+        {0, 3, 4},
+        {0, 3, 5},
+        {0, 4, 5},
+        {1, 0, 4, 3000},
+        {17, 0, 4, 3002},
+        {2, 0, 4, 1000},
+        {3, 0, 4},
+        {14, 0, 4},
+        {7, 0, 4, 2002},
+        {8, 0, 4},
+        {9, 0, 4},
+        {11, 0, 4},
+        {12, 0, 4},
+        {13, 0, 4, 2002},
+        {15, 0, 4},
+        {16, 0, 4},
+        {18, 0, 4, 10030},
+        {19, 0, 4},
+        {21, 0, 4, 2006},
+        {23, 0, 4},
+        {27, 0, 4},
+        {5, 0, 4},
+        {6, 0, 4},
+        {22, 0, 4},
+        {24, 0, 4},
+        {25, 0, 4},
+        {26, 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.tab));
-        calls.clear();
         shapeList(*panel, 5, c.type);
         panel->mainTabLabels.assign(c.mainTabs, {""});
         panel->tabLabels.assign(5, {""});
@@ -226,7 +223,6 @@ TEST_F(PanelUpdateTest, TheFireDispatchByTypeAndTab) {
         closeMenu();
         GameCanvas::currentDialog = nullptr;
         panel->update();
-        EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(firstMenuAction(), c.firstAction);
         EXPECT_EQ(panel->tabSelection[static_cast<size_t>(c.tab)], 3);
         EXPECT_EQ(panel->fireCountdown, 0);
@@ -276,12 +272,10 @@ TEST_F(PanelUpdateTest, TheBagBesideTheBoxFiresAsTheBoxAndTheCharacterMenuNeedsA
     second->update();
     EXPECT_EQ(firstMenuAction(), 1002) << "the box view's worn row";
 
-    calls.clear();
     shapeList(*panel, 5, 10);
     panel->selectedRow = -1;
     panel->fireCountdown = 1;
     panel->update();
-    EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(panel->performOnHidden);
     panel->selectedRow = 0;
     panel->fireCountdown = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +20,6 @@
 #include "ui/Dialog.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
-#include "world/HudSeam.h"
 #include "world/TileMap.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/NpcTemplate.h"
@@ -63,7 +63,6 @@ protected:
         WorldTest::TearDown();
     }
     static void resetSeams() {
-        HudSeam::selfFlash = nullptr;
         GameCanvas::currentScreen = nullptr;
     }
     std::vector<std::string> labels() const {
@@ -86,6 +85,14 @@ protected:
         }
         return out;
     }
+    // Visible widths, in logical pixels, of the draws of that image.
+    std::vector<int32_t> widthsOf(const std::shared_ptr<Image>& img) const {
+        std::vector<int32_t> out;
+        const float z = static_cast<float>(GraphicsContext::zoomLevel);
+        for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Texture))
+            if (r.textureId == img->texture->id()) out.push_back(static_cast<int32_t>(std::abs(r.screen.w) / z));
+        return out;
+    }
     std::shared_ptr<Npc> addNpc(int32_t templateId, int32_t x, int32_t y) {
         auto n = std::make_shared<Npc>(0, 0, x, y, templateId, 0);
         WorldScreen::npcList.addElement(n);
@@ -95,18 +102,16 @@ protected:
 };
 
 TEST_F(HudPaintTest, ASubScreenEndsTheHudAfterTheStatusPanel) {
-    std::vector<std::string> steps;
-    HudSeam::selfFlash = [&](Char&) {
-        steps.push_back("self flash");
-        return false;
-    };
+    // A flashing hero counts a frame only when the HUD reaches its self-flash step.
+    hero->invisible = true;
     WorldScreen::hudState = 1;
     for (const bool sub : {true, false}) {
-        steps.clear();
+        hero->invisibleTicks = 0;
         WorldScreen::subScreenActive = sub;
         world->paintHud(*Main::g);
-        EXPECT_EQ(steps.empty(), sub);
+        EXPECT_EQ(hero->invisibleTicks, sub ? 0 : 1);
     }
+    hero->endInvisible();   // the hero outlives the test
     WorldScreen::subScreenActive = false;
 }
 
@@ -309,6 +314,46 @@ TEST_F(HudPaintTest, BarsOfZeroOrNegativeMaximaDrawEmpty) {
     painter.clearRecords();
     world->paintHpMpPanel(*Main::g, true, *hero);
     EXPECT_EQ(centresOf(WorldScreen::imgHpBar).size(), 1u);
+}
+
+TEST_F(HudPaintTest, AnotherCharactersKiBarByItsPercentAndTheHerosTimedTextAsAGauge) {
+    WorldScreen::imgHudPanel = image(160, 40);
+    for (std::shared_ptr<Image>* img : {&WorldScreen::imgHpBar, &WorldScreen::imgHpLost})
+        *img = image(66, 10);
+    for (std::shared_ptr<Image>* img : {&WorldScreen::imgMpBar, &WorldScreen::imgMpLost}) *img = image(59, 6);
+    WorldScreen::imgSpPanel = image(60, 14);
+    WorldScreen::imgSpBar = image(61, 10);
+    hero->maxHp = hero->maxMp = hero->hp = hero->mp = 100;
+
+    Char other;
+    other.charId = hero->charId + 1;
+    other.maxHp = other.hp = 100;
+    other.maxMp = other.mp = 100;   // its own KI is not what the bar shows
+    other.hpBarWidth = 50;
+    painter.clearRecords();
+    world->paintHpMpPanel(*Main::g, true, other);
+    EXPECT_EQ(widthsOf(WorldScreen::imgMpBar), (std::vector<int32_t>{59 * 50 / 100}));
+    EXPECT_TRUE(widthsOf(WorldScreen::imgSpBar).empty());   // no timed text running
+
+    const struct {
+        int16_t seconds, value, maximum;
+        std::vector<int32_t> bar;
+        const char* label;
+    } cases[] = {
+        {5, 30, 60, {30}, "Power:30/60"},
+        {1, 7, 0, {}, "Power:7/0"},   // a maximum of 0 draws an empty bar
+        {0, 30, 60, {}, nullptr},
+        {-1, 30, 60, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        hero->setTimedText("Power", c.value, c.maximum, c.seconds);
+        painter.clearRecords();
+        world->paintHpMpPanel(*Main::g, true, *hero);
+        EXPECT_EQ(widthsOf(WorldScreen::imgSpBar), c.bar);
+        EXPECT_EQ(centresOf(WorldScreen::imgSpPanel).size(), c.label ? 1u : 0u);
+        if (c.label) EXPECT_TRUE(hasLabel(c.label));
+    }
 }
 
 }  // namespace

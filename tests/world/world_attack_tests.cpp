@@ -6,7 +6,6 @@
 
 #include "engine/Clock.h"
 #include "ui/TopNotice.h"
-#include "handler/HandlerSeam.h"
 #include "panel/GamePanel.h"
 #include "support/TableEffects.h"
 #include "ui/BubbleManager.h"
@@ -528,7 +527,6 @@ TEST_F(WorldAttackTest, CharacterNearOpensThePanelOnKeysOnly) {
         EXPECT_EQ(opened == c, k.opens);
         EXPECT_EQ(commands() == std::vector<int>({-79, -30}), k.opens) << k.touch << " " << k.map << " " << k.id;
     }
-    HandlerSeam::called = nullptr;
     // farther away the hero walks beside it
     c->x = hero->x + 100;
     hero->moveTarget = nullptr;

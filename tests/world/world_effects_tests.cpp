@@ -11,7 +11,6 @@
 #include "device/Main.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
-#include "world/HudSeam.h"
 #include "world/TileMap.h"
 #include "support/WireBytes.h"
 #include "world/objects/effects/EffectTable.h"
@@ -31,15 +30,9 @@ protected:
         EffectTable::effects.removeAllElements();
         ChatPopup::current = nullptr;
         WorldScreen::camX = WorldScreen::camY = 0;
-        HudSeam::selfFlash = nullptr;
-        HudSeam::selfFlashTicks = nullptr;
-        HudSeam::endSelfFlash = nullptr;
     }
     void TearDown() override {
         GraphicsContext::setPainter(nullptr);
-        HudSeam::selfFlash = nullptr;
-        HudSeam::selfFlashTicks = nullptr;
-        HudSeam::endSelfFlash = nullptr;
         WorldTest::TearDown();
     }
     // Whole-screen fills of the last step.
@@ -231,24 +224,28 @@ TEST_F(WorldEffectsTest, SelfFlashOfHeroAndOfCharactersOnScreenOnly) {
     offScreen->y = 50;
     WorldScreen::charList.addElement(onScreen);
     WorldScreen::charList.addElement(offScreen);
-    std::vector<int32_t> ticks(3, 98);
-    auto index = [&](Char& c) -> size_t { return &c == hero.get() ? 0 : &c == onScreen.get() ? 1 : 2; };
-    std::vector<Char*> ended;
-    HudSeam::selfFlash = [&](Char& c) { return &c != hero.get(); };
-    HudSeam::selfFlashTicks = [&](Char& c) { return &ticks[index(c)]; };
-    HudSeam::endSelfFlash = [&](Char& c) { ended.push_back(&c); };
+    const auto ticks = [&] {
+        return std::vector<int32_t>{hero->invisibleTicks, onScreen->invisibleTicks, offScreen->invisibleTicks};
+    };
+    for (Char* c : {hero.get(), onScreen.get(), offScreen.get()}) c->invisibleTicks = 98;
+    onScreen->invisible = offScreen->invisible = true;
+    Char::inputLocked = true;
     GameCanvas::gameTick = 3;
     painter.clearRecords();
     world->paintSelfFlashes(*Main::g);
-    EXPECT_EQ(ticks, (std::vector<int32_t>{98, 99, 98}));
+    EXPECT_EQ(ticks(), (std::vector<int32_t>{98, 99, 98}));
     EXPECT_EQ(whiteFills(), 1);
-    // the hero counts even off screen; both fill white in one frame
-    HudSeam::selfFlash = [](Char&) { return true; };
+    // the hero counts even off screen; both fill white in one frame; the hundredth ends the flash
+    hero->invisible = true;
     painter.clearRecords();
     world->paintSelfFlashes(*Main::g);
-    EXPECT_EQ(ticks, (std::vector<int32_t>{99, 100, 98}));
+    EXPECT_EQ(ticks(), (std::vector<int32_t>{99, 0, 98}));
     EXPECT_EQ(whiteFills(), 2);
-    EXPECT_EQ(ended, (std::vector<Char*>{onScreen.get()}));
+    EXPECT_FALSE(onScreen->invisible);
+    EXPECT_TRUE(hero->invisible);
+    EXPECT_TRUE(offScreen->invisible);
+    EXPECT_FALSE(Char::inputLocked);
+    hero->endInvisible();   // the hero outlives the test
 }
 
 }  // namespace

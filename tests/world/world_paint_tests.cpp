@@ -17,7 +17,6 @@
 #include "ui/ChatBubble.h"
 #include "ui/Command.h"
 #include "world/TransportAnimation.h"
-#include "world/HudSeam.h"
 #include "world/WeatherEffects.h"
 #include "world/objects/CaptchaPanel.h"
 #include "world/objects/CharEffectPainter.h"
@@ -376,12 +375,14 @@ TEST_F(WorldPaintTest, TheShopPanelHidesOtherCharactersButNotTheHero) {
 TEST_F(WorldPaintTest, ACharacterThatThrowsIsSkippedAndTheOthersPaint) {
     populate();
     WorldScreen::charList.insertElementAt(std::make_shared<LoggedChar>("broken", true), 0);
-    HudSeam::selfFlash = [](Char&) { note("hud"); return false; };   // the HUD's self-flash step
+    // The HUD's self-flash step counts a flashing hero's frame: the HUD ran after the broken one.
+    const std::shared_ptr<Char> me = Char::getMyChar();
+    me->invisible = true;
     const Log out = paintFrame();
-    HudSeam::selfFlash = nullptr;
     EXPECT_NE(std::find(out.begin(), out.end(), "char other@-100,-32"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "char hero@-100,-32"), out.end());
-    EXPECT_NE(std::find(out.begin(), out.end(), "hud"), out.end());
+    EXPECT_EQ(me->invisibleTicks, 1);
+    me->endInvisible();   // the hero outlives the test
 }
 
 TEST_F(WorldPaintTest, SkillExtrasOnlyWithAFrameInsideTheList) {

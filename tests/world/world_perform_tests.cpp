@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "handler/HandlerSeam.h"
 #include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatPopup.h"
@@ -50,8 +49,6 @@ protected:
         WorldScreen::keySkills = {};
         bubbles = std::make_shared<RecordingBubbles>();
         WorldScreen::infoBubbles = bubbles;
-        calls.clear();
-        HandlerSeam::called = [this](const std::string& op, const std::vector<std::any>&) { calls.push_back(op); };
         hero->charId = 1;
         other = std::make_shared<Char>();
         other->charId = 7;
@@ -65,7 +62,6 @@ protected:
         }
     }
     void TearDown() override {
-        HandlerSeam::called = nullptr;
         WorldTest::TearDown();
     }
 
@@ -87,7 +83,6 @@ protected:
 
     std::shared_ptr<RecordingBubbles> bubbles;
     std::shared_ptr<Char> other;
-    std::vector<std::string> calls;
 };
 
 struct PerformCase {
@@ -142,11 +137,9 @@ TEST_F(WorldPerformTest, EachActionSendsItsRequestByteForByte) {
 TEST_F(WorldPerformTest, FocusActionsWithoutAFocusDoNothing) {
     for (int32_t id : {2003, 2004, 2006, 110391, 11111, 11115}) {
         session->sent.clear();
-        calls.clear();
         hero->charFocus = nullptr;
         world->perform(id, {});
         EXPECT_TRUE(session->sent.empty()) << id;
-        EXPECT_TRUE(calls.empty()) << id;
     }
 }
 
@@ -181,13 +174,11 @@ TEST_F(WorldPerformTest, MenuAndPanelActionsOpenThroughThePanel) {
         EXPECT_EQ(GameCanvas::panel->type, 0) << id;
         EXPECT_TRUE(GameCanvas::panel->isShown) << id;
     }
-    calls.clear();
     hero->charFocus = other;
     hero->task = std::make_shared<TaskInfo>();
     hero->task->taskId = 2;
     hero->clanId = -1;
     world->perform(11111, {});
-    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(GameCanvas::panel->type, 10);
     EXPECT_EQ(GameCanvas::panel->otherChar, other);
     EXPECT_TRUE(GameCanvas::panel->isShown);

@@ -11,7 +11,6 @@
 #include "ui/Command.h"
 #include "ui/CountdownNotice.h"
 #include "ui/UiText.h"
-#include "world/HudSeam.h"
 #include "world/objects/ByteIntPair.h"
 #include "world/objects/IntPair.h"
 #include "world_fixture.h"

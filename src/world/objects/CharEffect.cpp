@@ -7,12 +7,12 @@
 #include "device/GameMath.h"
 #include "gfx/FrameTable.h"
 #include "gfx/GraphicsContext.h"
+#include "gfx/SmallImageCache.h"
 #include "panel/EffectObjectB.h"
 #include "sound/SoundManager.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/chars/Char.h"
 
 RandomGen CharEffect::random;
@@ -34,8 +34,8 @@ std::shared_ptr<FrameTable> dartTemplate(int32_t index) {
 }
 
 void drawIcon(GraphicsContext& g, std::optional<int32_t> id, int32_t x, int32_t y, int32_t transform) {
-    if (!id || !WorldSeam::drawIcon) return;
-    WorldSeam::drawIcon(g, *id, x, y, transform, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
+    if (!id) return;
+    SmallImageCache::drawIcon(g, *id, x, y, transform, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
 }
 
 }  // namespace

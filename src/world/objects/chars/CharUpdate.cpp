@@ -29,7 +29,6 @@
 #include "world/objects/TimedTextRecord.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/CharFollower.h"
-#include "world/objects/chars/CharSeam.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/WorldRecordA.h"
@@ -529,7 +528,6 @@ void Char::updateAfterHandler() {
         if (isMe) {
             if (ground(x, y)) sendMove();
             else status = STATUS_FALL;
-            if (CharSeam::skill38Step) CharSeam::skill38Step(*this);
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "device/GameMath.h"
 #include "gfx/EffectParams.h"
 #include "gfx/GraphicsContext.h"
-#include "world/WorldSeam.h"
+#include "gfx/SmallImageCache.h"
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/monsters/Monster.h"
@@ -48,12 +48,12 @@ void DirectedEffect::update() {
 }
 
 void DirectedEffect::paint(GraphicsContext& g) {
-    if (!params || !WorldSeam::drawIcon) return;
+    if (!params) return;
     // the sector tables count angles with y pointing up
     const int32_t s = CharEffect::findRangeIndex(GameMath::angle(targetX - x, y - targetY));
     const int32_t icon = params->frameIcons[static_cast<size_t>(CharEffect::sectorFrames[s])];
-    WorldSeam::drawIcon(g, icon, x, y, CharEffect::sectorTransforms[s],
-                        GraphicsContext::HCENTER | GraphicsContext::VCENTER);
+    SmallImageCache::drawIcon(g, icon, x, y, CharEffect::sectorTransforms[s],
+                              GraphicsContext::HCENTER | GraphicsContext::VCENTER);
 }
 
 void DirectedEffect::paintAngled(GraphicsContext& g) { paint(g); }

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "gfx/GraphicsContext.h"
+#include "gfx/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/ShadowClip.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectDataRecord.h"
@@ -20,9 +20,7 @@ void Monster::paint(GraphicsContext& g) {
     const int32_t offset = GameCanvas::objectOffsetY;
     g.translate(0, offset);
     if (hasMark) {
-        if (WorldSeam::drawIcon) {
-            WorldSeam::drawIcon(g, markImageId, x, y - 14, 0, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
-        }
+        SmallImageCache::drawIcon(g, markImageId, x, y - 14, 0, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
     } else if (const EffectDataRecord* t = templateOrNull(); t && t->effectData) {
         t->effectData->paint(g, frame, x, y, dir == 1 ? 0 : 1, 2);
     }
