@@ -16,12 +16,12 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "gfx/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/WorldSeam.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemOption.h"
@@ -67,7 +67,7 @@ void setUpPanel() {
         auto img = Image::createImage(16 * GraphicsContext::zoomLevel, 16 * GraphicsContext::zoomLevel);
         icons.push_back(img);
     }
-    WorldSeam::drawIcon = [](GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t, int32_t anchor) {
+    SmallImageCache::testDrawHook = [](GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t, int32_t anchor) {
         if (id >= 0 && id < kIcons) g.drawImage(icons[static_cast<size_t>(id)], x, y, anchor);
     };
     const std::shared_ptr<Char> hero = Char::getMyChar();
@@ -100,7 +100,7 @@ void BM_PanelBagTabVsReplay(benchmark::State& state) {
     Main host;
     h.start(host);
     h.fixedStep(Main::kSetUpStep);
-    const auto savedDraw = WorldSeam::drawIcon;
+    const auto savedDraw = SmallImageCache::testDrawHook;
     setUpPanel();
 
     CapturingPainter rec(kW, kH);
@@ -110,7 +110,7 @@ void BM_PanelBagTabVsReplay(benchmark::State& state) {
     GraphicsContext::setPainter(off.get());
     const auto t = timeAgainstReplay(state, *off, rec, [&] { panelFrame(*off); });
     GraphicsContext::setPainter(nullptr);
-    WorldSeam::drawIcon = savedDraw;
+    SmallImageCache::testDrawHook = savedDraw;
     GameCanvas::panel = nullptr;
     h.engine().quitHost();
 
