@@ -178,7 +178,7 @@ public:
     static void clearPendingObject() { instance = nullptr; }
     static void resetAndInitIcons();
 
-    // --- steps of other parts of the world screen, not built yet: they do nothing -------------
+    // Re-reads the stored "LM_part" record into partFrameLists (resetAndInitIcons calls it).
     static void readPartData();
 
     void onChatFromMe(const std::string& text, const std::string& target) override;
