@@ -24,7 +24,7 @@ using tsupport::operator+;
 constexpr int16_t kStackId = 300, kSingleId = 301;
 constexpr int32_t kGoldPrice = 1234567;
 
-class ConsignEndToEndTest : public e2esupport::WorldEndToEndTest {
+class ConsignEndToEndTest : public e2esupport::WorldEndToEndTest<> {
 protected:
     ConsignEndToEndTest() : WorldEndToEndTest("e2e-consign") {}
 

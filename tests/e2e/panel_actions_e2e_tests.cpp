@@ -28,7 +28,7 @@ using tsupport::operator+;
 constexpr int16_t kPotion = 5, kStone = 3;
 constexpr int8_t kPotionIndex = 2;   // bag slot of the potion, past two stones
 
-class PanelActionsEndToEndTest : public e2esupport::WorldEndToEndTest {
+class PanelActionsEndToEndTest : public e2esupport::WorldEndToEndTest<> {
 protected:
     PanelActionsEndToEndTest() : WorldEndToEndTest("e2e-panel-actions") {}
 

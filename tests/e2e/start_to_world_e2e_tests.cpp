@@ -63,62 +63,10 @@ std::string rgbText(engine::Rgba8 p) {
     return out;
 }
 
-class StartToWorldEndToEndTest : public ::testing::TestWithParam<bool> {
+class StartToWorldEndToEndTest : public e2esupport::WorldEndToEndTest<::testing::TestWithParam<bool>> {
 protected:
-    void SetUp() override {
-        // The template versions and the menu's data state of an earlier road in this program.
-        WorldScreen::dataVersion = WorldScreen::mapVersion = WorldScreen::skillVersion = WorldScreen::itemVersion = 0;
-        WorldScreen::serverDataVersion = WorldScreen::serverMapVersion = WorldScreen::serverSkillVersion =
-            WorldScreen::serverItemVersion = 0;
-        WorldScreen::isShown = false;
-        ServerListScreen::dataReady = false;
-        ServerListScreen::downloadDone = false;
-        writeWorldArt(h.resourceRoot());
-        seedRecords();
+    StartToWorldEndToEndTest() : WorldEndToEndTest("e2e-settings") {}
 
-        std::ofstream(settingsFile) << "server_info = \"Stand-in:127.0.0.1:" << server.port() << ":1,1,0\"\n";
-    }
-    void TearDown() override {
-        // The road's skill and its level point at each other: let go of both before the tables go.
-        for (const auto& charClass : WorldScreen::charClasses)
-            if (charClass)
-                for (const auto& skill : charClass->skillTemplates)
-                    if (skill) skill->levels.clear();
-        WorldScreen::charClasses.clear();
-        StaticTableHolder::skills.clear();
-    }
-
-    // Steps the client until pred holds; bounded by wall time, since the server answers on its
-    // own thread.
-    bool stepUntil(const std::function<bool()>& pred, int timeoutMs = 20000) {
-        return FakeGameServer::waitUntil([&] {
-            h.step();
-            return pred();
-        }, timeoutMs);
-    }
-
-    template <class T>
-    static bool current() {
-        return GameCanvas::currentScreen && std::dynamic_pointer_cast<T>(GameCanvas::currentScreen) != nullptr;
-    }
-
-    void tap(int x, int y) {
-        h.press(x, y);
-        h.step();
-        h.release(x, y);
-        h.step();
-    }
-    // The menu's row 0 ("Play acc: tester"): four rows at zoom 2 on a desktop, the first at half
-    // height - 60 + 28, 160 wide and centred.
-    void tapPlay() {
-        const int rowTop = GameCanvas::halfHeight - 15 * 4 + 28;
-        tap(GameCanvas::halfWidth * 2, (rowTop + 13) * 2);
-    }
-
-    tsupport::EngineHarness h;
-    FakeGameServer server{true, 20000};
-    tsupport::TempDir config{"e2e-settings"};
-    std::string settingsFile = config.file("settings.toml");
     std::shared_ptr<Bytes> wantedCreate = std::make_shared<Bytes>(), gotCreate = std::make_shared<Bytes>();
 };
 

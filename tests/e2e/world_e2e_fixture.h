@@ -10,8 +10,8 @@
 #include <string>
 
 #include "device/ByteReader.h"
-#include "device/Settings.h"
 #include "device/Main.h"
+#include "device/Settings.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"
@@ -35,7 +35,9 @@ inline std::function<bool(ByteReader&)> payloadIs(const tsupport::Bytes& want) {
     };
 }
 
-class WorldEndToEndTest : public ::testing::Test {
+// Base is ::testing::Test, or ::testing::TestWithParam<P> for a parameterised road.
+template <class Base = ::testing::Test>
+class WorldEndToEndTest : public Base {
 protected:
     explicit WorldEndToEndTest(const std::string& configName) : config(configName) {}
 
@@ -91,6 +93,10 @@ protected:
             return std::dynamic_pointer_cast<WorldScreen>(GameCanvas::currentScreen) && !Char::loadingMap;
         })) << "the world screen never came";
         h.step(3);
+    }
+    template <class T>
+    static bool current() {
+        return std::dynamic_pointer_cast<T>(GameCanvas::currentScreen) != nullptr;
     }
     // Steps until the server has seen its whole script or failed, and reports its failures.
     void expectServerDone() {
