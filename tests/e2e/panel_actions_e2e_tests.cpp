@@ -7,6 +7,7 @@
 #include <string>
 
 #include "handler/PanelHandlerSupport.h"
+#include "net/Session_ME.h"
 #include "panel/GamePanel.h"
 #include "texts/VietnameseTexts.h"
 #include "ui/Command.h"
@@ -99,6 +100,20 @@ TEST_F(PanelActionsEndToEndTest, UseFromTheBagTabAndSellBesideAShopReachTheServe
     ASSERT_TRUE(bag) << "the screen is too narrow for a second panel";
     ASSERT_NO_FATAL_FAILURE(choose(*bag, "Bán"));
 
+    expectServerDone();
+}
+
+// "Đóng" on a type-18 row closes the connection: the server sees the client go.
+TEST_F(PanelActionsEndToEndTest, CloseOnAFlagRowDropsTheConnection) {
+    ASSERT_LT(server.port(), 32768);
+    addLenientRoad(server);
+    server.skip({-7, -67, 66, -63}).waitFor("world").drainUntilClose(20000);
+    server.start();
+    ASSERT_NO_FATAL_FAILURE(reachHeroWorld());
+    server.release("world");
+    ASSERT_TRUE(Session_ME::getInstance()->isConnected());
+    GameCanvas::panel->perform(10031, std::any{});
+    EXPECT_FALSE(Session_ME::getInstance()->isConnected());
     expectServerDone();
 }
 
