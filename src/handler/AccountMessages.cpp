@@ -72,15 +72,14 @@ void worldReset(NetMessage&) { WorldScreen::getInstance()->resetWorldState(); }
 void newsList(NetMessage& message) {
     ByteReader& r = message.reader();
     const int8_t n = r.readByte();
-    Vector<std::shared_ptr<TextPairRecord>>& list = GamePanel::type23Rows;
-    list.removeAllElements();
+    GamePanel::type23Rows.removeAllElements();
     for (int32_t i = 0; i < n; ++i) {
         const int16_t id = r.readShort();
         std::string title = r.readUTF();
         std::string content = r.readUTF();
         auto entry = std::make_shared<TextPairRecord>(id, std::move(title), std::move(content));
         entry->isRead = RecordStore::loadByte(std::to_string(id)) != -1;
-        list.addElement(entry);
+        GamePanel::type23Rows.addElement(entry);
     }
 }
 
