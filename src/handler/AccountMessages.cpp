@@ -25,11 +25,6 @@
 
 namespace {
 
-GamePanel& mainPanel() {
-    if (!GameCanvas::panel) throw std::runtime_error("NO PANEL");
-    return *GameCanvas::panel;
-}
-
 // 1
 void registerResult(NetMessage& message) {
     if (message.reader().readBoolean()) {
@@ -77,15 +72,14 @@ void worldReset(NetMessage&) { WorldScreen::getInstance()->resetWorldState(); }
 void newsList(NetMessage& message) {
     ByteReader& r = message.reader();
     const int8_t n = r.readByte();
-    Vector<std::shared_ptr<TextPairRecord>>& list = mainPanel().newsList;
-    list.removeAllElements();
+    GamePanel::type23Rows.removeAllElements();
     for (int32_t i = 0; i < n; ++i) {
         const int16_t id = r.readShort();
         std::string title = r.readUTF();
         std::string content = r.readUTF();
         auto entry = std::make_shared<TextPairRecord>(id, std::move(title), std::move(content));
         entry->isRead = RecordStore::loadByte(std::to_string(id)) != -1;
-        list.addElement(entry);
+        GamePanel::type23Rows.addElement(entry);
     }
 }
 
@@ -151,7 +145,7 @@ void disciplePower(NetMessage& message) {
     TopNotice::clearNotice();
     ByteReader& r = message.reader();
     r.readInt();
-    const std::shared_ptr<Char> disciple = GameCanvas::panel ? GameCanvas::panel->discipleChar : nullptr;
+    const std::shared_ptr<Char> disciple = GameCanvas::panel ? GameCanvas::panel->discipleChar() : nullptr;
     if (!disciple) return;
     disciple->exp = r.readLong();
     disciple->rankName = r.readUTF();

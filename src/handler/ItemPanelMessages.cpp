@@ -86,7 +86,7 @@ void readConsignItem(ByteReader& r, ItemInstance& item) {
     item.buyType = r.readByte();
     item.quantity = r.readByte();
     item.newMark = r.readByte();
-    GamePanel::shopQuestion = UiText::whatDoWantTo;
+    GamePanel::noticeText = UiText::whatDoWantTo;
     const int32_t nOpt = r.readByte();
     if (nOpt != -1) {
         checkedCount(r, nOpt, kOptionBytes, "option");

@@ -59,7 +59,7 @@ void shop(NetMessage& message) {
         const int32_t n = r.readUnsignedByte();
         std::vector<std::shared_ptr<ItemInstance>>& slots = me->shopItems[k];
         slots.assign(static_cast<size_t>(n), nullptr);
-        GamePanel::shopQuestion = shopType == kLearningShop ? UiText::whatDoWantTo2 : UiText::whatDoWantTo;
+        GamePanel::noticeText = shopType == kLearningShop ? UiText::whatDoWantTo2 : UiText::whatDoWantTo;
         for (std::shared_ptr<ItemInstance>& slot : slots) slot = ItemRecordReader::readShopEntry(r, shopType);
     }
     // A paged shop short of tabs opens neither panel: a second one made now would stay unseen

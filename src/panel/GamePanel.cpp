@@ -10,6 +10,7 @@
 #include "ui/TextPopup.h"
 #include "ui/UiText.h"
 #include "world/TileMap.h"
+#include "world/objects/chars/Char.h"
 
 // The panel as listener of its own commands, without the commands keeping it alive.
 class GamePanel::Forwarder : public ActionListener {
@@ -56,7 +57,6 @@ std::string GamePanel::noticeText;
 bool GamePanel::mapAvailable = true;
 int16_t GamePanel::specialIcon = 0;
 std::optional<std::string> GamePanel::specialText;
-std::string GamePanel::shopQuestion;
 Vector<std::shared_ptr<TextPairRecord>> GamePanel::type23Rows;
 GamePanel::Labels GamePanel::type24Rows;
 std::shared_ptr<Image> GamePanel::worldMapImage;
@@ -155,6 +155,10 @@ GamePanel::GamePanel() : forwarder_(std::make_shared<Forwarder>(this)) {
 GamePanel::~GamePanel() { forwarder_->panel = nullptr; }
 
 std::shared_ptr<ActionListener> GamePanel::selfListener() const { return forwarder_; }
+
+std::shared_ptr<Char> GamePanel::discipleChar() const {
+    return isShown && type == 21 ? Char::getStaticChar() : nullptr;
+}
 
 void GamePanel::addLogLineAt(const std::shared_ptr<TextPopup>& line) {
     logLines.insertElementAt(line, 0);

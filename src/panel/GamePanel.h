@@ -54,9 +54,9 @@ public:
     static const std::array<std::vector<int32_t>, 3> mapIdsByRegion, mapXByRegion, mapYByRegion;
     // Fills of item rows whose item has option 34, 35 or 36.
     static const std::array<int32_t, 3> itemRowColors, itemRowColorsSelected;
-    static std::string noticeText;
+    static std::string noticeText;   // the shop's question under the greeting; the shop handlers set it
     static bool mapAvailable;        // the world map and its picture load only while set
-    static Vector<std::shared_ptr<TextPairRecord>> type23Rows;
+    static Vector<std::shared_ptr<TextPairRecord>> type23Rows;   // the server's news, filled by its handler
     static Labels type24Rows;
     static std::shared_ptr<Image> worldMapImage;
     static std::shared_ptr<Image> imgPointerHand, imgClose, imgMoney, imgDiamond, imgLockedGold, imgArrowUp,
@@ -140,9 +140,9 @@ public:
     bool showWorldChat = true;                // other players' chat lines appear in bubbles
 
     // ---- what the hero handlers fill ----
-    Vector<std::shared_ptr<TextPairRecord>> newsList;
     int32_t boxItemCount = 0;            // non-empty box slots
-    std::shared_ptr<Char> discipleChar;  // the disciple shown, or none
+    // The disciple while this panel shows its view (type 21), or none.
+    std::shared_ptr<Char> discipleChar() const;
 
     // ---- state of the input and the clan tab ----
     bool onClanButtonRow = false;          // the focus is on the clan tab's button row
@@ -297,9 +297,6 @@ public:
     // The typed diamond price of detailItem and the question before its sale; kind 0 one item, 1 a stack.
     void confirmConsignPrice(int32_t kind);
     void init();                               // world-map anchors and lastTabByType
-
-    // --- status ---
-    static std::string shopQuestion;   // the shop's question over its list
 
     // ---- input (GamePanelInput.cpp) ----
     // The input step of one tick: chat input, sub-panel, close button, soft keys, tabs, list.

@@ -7,6 +7,7 @@
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"
+#include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
@@ -28,6 +29,11 @@ constexpr int32_t kTradeCancel = 3;
 
 // Twice the panel width fits: the box, combine, trade and shop views get a second panel.
 bool wideScreen() { return 2 * GamePanel::panelWidth < GameCanvas::width; }
+
+// A map change hides the chat bubbles; leaving the panel lets them paint again.
+void showChatBubblesAgain() {
+    if (WorldScreen::chatBubbles) WorldScreen::chatBubbles->isVisible = true;
+}
 
 }  // namespace
 
@@ -117,7 +123,7 @@ void GamePanel::onClose() {
     }
     closeCommon();
     SoundManager::getInstance()->playSoundE();
-    WorldScreen::showBubbles = true;
+    showChatBubblesAgain();
     TileMap::panelPlanetId = -1;
     worldMapImage = nullptr;
     SysUtil::freeMemory();
@@ -135,7 +141,7 @@ void GamePanel::goBack() {
     closeCommon();
     if (type == 15) RequestSender::getInstance()->sendChallenge(-1);
     SoundManager::getInstance()->playSoundE();
-    WorldScreen::showBubbles = true;
+    showChatBubblesAgain();
     TileMap::panelPlanetId = -1;
     worldMapImage = nullptr;
     SysUtil::freeMemory();

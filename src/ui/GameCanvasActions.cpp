@@ -563,6 +563,7 @@ void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
         if (WorldScreen::chatBubbles) {
             WorldScreen::chatBubbles->clear();
             WorldScreen::chatBubbles->replyCommand = nullptr;
+            WorldScreen::chatBubbles->isVisible = true;   // a map change may have hidden them
         }
         HintArrow::setVisible(false);
         panel2 = nullptr;

@@ -104,7 +104,6 @@ public:
     static std::shared_ptr<Char> extraChar;
     static Vector<std::vector<std::string>> textPages;   // the panel's pages of text
     static bool clanMessageAlert;   // a clan board message waits to be seen
-    static bool showBubbles;        // chat bubbles are painted; the panel's close sets it again
     // Server notices, oldest first: the text and its arrival time in ms, in decimal.
     static std::vector<std::array<std::string, 2>> noticeList;
 

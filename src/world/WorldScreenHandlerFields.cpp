@@ -11,7 +11,6 @@ int8_t WorldScreen::serverMapVersion = 0;
 int8_t WorldScreen::serverSkillVersion = 0;
 int8_t WorldScreen::serverItemVersion = 0;
 bool WorldScreen::clanMessageAlert = false;
-bool WorldScreen::showBubbles = true;
 std::vector<std::array<std::string, 2>> WorldScreen::noticeList;
 bool WorldScreen::keyFlagA = false;
 bool WorldScreen::keyFlagB = false;

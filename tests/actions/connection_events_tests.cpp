@@ -15,10 +15,12 @@
 #include "net/SessionHooks.h"
 #include "panel/GamePanel.h"
 #include "screens/LogoScreen.h"
+#include "ui/BubbleManager.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/TopNotice.h"
 #include "world/WeatherEffects.h"
+#include "world/WorldScreen.h"
 #include "world/objects/PanelTextEntry.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
@@ -327,8 +329,14 @@ TEST_F(ActionsTest, ResetToLoginDropsTheOverlaysClosesBothSessionsAndShowsTheScr
     EffectTable::effects.addElement(std::make_shared<EffectTemplate>());
     EffectTemplate::usedIds.addElement("7");
     WeatherEffects::list.addElement(std::make_shared<WeatherEffects>(WeatherEffects::LIGHTNING));
+    const std::shared_ptr<BubbleManager> chatBefore = WorldScreen::chatBubbles;
+    WorldScreen::chatBubbles = std::make_shared<BubbleManager>();
+    WorldScreen::chatBubbles->isVisible = false;
 
     canvas().resetToLoginScreen(serverList);
+
+    EXPECT_TRUE(WorldScreen::chatBubbles->isVisible);   // the chat bubbles may paint again
+    WorldScreen::chatBubbles = chatBefore;
 
     EXPECT_EQ(GameCanvas::panel->scrollY, 0);
     EXPECT_EQ(GameCanvas::panel->scrollTargetY, 0);

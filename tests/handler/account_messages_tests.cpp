@@ -137,7 +137,7 @@ TEST_F(AccountMessagesTest, ResetPointWithOneCoordinateChangesNothing) {
     EXPECT_EQ(hero->status, status);
 }
 
-TEST_F(AccountMessagesTest, TheNewsListIsReplacedAndMarksEntriesWhoseRecordExists) {
+TEST_F(AccountMessagesTest, TheNewsListFillsThePanelsNewsRowsAndMarksEntriesWhoseRecordExists) {
     struct Case {
         const char* name;
         Bytes payload;
@@ -156,21 +156,26 @@ TEST_F(AccountMessagesTest, TheNewsListIsReplacedAndMarksEntriesWhoseRecordExist
         {"cut short keeps the full entries", Payload().byte(2).shortv(7).utf("t").utf("c").shortv(8).utf("t").bytes(), {7}, {true}},
     };
     for (const Case& c : cases) {
-        panel->newsList.removeAllElements();
-        panel->newsList.addElement(std::make_shared<TextPairRecord>());
+        GamePanel::type23Rows.removeAllElements();
+        GamePanel::type23Rows.addElement(std::make_shared<TextPairRecord>());
         dispatch(50, c.payload);
         std::vector<int16_t> ids;
         std::vector<bool> read;
-        for (int32_t i = 0; i < panel->newsList.size(); ++i) {
-            ids.push_back(panel->newsList.elementAt(i)->id);
-            read.push_back(panel->newsList.elementAt(i)->isRead);
+        for (int32_t i = 0; i < GamePanel::type23Rows.size(); ++i) {
+            ids.push_back(GamePanel::type23Rows.elementAt(i)->id);
+            read.push_back(GamePanel::type23Rows.elementAt(i)->isRead);
         }
         EXPECT_EQ(ids, c.ids) << c.name;
         EXPECT_EQ(read, c.read) << c.name;
     }
     dispatch(50, Payload().byte(1).shortv(8).utf("Title").utf("Body").bytes());
-    EXPECT_EQ(panel->newsList.elementAt(0)->title, "Title");
-    EXPECT_EQ(panel->newsList.elementAt(0)->text, "Body");
+    EXPECT_EQ(GamePanel::type23Rows.elementAt(0)->title, "Title");
+    EXPECT_EQ(GamePanel::type23Rows.elementAt(0)->text, "Body");
+    // the panel's news list shows what was sent
+    panel->openType23();
+    EXPECT_EQ(panel->type, 23);
+    EXPECT_EQ(panel->rowCount, 1);
+    GamePanel::type23Rows.removeAllElements();
 }
 
 TEST_F(AccountMessagesTest, WornItemInfoReadsOptionsToThePayloadsEnd) {
@@ -250,14 +255,12 @@ TEST_F(AccountMessagesTest, MapClearDropsTheHerosFocusAndHoldsMoves) {
     EXPECT_EQ(world->popupSelected, -1) << "the world state is reset";
 }
 
-TEST_F(AccountMessagesTest, DisciplePowerReachesOnlyAShownDisciple) {
-    const Bytes payload = Payload().intv(1).longv(9000000000LL).utf("Top 3").bytes();
-    dispatch(-79, payload);   // no disciple: only the int is read
-    auto disciple = std::make_shared<Char>();
-    panel->discipleChar = disciple;
-    dispatch(-79, payload);
-    EXPECT_EQ(disciple->exp, 9000000000LL);
-    EXPECT_EQ(disciple->rankName, "Top 3");
+TEST_F(AccountMessagesTest, DisciplePowerWithoutAShownDiscipleReadsOnlyTheInt) {
+    Char::staticChar = nullptr;
+    dispatch(-79, Payload().intv(1).longv(9000000000LL).utf("Top 3").bytes());
+    EXPECT_EQ(Char::getStaticChar()->exp, 0);
+    EXPECT_EQ(Char::getStaticChar()->rankName, "");
+    Char::staticChar = nullptr;
 }
 
 TEST_F(AccountMessagesTest, ClientTypeWipesTheStoreButTheTypeAndZoom) {

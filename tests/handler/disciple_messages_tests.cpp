@@ -127,5 +127,26 @@ TEST_F(DiscipleTest, EdgeCasesOfTheDisciple) {
     });
 }
 
+// The power and rank the server sends reach the disciple the panel shows, and only while it shows it.
+TEST_F(DiscipleTest, ThePowerMessageReachesTheShownDisciple) {
+    const auto real = std::make_shared<GamePanel>();
+    GameCanvas::panel = real;
+    const Bytes power = Payload().intv(1).longv(9000000000LL).utf("Top 3").bytes();
+    dispatch(-107, disciple().byte(0).bytes());
+    ASSERT_TRUE(real->isShown);
+    ASSERT_EQ(real->type, 21);
+    dispatch(-79, power);
+    EXPECT_EQ(d->exp, 9000000000LL);
+    EXPECT_EQ(d->rankName, "Top 3");
+
+    real->isShown = false;   // closed: the message stops after the int
+    dispatch(-79, Payload().intv(1).longv(7).utf("Top 9").bytes());
+    EXPECT_EQ(d->exp, 9000000000LL);
+    real->isShown = true;
+    real->type = 0;   // another view
+    dispatch(-79, Payload().intv(1).longv(7).utf("Top 9").bytes());
+    EXPECT_EQ(d->rankName, "Top 3");
+}
+
 }  // namespace
 }  // namespace herotest

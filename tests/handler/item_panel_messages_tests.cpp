@@ -61,7 +61,7 @@ protected:
         GameCanvas::panel2 = nullptr;
         GameCanvas::width = 1024;
         GamePanel::panelWidth = 176;
-        GamePanel::shopQuestion.clear();
+        GamePanel::noticeText.clear();
         RadarScreen::instance = nullptr;
         RadarScreen::allEntries.removeAllElements();
         RadarScreen::equippedEntries.removeAllElements();
@@ -265,7 +265,7 @@ TEST_F(ConsignPageTest, PageFillsItsTabAndRemeasuresBothPanels) {
     EXPECT_EQ(potion.statusCode, 0);
     EXPECT_EQ(potion.buyType, 2);
     EXPECT_EQ(potion.headPart, -1);
-    EXPECT_EQ(GamePanel::shopQuestion, UiText::whatDoWantTo);
+    EXPECT_EQ(GamePanel::noticeText, UiText::whatDoWantTo);
     EXPECT_EQ(hero->shopItems[0].size(), 1u);
 
     EXPECT_EQ(second->rowCount, 0);   // no fifth list

@@ -28,7 +28,7 @@ protected:
         GamePanel::panelWidth = 176;
         wide();
         GameCanvas::panel2 = nullptr;
-        GamePanel::shopQuestion = "before";
+        GamePanel::noticeText = "before";
         hero->shopItems.clear();
     }
     void TearDown() override {
@@ -63,7 +63,7 @@ TEST_F(ShopTest, EdgeCasesOfTheShop) {
              EXPECT_FALSE(GameCanvas::panel2);
              EXPECT_EQ(openedType(), 0);
              EXPECT_EQ(panel->shows, 1);
-             EXPECT_EQ(GamePanel::shopQuestion, "before");
+             EXPECT_EQ(GamePanel::noticeText, "before");
          }},
         {"no tabs on a wide screen: an empty shop with the bag beside it", &ShopTest::wide, -44,
          Payload().byte(0).byte(0).bytes(),
@@ -79,11 +79,11 @@ TEST_F(ShopTest, EdgeCasesOfTheShop) {
         {"labels of one, two and three parts", &ShopTest::wide, -44, emptyTabs(3, {"one", "up\ndown", "a\nb\nc"}),
          [this] {
              EXPECT_EQ(panel->tabLabelsByType[1], (LabelSet{{"one", ""}, {"up", "down"}, {"", ""}}));
-             EXPECT_EQ(GamePanel::shopQuestion, UiText::whatDoWantTo);
+             EXPECT_EQ(GamePanel::noticeText, UiText::whatDoWantTo);
              EXPECT_EQ(hero->shopItems.size(), 3u);
          }},
         {"a learning shop asks what to learn", &ShopTest::wide, -44, emptyTabs(1, {"x"}),
-         [] { EXPECT_EQ(GamePanel::shopQuestion, "What do you want to learn?"); }},
+         [] { EXPECT_EQ(GamePanel::noticeText, "What do you want to learn?"); }},
         {"a paged shop on a wide screen: four tabs and the own consignments beside", &ShopTest::wide, -44,
          emptyTabs(2, {"a", "b", "c", "d", "mine"}),
          [this] {
@@ -107,7 +107,7 @@ TEST_F(ShopTest, EdgeCasesOfTheShop) {
         panel->shows = 0;
         panel->tabLabelsByType[1].clear();
         GameCanvas::panel2 = nullptr;
-        GamePanel::shopQuestion = "before";
+        GamePanel::noticeText = "before";
     });
 }
 

@@ -10,6 +10,7 @@
 #include "support/HostFixture.h"
 #include "support/SessionStandIns.h"
 #include "texts/VietnameseTexts.h"
+#include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
 #include "ui/MessageDialog.h"
@@ -268,6 +269,25 @@ TEST_F(PanelOpenTest, CloseAndBack) {
         EXPECT_EQ(panel->isClosing, r.closing);
         EXPECT_FALSE(GameCanvas::panel2);
     }
+}
+
+// Hidden chat bubbles (a map change hides them) paint again once the panel is closed or left.
+TEST_F(PanelOpenTest, ClosingOrLeavingThePanelShowsTheChatBubblesAgain) {
+    const std::shared_ptr<BubbleManager> before = WorldScreen::chatBubbles;
+    WorldScreen::chatBubbles = std::make_shared<BubbleManager>();
+    for (const bool back : {false, true}) {
+        panel->openType8();
+        panel->show();
+        panel->closeGuardTicks = 0;
+        WorldScreen::chatBubbles->isVisible = false;
+        if (back) {
+            panel->goBack();
+        } else {
+            panel->onClose();
+        }
+        EXPECT_TRUE(WorldScreen::chatBubbles->isVisible) << back;
+    }
+    WorldScreen::chatBubbles = before;
 }
 
 TEST_F(PanelOpenTest, ClosingATradeOrARankingTellsTheServerOnce) {

@@ -11,9 +11,12 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "handler/GameMessageHandler.h"
+#include "net/NetMessage.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
 #include "support/HostFixture.h"
+#include "support/WireBytes.h"
 #include "texts/VietnameseTexts.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
@@ -224,6 +227,22 @@ TEST_F(PanelPaintTest, ScrollArrowsFromTwentyFivePixelsAndForAPagedShop) {
     painter.clearRecords();
     panel->paintScrollArrows(*GameCanvas::instance->graphics);
     EXPECT_EQ(drawsOf(Monster::hpBarImage), 2);
+}
+
+// The question a shop's message brings stands under the greeting while nothing is selected.
+TEST_F(PanelPaintTest, TheShopsQuestionFromItsMessageStandsUnderTheGreeting) {
+    using namespace tsupport;
+    GamePanel::noticeText.clear();
+    // a plain shop: one tab "x" with one empty slot
+    const Bytes shop = Bytes{0, 1} + utf("x") + Bytes{1} + int16(-1);
+    GameMessageHandler::getInstance()->onMessage(std::make_shared<NetMessage>(-44, shop));
+    ASSERT_EQ(panel->type, 1);
+    panel->currentTab = 0;
+    panel->selectedRow = -1;
+    paint(*panel);
+    EXPECT_TRUE(drew(UiText::hello));
+    EXPECT_TRUE(drew(UiText::whatDoWantTo));
+    GamePanel::noticeText.clear();
 }
 
 TEST_F(PanelPaintTest, HeaderEdges) {
