@@ -26,9 +26,9 @@ TEST_F(MonsterPaintTest, DrawnInsideTheViewAndUpTo30PixelsBelowIt) {
     };
     const std::vector<Icon> none;
     const Case cases[] = {
-        {240, 100, true, {{12, 239, 86, 0}}},   // the mark's left column only
+        {240, 100, true, {{12, 239, 86, 0}}},   // the mark's left half only
         {241, 100, false, none},
-        {0, 100, true, {{12, 0, 86, 0}}},       // its right column only
+        {0, 100, true, {{12, 0, 86, 0}}},       // its right half only
         {-1, 100, false, none},
         {100, 270, true, none},                  // 14 up is still below the world's clip
         {100, 271, false, none},
