@@ -22,6 +22,7 @@
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
+#include "world/objects/CharEffectPainter.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemOption.h"
@@ -36,8 +37,6 @@ using benchsupport::timeAgainstReplay;
 constexpr int kW = 1024, kH = 600;
 constexpr double kBudgetMs = 28.6;
 constexpr int kWorn = 7, kBag = 40, kIcons = 16;
-
-std::vector<std::shared_ptr<Image>> icons;
 
 // Item k: two or three options (an upgrade level on every third, a colour option on every fifth,
 // stars on every other), a stack on every fourth.
@@ -63,13 +62,12 @@ void setUpPanel() {
     for (int32_t id = 0; id < 110; ++id)
         WorldScreen::itemOptionTemplates.push_back(
             std::make_shared<ItemOptionTemplate>(id, id == 72 ? "+#" : "Option " + std::to_string(id) + " +#", 0));
-    for (int k = 0; k < kIcons; ++k) {
-        auto img = Image::createImage(16 * GraphicsContext::zoomLevel, 16 * GraphicsContext::zoomLevel);
-        icons.push_back(img);
-    }
-    SmallImageCache::testDrawHook = [](GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t, int32_t anchor) {
-        if (id >= 0 && id < kIcons) g.drawImage(icons[static_cast<size_t>(id)], x, y, anchor);
-    };
+    // The icons sit in the cache's slots, off the sheets, so the panel draws them the real way.
+    SmallImageCache::bigImages.reset();
+    SmallImageCache::slots.assign(kIcons, nullptr);
+    for (int k = 0; k < kIcons; ++k)
+        SmallImageCache::slots[static_cast<size_t>(k)] = std::make_shared<CharEffectPainter>(
+            Image::createImage(16 * GraphicsContext::zoomLevel, 16 * GraphicsContext::zoomLevel), k);
     const std::shared_ptr<Char> hero = Char::getMyChar();
     hero->bodyItems.clear();
     hero->bagItems.clear();
@@ -100,7 +98,8 @@ void BM_PanelBagTabVsReplay(benchmark::State& state) {
     Main host;
     h.start(host);
     h.fixedStep(Main::kSetUpStep);
-    const auto savedDraw = SmallImageCache::testDrawHook;
+    const auto savedSlots = SmallImageCache::slots;
+    const auto savedSheets = SmallImageCache::bigImages;
     setUpPanel();
 
     CapturingPainter rec(kW, kH);
@@ -110,7 +109,8 @@ void BM_PanelBagTabVsReplay(benchmark::State& state) {
     GraphicsContext::setPainter(off.get());
     const auto t = timeAgainstReplay(state, *off, rec, [&] { panelFrame(*off); });
     GraphicsContext::setPainter(nullptr);
-    SmallImageCache::testDrawHook = savedDraw;
+    SmallImageCache::slots = savedSlots;
+    SmallImageCache::bigImages = savedSheets;
     GameCanvas::panel = nullptr;
     h.engine().quitHost();
 

@@ -16,7 +16,6 @@ int16_t SmallImageCache::slotCount = 0;
 std::shared_ptr<Image> SmallImageCache::placeholder;
 std::shared_ptr<SmallImageCache> SmallImageCache::instance;
 Vector<std::string> SmallImageCache::requestList;
-std::function<void(GraphicsContext&, int32_t, int32_t, int32_t, int32_t, int32_t)> SmallImageCache::testDrawHook;
 
 namespace {
 

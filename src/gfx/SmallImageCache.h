@@ -5,7 +5,6 @@
 // the periodic sweep. Static, main thread only. An id outside the tables is ignored.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,10 +41,6 @@ public:
     SmallImageCache();
 
     static void drawIcon(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t transform, int32_t anchor);
-    // Test hook: when set, drawIcon hands it the call instead of drawing. Never set outside tests.
-    static std::function<void(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t transform,
-                              int32_t anchor)>
-        testDrawHook;
     static void drawSmallImage(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t transform,
                                int32_t anchor) {
         drawIcon(g, id, x, y, transform, anchor);

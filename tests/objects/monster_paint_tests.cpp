@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "gfx/SmallImageCache.h"
 #include "monster_fixture.h"
 #include "world/ShadowClip.h"
 
@@ -23,23 +22,30 @@ TEST_F(MonsterPaintTest, DrawnInsideTheViewAndUpTo30PixelsBelowIt) {
     struct Case {
         int32_t x, y;
         bool drawn;
+        std::vector<Icon> marks;   // as seen: the world clip trims or hides a mark at the view's edge
     };
-    const Case cases[] = {{240, 100, true}, {241, 100, false}, {0, 100, true},  {-1, 100, false},
-                          {100, 270, true}, {100, 271, false}, {100, 0, true}, {100, -1, false}};
+    const std::vector<Icon> none;
+    const Case cases[] = {
+        {240, 100, true, {{12, 239, 86, 0}}},   // the mark's left half only
+        {241, 100, false, none},
+        {0, 100, true, {{12, 0, 86, 0}}},       // its right half only
+        {-1, 100, false, none},
+        {100, 270, true, none},                  // 14 up is still below the world's clip
+        {100, 271, false, none},
+        {100, 0, true, none},                    // 14 up is above it
+        {100, -1, false, none},
+        {100, 100, true, {{12, 100, 86, 0}}},
+    };
     addTemplate(0, 1);
-    // At the view's edges the world clip hides the mark: count the draws asked for.
-    int32_t marks = 0;
-    SmallImageCache::testDrawHook = [&](GraphicsContext&, int32_t, int32_t, int32_t, int32_t, int32_t) { ++marks; };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
-        marks = 0;
+        iconDraws.clear();
         auto m = spawn(0, c.x, c.y, Monster::STATUS_MOVE);
         m->setMark(12);
         m->paint(g);
         EXPECT_EQ(m->isVisible(), c.drawn);
-        EXPECT_EQ(marks, c.drawn ? 1 : 0);
+        EXPECT_EQ(icons(), c.marks);
     }
-    SmallImageCache::testDrawHook = nullptr;
 }
 
 TEST_F(MonsterPaintTest, MarkIsDrawn14PixelsUpAndBlinkingSkipsEveryThirdFrame) {

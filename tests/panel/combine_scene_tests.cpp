@@ -5,14 +5,15 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/RecordingPainter.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
 #include "panel_fixture.h"
+#include "support/IconDraws.h"
 #include "ui/ChatPopup.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDef.h"
@@ -27,19 +28,13 @@
 namespace paneltest {
 namespace {
 
-struct Icon {
-    int32_t id, x, y, anchor;
-    bool operator==(const Icon&) const = default;
-};
+using Icon = tsupport::DrawnIcon;
 
 class CombineSceneTest : public PanelTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PanelTest::SetUp());
-        SmallImageCache::testDrawHook = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y,
-                                               int32_t, int32_t anchor) {
-            icons.push_back({id, x, y, anchor});
-        };
+        iconDraws.emplace(400, &painter);
         savedDefs = WorldScreen::effectDefs;
         savedParts = WorldScreen::partFrameLists;
         WorldScreen::effectDefs.assign(140, nullptr);
@@ -59,7 +54,7 @@ protected:
         panel->combineCenterY = 150;
     }
     void TearDown() override {
-        SmallImageCache::testDrawHook = nullptr;
+        iconDraws.reset();
         WorldScreen::effectDefs = savedDefs;
         WorldScreen::partFrameLists = savedParts;
         EffectObject::worldEffects.removeAllElements();
@@ -98,7 +93,9 @@ protected:
         return -1;
     }
 
-    std::vector<Icon> icons;
+    // The small icons drawn since the last clear, for real, into the recording painter.
+    std::vector<Icon> icons() const { return iconDraws->drawn(); }
+    std::optional<tsupport::IconDraws> iconDraws;
     std::vector<std::shared_ptr<EffectDef>> savedDefs;
     std::vector<std::shared_ptr<PartFrameList>> savedParts;
     std::array<std::shared_ptr<Image>, 2> savedArrows;
@@ -269,14 +266,16 @@ TEST_F(CombineSceneTest, TheSceneDrawsTheIconsByModeAndTheFlaresOnEveryFourthTic
         panel->combineSlots.assign(n, 0);
         panel->combineIconX.assign(n, 7);
         panel->combineIconY.assign(n, 8);
-        icons.clear();
+        iconDraws->clear();
         GraphicsContext g;
         panel->paintCombineScene(g);
+        const std::vector<Icon> drawn = icons();
         std::vector<int32_t> ids;
-        for (const Icon& i : icons) ids.push_back(i.id);
+        for (const Icon& i : drawn) ids.push_back(i.id);
         EXPECT_EQ(ids, c.ids);
         const bool centred = !c.orbiting || c.mode == 0 || c.mode == 3;
-        EXPECT_EQ(icons[0].x == 100 && icons[0].y == 150, centred);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn[0].x == 100 && drawn[0].y == 150, centred);
     }
     const auto flares = [&] {
         painter.clearRecords();
@@ -354,7 +353,11 @@ TEST_F(CombineSceneTest, ThePreviewDrawsTheCostumeFirstAndSkipsPartsTheTemplates
             if (parts[static_cast<size_t>(k)] > 2) continue;
             const auto& row = Char::partOffsets[0][static_cast<size_t>(rowOf[k])];
             const int32_t p = parts[static_cast<size_t>(k)];
-            out.push_back({static_cast<int32_t>(100 * (p + 1) + row.index), bx + row.dx + p, by - p - row.dy, 0});
+            // Anchored top-left: the icon (2 x 2 device pixels) has its centre, floored, 1 / zoom
+            // right of and below the point.
+            const int32_t half = 1 / GraphicsContext::zoomLevel;
+            out.push_back({static_cast<int32_t>(100 * (p + 1) + row.index), bx + row.dx + p + half,
+                           by - p - row.dy + half, 0});
         }
         return out;
     };
@@ -363,23 +366,23 @@ TEST_F(CombineSceneTest, ThePreviewDrawsTheCostumeFirstAndSkipsPartsTheTemplates
     panel->detailIconId = 77;
     GraphicsContext g;
     panel->paintDetailPreview(g);
-    EXPECT_EQ(icons, expected(30 + 13, 40 + 11, {0, 1, 2}));
+    EXPECT_EQ(icons(), expected(30 + 13, 40 + 11, {0, 1, 2}));
 
     // The clan tab moves the base point for a costume; a part outside the templates draws nothing.
-    icons.clear();
+    iconDraws->clear();
     shapeList(*panel, 5, 0);
     panel->currentTab = 3;
     panel->detailParts = std::array<int32_t, 3>{0, 99, 2};
     panel->paintDetailPreview(g);
-    EXPECT_EQ(icons, expected(30 + 21, 40 + 40, {0, 99, 2}));
+    EXPECT_EQ(icons(), expected(30 + 21, 40 + 40, {0, 99, 2}));
 
     // The icon alone, centred.
-    icons.clear();
+    iconDraws->clear();
     panel->detailParts.reset();
     panel->detailChar = nullptr;
     panel->type = 15;
     panel->paintDetailPreview(g);
-    EXPECT_EQ(icons, (std::vector<Icon>{{77, 30 + 18, 40 + 37, 3}}));
+    EXPECT_EQ(icons(), (std::vector<Icon>{{77, 30 + 18, 40 + 37, 0}}));
 }
 
 }  // namespace

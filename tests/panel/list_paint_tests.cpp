@@ -16,8 +16,8 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
 #include "panel_fixture.h"
+#include "support/IconDraws.h"
 #include "ui/TextPopup.h"
 #include "ui/UiText.h"
 #include "world/objects/EffectFrameSet.h"
@@ -46,9 +46,7 @@ struct Draw {
     std::optional<int32_t> colour;
 };
 
-struct Icon {
-    int32_t id, x, y, anchor;
-};
+using Icon = tsupport::DrawnIcon;
 
 constexpr int32_t kX = 2, kY = 80, kW = 172;   // the fixture's list rectangle
 
@@ -59,21 +57,19 @@ protected:
         savedTemplates = WorldScreen::itemOptionTemplates;
         savedParts = WorldScreen::partFrameLists;
         savedDefs = WorldScreen::effectDefs;
-        savedDraw = SmallImageCache::testDrawHook;
         savedDistributor = SysUtil::distributor;
-        SmallImageCache::testDrawHook = [this](GraphicsContext&, int32_t id, int32_t x, int32_t y, int32_t, int32_t a) {
-            icons.push_back({id, x, y, a});
-        };
+        iconDraws.emplace(4400, &painter);
         WorldScreen::itemOptionTemplates.clear();
         for (int32_t id = 0; id < 110; ++id)
             WorldScreen::itemOptionTemplates.push_back(
                 std::make_shared<ItemOptionTemplate>(id, id == 72 ? "+#" : "o" + std::to_string(id) + " #", 0));
-        // Part 1: a head whose frames are icon 500 + frame at offsets (-3, 4).
+        // Part 1: a head whose frames are icon 500 + frame at offsets (3, 4); rightwards, so the
+        // lists' clip at the content's left edge leaves the small test icons in sight.
         auto head = std::make_shared<PartFrameList>(PartFrameList::kHead);
         for (size_t i = 0; i < head->frames.size(); ++i) {
             head->frames[i] = std::make_shared<PartFrame>();
             head->frames[i]->imageId = static_cast<int16_t>(500 + i);
-            head->frames[i]->dx = -3;
+            head->frames[i]->dx = 3;
             head->frames[i]->dy = 4;
         }
         WorldScreen::partFrameLists = {nullptr, head};
@@ -87,7 +83,7 @@ protected:
         WorldScreen::itemOptionTemplates = savedTemplates;
         WorldScreen::partFrameLists = savedParts;
         WorldScreen::effectDefs = savedDefs;
-        SmallImageCache::testDrawHook = savedDraw;
+        iconDraws.reset();
         SysUtil::distributor = savedDistributor;
         GamePanel::showItemStars = false;
         PanelTest::TearDown();
@@ -107,10 +103,10 @@ protected:
 
     void paintWith(const std::function<void(GraphicsContext&)>& f) {
         painter.clearRecords();
-        icons.clear();
         GraphicsContext& g = *GameCanvas::instance->graphics;
         g.translate(-g.getTranslateX(), -g.getTranslateY());
         f(g);
+        icons = iconDraws->drawn();
     }
 
     std::vector<Draw> draws() const {
@@ -160,11 +156,11 @@ protected:
     }
     static bool near(std::optional<int32_t> a, int32_t b) { return a && tsupport::nearRgb(*a, b); }
 
-    std::vector<Icon> icons;
+    std::vector<Icon> icons;   // drawn for real by the last paintWith
+    std::optional<tsupport::IconDraws> iconDraws;
     std::vector<std::shared_ptr<ItemOptionTemplate>> savedTemplates;
     std::vector<std::shared_ptr<PartFrameList>> savedParts;
     std::vector<std::shared_ptr<EffectDef>> savedDefs;
-    decltype(SmallImageCache::testDrawHook) savedDraw;
     int32_t savedDistributor = 0;
 };
 
@@ -188,9 +184,8 @@ TEST_F(ListPaintTest, ItemLists) {
     EXPECT_TRUE(drewIn("x12", BitmapFont::regularYellow));
     EXPECT_FALSE(label("0 sao"));
     ASSERT_FALSE(icons.empty());
-    EXPECT_EQ(icons[0].x, kX + 17);
+    EXPECT_EQ(icons[0].x, kX + 17);   // centred on the point
     EXPECT_EQ(icons[0].y, kY + 11);
-    EXPECT_EQ(icons[0].anchor, 3);
 
     // Selected: the option cell's selected colour; stars shown with none sent read "0 sao".
     panel->selectedRow = 0;
@@ -498,8 +493,10 @@ TEST_F(ListPaintTest, SmallerLists) {
     EXPECT_FALSE(label("y"));
     EXPECT_EQ(icons.size(), 2u);
     ASSERT_FALSE(icons.empty());
-    EXPECT_EQ(icons[0].x, kX - 3);
-    EXPECT_EQ(icons[0].y, kY + 24 + 4 + 3);
+    // Anchored top-left: the icon (2 x 2 device pixels) has its centre, floored, 1 / zoom right
+    // of and below the point.
+    EXPECT_EQ(icons[0].x, kX + 3 + 1 / GraphicsContext::zoomLevel);
+    EXPECT_EQ(icons[0].y, kY + 24 + 4 + 3 + 1 / GraphicsContext::zoomLevel);
 
     // Friends and enemies: no heads for client type 7; a head part outside the tables draws none.
     auto friendRow = std::make_shared<TextPopup>("hi");
@@ -542,9 +539,9 @@ TEST_F(ListPaintTest, SmallerLists) {
     EXPECT_TRUE(drewIn("Me", BitmapFont::boldRed));
     EXPECT_TRUE(drewIn("You", BitmapFont::boldGreen));
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(icons[0].x, kX - 3);
-    EXPECT_EQ(icons[0].y, kY + 22);
-    EXPECT_EQ(icons[0].anchor, GraphicsContext::LEFT | GraphicsContext::BOTTOM);
+    // Anchored bottom-left: the centre, floored, lies 1 / zoom right of the point and one above it.
+    EXPECT_EQ(icons[0].x, kX + 3 + 1 / GraphicsContext::zoomLevel);
+    EXPECT_EQ(icons[0].y, kY + 22 - 1);
 
     // Type 25: a tab or row the server's lists lack draws the backgrounds only.
     hero->specTexts = {{"row text"}};

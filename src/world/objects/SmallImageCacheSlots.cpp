@@ -16,10 +16,6 @@ bool SmallImageCache::worldScreenIsCurrent() {
 
 void SmallImageCache::drawIcon(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t transform,
                                int32_t anchor) {
-    if (testDrawHook) {
-        testDrawHook(g, id, x, y, transform, anchor);
-        return;
-    }
     if (id < 0) return;
     if (bigImages) {
         if (!regions && worldScreenIsCurrent()) return;
