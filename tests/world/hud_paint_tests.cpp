@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WorldTest::SetUp());
         GraphicsContext::setPainter(&painter);
-        resetSeams();
+        resetPaintState();
         ChatPopup::current = ChatPopup::notice = nullptr;
         GameCanvas::currentDialog = nullptr;
         GameCanvas::panel = nullptr;
@@ -59,10 +59,10 @@ protected:
     }
     void TearDown() override {
         GraphicsContext::setPainter(nullptr);
-        resetSeams();
+        resetPaintState();
         WorldTest::TearDown();
     }
-    static void resetSeams() {
+    static void resetPaintState() {
         GameCanvas::currentScreen = nullptr;
     }
     std::vector<std::string> labels() const {

@@ -114,7 +114,7 @@ protected:
         g_log = &log;
         g_painter = &painter;
         g_labels.clear();
-        resetSeams();
+        resetPaintState();
         WorldScreen::worldPaintOn = true;
         WorldScreen::screenShake = 0;
         WorldScreen::runningTextShown = false;
@@ -132,7 +132,7 @@ protected:
         Main::isIpod = Main::isIphone4 = false;
     }
     void TearDown() override {
-        resetSeams();
+        resetPaintState();
         g_log = nullptr;
         g_painter = nullptr;
         WorldScreen::partFrameLists.clear();
@@ -141,7 +141,7 @@ protected:
         GraphicsContext::setPainter(nullptr);
         WorldTest::TearDown();
     }
-    static void resetSeams() {
+    static void resetPaintState() {
         GameScreen::pressedSoftKey = -1;
         WeatherEffects::reset();
         WeatherEffects::shipImage = WeatherEffects::exhaustImage = WeatherEffects::rainBackImage =
@@ -197,7 +197,7 @@ protected:
         return a;
     }
 
-    // One object in every list, every seam logging.
+    // One object in every list.
     void populate() {
         addWeatherAndCraft();
         // a head template whose icon is in the cache; the map's shadow image
