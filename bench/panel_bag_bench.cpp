@@ -18,9 +18,9 @@
 #include "gfx/Image.h"
 #include "gfx/SmallImageCache.h"
 #include "panel/GamePanel.h"
+#include "support/BagTabPanel.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
-#include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/chars/Char.h"
@@ -74,16 +74,7 @@ void setUpPanel() {
     for (int k = 0; k < kWorn; ++k) hero->bodyItems.push_back(makeItem(k));
     for (int k = 0; k < kBag; ++k) hero->bagItems.push_back(makeItem(kWorn + k));
     GamePanel::showItemStars = true;
-    auto panel = std::make_shared<GamePanel>();
-    GameCanvas::panel = panel;
-    GameCanvas::panel2 = nullptr;
-    panel->mainTabLabels = panel->tabLabelsByType[0] = UiText::mainTabs;
-    panel->openMain();
-    panel->show();
-    panel->currentTab = 1;
-    panel->layoutBagList();
-    panel->slideX = panel->slideTargetX = 0;
-    panel->selectedRow = 3;
+    tsupport::showBagTab();
 }
 
 void panelFrame(engine::Painter& p) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +11,10 @@
 #include "gfx/Image.h"
 #include "gfx/SmallImageCache.h"
 #include "panel/GamePanel.h"
+#include "support/BagTabPanel.h"
 #include "support/HostFixture.h"
 #include "texts/VietnameseTexts.h"
 #include "ui/GameCanvas.h"
-#include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/chars/Char.h"
@@ -29,12 +28,11 @@ namespace {
 constexpr int16_t kIconId = 41;
 constexpr int32_t kIconColour = 0x10C040;   // the items' small icon: a flat 12 x 12 square
 
-class BagTabHeadlessTest : public tsupport::HostTest {
+class BagTabHeadlessTest : public tsupport::FrameHostTest {
 protected:
     void SetUp() override {
         VietnameseTexts::load();
-        ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
-        z = GraphicsContext::zoomLevel;
+        ASSERT_NO_FATAL_FAILURE(FrameHostTest::SetUp());
         GameCanvas::currentScreen = nullptr;
         GameCanvas::currentDialog = nullptr;
         savedTemplates = WorldScreen::itemOptionTemplates;
@@ -54,16 +52,7 @@ protected:
         hero->bagItems[1]->quantity = 5;
 
         savedPanel = GameCanvas::panel;
-        panel = std::make_shared<GamePanel>();
-        GameCanvas::panel = panel;
-        GameCanvas::panel2 = nullptr;
-        panel->mainTabLabels = panel->tabLabelsByType[0] = UiText::mainTabs;
-        panel->openMain();
-        panel->show();
-        panel->currentTab = 1;
-        panel->layoutBagList();
-        panel->slideX = panel->slideTargetX = 0;
-        panel->selectedRow = 3;   // bag entry 1
+        panel = tsupport::showBagTab();   // row 3: bag entry 1
     }
     void TearDown() override {
         SmallImageCache::slots = savedSlots;
@@ -90,17 +79,7 @@ protected:
         }
         return it;
     }
-    int32_t at(const engine::FrameImage& f, int32_t x, int32_t y) const {
-        const engine::Rgba8 p = f.at(x * z + z / 2, y * z + z / 2);
-        return (p.r << 16) | (p.g << 8) | p.b;
-    }
-    static bool near(int32_t a, int32_t b) {
-        for (const int shift : {16, 8, 0})
-            if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 2) return false;
-        return true;
-    }
 
-    int32_t z = 1;
     std::shared_ptr<Char> hero;
     std::shared_ptr<GamePanel> panel, savedPanel;
     std::vector<std::shared_ptr<CharEffectPainter>> savedSlots;

@@ -31,6 +31,16 @@ using tsupport::int16;
 using tsupport::int32;
 using tsupport::operator+;
 
+struct RequestCase {
+    const char* name;
+    int32_t id;
+    int32_t worn;
+    int32_t row;
+    std::function<std::any()> param;
+    int command;   // 0: nothing sent
+    Bytes payload;
+};
+
 class PanelActionTest : public PanelTest {
 protected:
     void SetUp() override {
@@ -58,16 +68,23 @@ protected:
         std::erase(s, ' ');
         return s;
     }
-};
-
-struct RequestCase {
-    const char* name;
-    int32_t id;
-    int32_t worn;
-    int32_t row;
-    std::function<std::any()> param;
-    int command;   // 0: nothing sent
-    Bytes payload;
+    // Each case's action on its row sends the one request it names, byte for byte, or nothing.
+    void expectRequests(const std::vector<RequestCase>& cases, const std::function<void(const RequestCase&)>& prepare) {
+        for (const RequestCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            session->sent.clear();
+            panel->selectedRow = c.row;
+            prepare(c);
+            panel->perform(c.id, c.param());
+            if (c.command == 0) {
+                EXPECT_TRUE(session->sent.empty());
+                continue;
+            }
+            ASSERT_EQ(session->sent.size(), 1u);
+            EXPECT_EQ(session->sent[0].command, c.command);
+            EXPECT_EQ(session->sent[0].payload, c.payload);
+        }
+    }
 };
 
 std::any anItem(int16_t templateNumber = 55) {
@@ -119,20 +136,7 @@ TEST_F(PanelActionTest, EachIdSendsItsRequestByteForByte) {
         {"confirm with an item", 2004, 7, 0, [] { return anItem(); }, 0, {}},
         {"buy with a plain int", 3000, 7, 0, [] { return std::any{300}; }, 0, {}},
     };
-    for (const RequestCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        session->sent.clear();
-        setWorn(c.worn);
-        panel->selectedRow = c.row;
-        panel->perform(c.id, c.param());
-        if (c.command == 0) {
-            EXPECT_TRUE(session->sent.empty());
-            continue;
-        }
-        ASSERT_EQ(session->sent.size(), 1u);
-        EXPECT_EQ(session->sent[0].command, c.command);
-        EXPECT_EQ(session->sent[0].payload, c.payload);
-    }
+    expectRequests(cases, [&](const RequestCase& c) { setWorn(c.worn); });
 }
 
 TEST_F(PanelActionTest, TheTeleportItemsTakeTheMainPanelBack) {
@@ -297,20 +301,7 @@ TEST_F(PanelActionTest, PlayerClanAndConsignmentIdsSendTheirRequests) {
         {"change flag", 10030, 7, 3, [] { return std::any{}; }, -103, Bytes{1, 3}},
         {"kick with a clan", 5004, 7, 0, [] { return aClan(9); }, 0, {}},
     };
-    for (const RequestCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        session->sent.clear();
-        panel->selectedRow = c.row;
-        panel->isShown = true;
-        panel->perform(c.id, c.param());
-        if (c.command == 0) {
-            EXPECT_TRUE(session->sent.empty());
-            continue;
-        }
-        ASSERT_EQ(session->sent.size(), 1u);
-        EXPECT_EQ(session->sent[0].command, c.command);
-        EXPECT_EQ(session->sent[0].payload, c.payload);
-    }
+    expectRequests(cases, [&](const RequestCase&) { panel->isShown = true; });
 }
 
 TEST_F(PanelActionTest, ConsignmentAnswersSendTheTypedPriceOfTheDetailItem) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "device/ByteWriter.h"
@@ -26,28 +25,12 @@ engine::Rgba8 rgba(int32_t rgb, uint8_t a = 255) {
     return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), a};
 }
 
-class RadarFrameHeadlessTest : public tsupport::HostTest {
+class RadarFrameHeadlessTest : public tsupport::FrameHostTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
-        z = GraphicsContext::zoomLevel;
+        ASSERT_NO_FATAL_FAILURE(FrameHostTest::SetUp());
         ASSERT_EQ(z, 2);
-        GameCanvas::currentDialog = nullptr;
-        GameCanvas::lowGraphics = true;
-        TileMap::tilesWide = 40;
-        TileMap::tilesHigh = 20;
-        TileMap::pixelWidth = 40 * 24;
-        TileMap::pixelHeight = 20 * 24;
-        TileMap::tiles.assign(40 * 20, 0);
-        TileMap::tileTypes.assign(40 * 20, 0);
-        WorldScreen::charList.removeAllElements();
-        WorldScreen::npcList.removeAllElements();
-        WorldScreen::monsterList.removeAllElements();
-        WorldScreen::itemList.removeAllElements();
-        Char::loadingMap = false;
-        Char::myChar = nullptr;
-        Char::getMyChar()->x = Char::getMyChar()->y = -500;
-        GameCanvas::currentScreen = WorldScreen::getInstance();
+        showEmptyLowWorld();
         flat("0", 200, 219, [](int, int) { return rgba(kPanel); });
         // frames 0..6 by rarity, 7 and 8 (selection, equipped) left clear
         flat("17", 28, 28 * 9, [](int, int y) { return y < 28 * 7 ? rgba(kCard) : rgba(0, 0); });
@@ -65,16 +48,6 @@ protected:
         tsupport::writePng(h.resourceRoot(), "res/x2/radar/" + name, w * z, hgt * z,
                            tsupport::makePixels(w * z, hgt * z, [&](int x, int y) { return colour(x / z, y / z); }));
     }
-    int32_t at(const engine::FrameImage& f, int32_t x, int32_t y) const {
-        const engine::Rgba8 p = f.at(x * z + z / 2, y * z + z / 2);
-        return (p.r << 16) | (p.g << 8) | p.b;
-    }
-    static bool near(int32_t a, int32_t b) {
-        for (const int shift : {16, 8, 0})
-            if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 2) return false;
-        return true;
-    }
-    int32_t z = 1;
 };
 
 TEST_F(RadarFrameHeadlessTest, TheSelectedCardStandsTenHigherOverTheWorld) {

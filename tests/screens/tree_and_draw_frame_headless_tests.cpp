@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,29 +34,13 @@ engine::Rgba8 rgba(int32_t rgb, uint8_t a = 255) {
     return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), a};
 }
 
-class TreeAndDrawFrameTest : public tsupport::HostTest {
+class TreeAndDrawFrameTest : public tsupport::FrameHostTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
-        z = GraphicsContext::zoomLevel;
+        ASSERT_NO_FATAL_FAILURE(FrameHostTest::SetUp());
         ASSERT_EQ(z, 2);
-        GameCanvas::currentDialog = nullptr;
-        GameCanvas::lowGraphics = true;
-        TileMap::tilesWide = 40;
-        TileMap::tilesHigh = 20;
-        TileMap::pixelWidth = 40 * 24;
-        TileMap::pixelHeight = 20 * 24;
-        TileMap::tiles.assign(40 * 20, 0);
-        TileMap::tileTypes.assign(40 * 20, 0);
-        WorldScreen::charList.removeAllElements();
-        WorldScreen::npcList.removeAllElements();
-        WorldScreen::monsterList.removeAllElements();
-        WorldScreen::itemList.removeAllElements();
+        showEmptyLowWorld();
         PopupBox::boxes.removeAllElements();
-        Char::loadingMap = false;
-        Char::myChar = nullptr;
-        Char::getMyChar()->x = Char::getMyChar()->y = -500;
-        GameCanvas::currentScreen = WorldScreen::getInstance();
         // Sheet 0: the tree's picture, then a prize's icon.
         flat("img/Big0", kTreeW + 20, kTreeH, [](int x, int y) {
             if (x < kTreeW) return rgba(kTree);
@@ -97,15 +80,6 @@ protected:
     }
     static void dispatch(int8_t command, const ByteWriter& w) {
         GameMessageHandler::getInstance()->onMessage(std::make_shared<NetMessage>(command, w.getData()));
-    }
-    int32_t at(const engine::FrameImage& f, int32_t x, int32_t y) const {
-        const engine::Rgba8 p = f.at(x * z + z / 2, y * z + z / 2);
-        return (p.r << 16) | (p.g << 8) | p.b;
-    }
-    static bool near(int32_t a, int32_t b) {
-        for (const int shift : {16, 8, 0})
-            if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 2) return false;
-        return true;
     }
     // The top-left logical pixel of a colour, scanning rows; (-1, -1) when it is nowhere.
     std::pair<int32_t, int32_t> firstOf(const engine::FrameImage& f, int32_t rgb) const {
@@ -147,7 +121,6 @@ protected:
         return tree;
     }
 
-    int32_t z = 1;
     std::optional<std::vector<SmallImageCache::Region>> savedRegions;
 };
 

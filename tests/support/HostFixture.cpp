@@ -2,6 +2,9 @@
 
 #include "gfx/GraphicsContext.h"
 #include "ui/GameCanvas.h"
+#include "world/TileMap.h"
+#include "world/WorldScreen.h"
+#include "world/objects/chars/Char.h"
 
 namespace tsupport {
 
@@ -44,6 +47,43 @@ std::vector<std::string> PaintedHostTest::labelTexts() const {
     std::vector<std::string> out;
     for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Label)) out.push_back(r.text);
     return out;
+}
+
+void FrameHostTest::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
+    z = GraphicsContext::zoomLevel;
+}
+
+void FrameHostTest::showEmptyLowWorld() {
+    GameCanvas::currentDialog = nullptr;
+    GameCanvas::lowGraphics = true;
+    TileMap::tilesWide = 40;
+    TileMap::tilesHigh = 20;
+    TileMap::pixelWidth = 40 * 24;
+    TileMap::pixelHeight = 20 * 24;
+    TileMap::tiles.assign(40 * 20, 0);
+    TileMap::tileTypes.assign(40 * 20, 0);
+    WorldScreen::charList.removeAllElements();
+    WorldScreen::npcList.removeAllElements();
+    WorldScreen::monsterList.removeAllElements();
+    WorldScreen::itemList.removeAllElements();
+    Char::loadingMap = false;
+    Char::myChar = nullptr;
+    Char::getMyChar()->x = Char::getMyChar()->y = -500;
+    GameCanvas::currentScreen = WorldScreen::getInstance();
+}
+
+int32_t FrameHostTest::at(const engine::FrameImage& f, int32_t x, int32_t y) const {
+    const engine::Rgba8 p = f.at(x * z + z / 2, y * z + z / 2);
+    return (p.r << 16) | (p.g << 8) | p.b;
+}
+
+bool FrameHostTest::near(int32_t a, int32_t b) {
+    for (const int shift : {16, 8, 0}) {
+        const int32_t x = (a >> shift) & 0xFF, y = (b >> shift) & 0xFF;
+        if (x - y > 2 || y - x > 2) return false;
+    }
+    return true;
 }
 
 engine::Rect coveredRect(engine::Rect r) {

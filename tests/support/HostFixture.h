@@ -52,6 +52,21 @@ protected:
     engine::RecordingPainter painter{1024, 600};
 };
 
+// A started host whose frames are read back from the offscreen renderer and probed at logical pixels.
+class FrameHostTest : public HostTest {
+protected:
+    void SetUp() override;
+
+    // An empty 40 x 20 low-graphics world on screen, no dialog up, no one in it, the hero off the view.
+    static void showEmptyLowWorld();
+    // The frame pixel at logical (x, y), the middle of its zoomed block, as 0xRRGGBB.
+    int32_t at(const engine::FrameImage& f, int32_t x, int32_t y) const;
+    // Two colours 0xRRGGBB alike within two steps per channel (the renderer's blending rounds).
+    static bool near(int32_t a, int32_t b);
+
+    int32_t z = 1;
+};
+
 // The rectangle a draw covers: a flipped draw has a negative size.
 engine::Rect coveredRect(engine::Rect r);
 // The colour 0xRRGGBB of a one-pixel fill texture of the graphics context.

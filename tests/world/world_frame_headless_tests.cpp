@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,16 +27,12 @@ engine::Rgba8 rgba(int32_t rgb) {
     return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 255};
 }
 
-class WorldFrameHeadlessTest : public tsupport::HostTest {
+class WorldFrameHeadlessTest : public tsupport::FrameHostTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(HostTest::SetUp());
-        z = GraphicsContext::zoomLevel;
-        Char::loadingMap = false;
-        GameCanvas::currentDialog = nullptr;
+        ASSERT_NO_FATAL_FAILURE(FrameHostTest::SetUp());
         writePictures();
 
-        GameCanvas::lowGraphics = true;
         GameCanvas::backdropReady = false;
         GameCanvas::lowBandImage = nullptr;
         GameCanvas::currentBackdropType = -1;
@@ -48,28 +43,14 @@ protected:
         TileMap::backdropVariant = 0;
 
         // A 40 x 20 map, empty but for one tile of the strip's second picture.
+        showEmptyLowWorld();
         TileMap::tileSetId = kTileSet;
         TileMap::loadedTileSetId = -1;
-        TileMap::tilesWide = 40;
-        TileMap::tilesHigh = 20;
-        TileMap::pixelWidth = 40 * 24;
-        TileMap::pixelHeight = 20 * 24;
-        TileMap::tiles.assign(40 * 20, 0);
-        TileMap::tileTypes.assign(40 * 20, 0);
         TileMap::tiles[static_cast<size_t>(kRow * 40 + kColumn)] = 2;
         TileMap::waterLineY = 0;
         TileMap::effects.removeAllElements();
-
-        WorldScreen::charList.removeAllElements();
-        WorldScreen::npcList.removeAllElements();
-        WorldScreen::monsterList.removeAllElements();
-        WorldScreen::itemList.removeAllElements();
-        Char::loadingMap = false;
-        Char::myChar = nullptr;
         hero = Char::getMyChar();
-        hero->x = hero->y = -500;   // off the view
         world = WorldScreen::getInstance();
-        GameCanvas::currentScreen = world;
         world->dimWorld = false;
         WorldScreen::runningTextShown = false;
         WorldScreen::screenShake = 0;
@@ -107,19 +88,8 @@ protected:
         WorldScreen::updateCamera();
     }
 
-    // The frame pixel at logical (x, y), as 0xRRGGBB.
-    int32_t at(const engine::FrameImage& f, int32_t x, int32_t y) const {
-        const engine::Rgba8 p = f.at(x * z + z / 2, y * z + z / 2);
-        return (p.r << 16) | (p.g << 8) | p.b;
-    }
-    static bool near(int32_t a, int32_t b) {
-        for (const int shift : {16, 8, 0})
-            if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 2) return false;
-        return true;
-    }
 
     static constexpr int32_t kColumn = 12, kRow = 9;
-    int32_t z = 1;
     std::shared_ptr<Char> hero;
     std::shared_ptr<WorldScreen> world;
 };
