@@ -83,7 +83,6 @@ std::string ByteReader::readUTF() {
     // Validated where it lies and copied once into the result.
     const char* first = reinterpret_cast<const char*>(buffer_->data()) + position_;
     position_ += n;
-    if (TextUtil::isValidUtf8(first, first + n)) return std::string(first, static_cast<size_t>(n));
     return TextUtil::validUtf8(first, first + n);
 }
 

@@ -45,10 +45,6 @@ public:
                                int32_t anchor) {
         drawIcon(g, id, x, y, transform, anchor);
     }
-    static void drawSmallImageB(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t transform,
-                                int32_t anchor) {
-        drawIcon(g, id, x, y, transform, anchor);
-    }
     // One w x h frame of an icon whose frames are stacked top to bottom (source y = frame * w).
     static void drawIconFrame(GraphicsContext& g, int32_t id, int32_t frame, int32_t x, int32_t y, int32_t w,
                               int32_t h, int32_t transform, int32_t anchor);

@@ -73,8 +73,8 @@ int makeResources(const fs::path& root) {
     writeBox(r, ui + "logo1", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
     writeBox(r, ui + "logo1E", 200, 80, 0x2E6BA8, 0xF2F2F2, 4);
     // Menu and login frames: buttons, boxes, fields, corners.
-    for (const char* name : {"myTexture2dbtMenu1"}) writeBox(r, ui + name, 16, 40, 0x5A4632, 0x2A2018, 2);
-    for (const char* name : {"myTexture2dbtMenu2"}) writeBox(r, ui + name, 16, 40, 0xB08A4C, 0x2A2018, 2);
+    writeBox(r, ui + "myTexture2dbtMenu1", 16, 40, 0x5A4632, 0x2A2018, 2);
+    writeBox(r, ui + "myTexture2dbtMenu2", 16, 40, 0xB08A4C, 0x2A2018, 2);
     writeButtonFrame(r, ui + "btn0", 0x5A4632);
     writeButtonFrame(r, ui + "btn1", 0xB08A4C);
     for (int i = 0; i < 4; ++i)
