@@ -12,6 +12,7 @@
 
 #include "device/Vector.h"
 #include "ui/ActionListener.h"
+#include "ui/WeakListener.h"
 #include "ui/ChatListener.h"
 
 class Char;
@@ -533,9 +534,8 @@ private:
     static void initClass();
     static inline bool classTextsSet_ = false;
 
-    class Forwarder;
     class ChatForwarder;
-    std::shared_ptr<Forwarder> forwarder_;   // the own commands' listener; does not own the panel
+    std::shared_ptr<ScreenRelay<GamePanel>> relay_;   // the own commands' listener; does not own the panel
     std::shared_ptr<ActionListener> selfListener() const;
     // The action ids of items, shop, combine and trade; false for an id they do not own.
     bool performItemAction(int32_t actionId, const std::any& param);
