@@ -10,6 +10,10 @@
 
 namespace panelpaint {
 
+// The list rows' grounds, and the small cell some rows have at their left.
+constexpr int32_t kSelectedRow = 0xF9FF4A, kOtherRow = 0xE7DFD2;
+constexpr int32_t kSelectedCell = 0x919600, kOtherCell = 0x987B55;
+
 // A text in the font, when the font is loaded.
 inline void text(GraphicsContext& g, const std::shared_ptr<BitmapFont>& font, const std::string& s, int32_t x,
                  int32_t y, int32_t align) {
