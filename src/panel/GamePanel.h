@@ -240,6 +240,8 @@ public:
     void beginList(GraphicsContext& g) const;
     // A row whose top is at y (list coordinates) lies in or touches the list rectangle.
     bool rowVisible(int32_t rowY) const;
+    // One centred label a row on the plain ground, selected row marked; inside beginList.
+    void paintLabelRows(GraphicsContext& g, const Labels& labels) const;
     // The clip back to the list rectangle, in list coordinates.
     void resetListClip(GraphicsContext& g) const;
     // Undoes beginList's scroll for the painters that end without the scroll arrows.

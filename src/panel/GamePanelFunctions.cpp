@@ -162,13 +162,7 @@ void GamePanel::fireSettings() {
 
 void GamePanel::paintOptionsList(GraphicsContext& g) {
     beginList(g);
-    for (size_t i = 0; i < optionsList.size(); ++i) {
-        const int32_t row = static_cast<int32_t>(i);
-        const int32_t y = contentY + row * rowHeight;
-        if (!rowVisible(y)) continue;
-        fill(g, row == selectedRow ? kSelectedRow : kOtherRow, contentX, y, contentWidth - 1, rowHeight - 1);
-        text(g, BitmapFont::boldBrown, optionsList[i], contentX + contentWidth / 2, y + 6, BitmapFont::CENTER);
-    }
+    paintLabelRows(g, optionsList);
     paintScrollArrows(g);
 }
 

@@ -169,6 +169,16 @@ bool GamePanel::rowVisible(int32_t rowY) const {
     return top >= contentY - rowHeight && top <= contentY + contentHeight;
 }
 
+void GamePanel::paintLabelRows(GraphicsContext& g, const Labels& labels) const {
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const int32_t row = static_cast<int32_t>(i);
+        const int32_t y = contentY + row * rowHeight;
+        if (!rowVisible(y)) continue;
+        fill(g, row == selectedRow ? kSelectedRow : kOtherRow, contentX, y, contentWidth - 1, rowHeight - 1);
+        text(g, BitmapFont::boldBrown, labels[i], contentX + contentWidth / 2, y + 6, BitmapFont::CENTER);
+    }
+}
+
 void GamePanel::resetListClip(GraphicsContext& g) const {
     g.setClip(contentX, contentY + scrollY, contentWidth, contentHeight);
 }
@@ -283,14 +293,7 @@ void GamePanel::paintPetItems(GraphicsContext& g) {
 
 void GamePanel::paintPetStatus(GraphicsContext& g) {
     beginList(g);
-    const int32_t x = contentX, w = contentWidth, h = rowHeight - 1;
-    for (size_t i = 0; i < petCommands.size(); ++i) {
-        const int32_t row = static_cast<int32_t>(i);
-        const int32_t y = contentY + row * rowHeight;
-        if (!rowVisible(y)) continue;
-        fill(g, row == selectedRow ? kSelectedRow : kOtherRow, x, y, w - 1, h);
-        text(g, BitmapFont::boldBrown, petCommands[i], x + w / 2, y + 6, BitmapFont::CENTER);
-    }
+    paintLabelRows(g, petCommands);
     paintScrollArrows(g);
 }
 

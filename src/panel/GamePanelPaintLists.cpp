@@ -279,14 +279,7 @@ void GamePanel::paintEntryList(GraphicsContext& g) {
 
 void GamePanel::paintSocialList(GraphicsContext& g) {
     beginList(g);
-    const RowPainter rp{*this, g};
-    for (size_t i = 0; i < socialRows.size(); ++i) {
-        const int32_t row = static_cast<int32_t>(i);
-        const int32_t y = contentY + row * rowHeight;
-        if (!rowVisible(y)) continue;
-        rp.plain(y, row == selectedRow);
-        text(g, BitmapFont::boldBrown, socialRows[i], contentX + contentWidth / 2, y + 6, BitmapFont::CENTER);
-    }
+    paintLabelRows(g, socialRows);
     paintScrollArrows(g);
 }
 

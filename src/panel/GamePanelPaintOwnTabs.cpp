@@ -1,5 +1,6 @@
 // The main panel's own tabs after the bag: skills (base stats, the special row, class skills),
 // the clan tab and the functions tab.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -234,21 +235,14 @@ void GamePanel::paintClanTab(GraphicsContext& g) {
 
 void GamePanel::paintFunctionsList(GraphicsContext& g) {
     beginList(g);
-    const int32_t x = contentX, w = contentWidth, h = rowHeight - 1;
-    for (size_t i = 0; i < functionTabRows.size(); ++i) {
-        const int32_t row = static_cast<int32_t>(i);
-        const int32_t y = contentY + row * rowHeight;
-        if (!rowVisible(y)) continue;
-        fill(g, row == selectedRow ? kSelectedRow : kOtherRow, x, y, w - 1, h);
-        text(g, BitmapFont::boldBrown, functionTabRows[i], x + w / 2, y + 6, BitmapFont::CENTER);
-        if (functionTabRows[i] != UiText::notification) continue;
-        bool unread = false;
-        for (const std::shared_ptr<TextPairRecord>& r : type23Rows)
-            if (r && !r->isRead) {
-                unread = true;
-                break;
-            }
-        if (unread && GameCanvas::gameTick % 20 > 10) g.drawImage(imgNew, x + 10, y + 10, kCentred);
+    paintLabelRows(g, functionTabRows);
+    // The notification row blinks "new" while a notice is unread.
+    const bool unread = std::any_of(type23Rows.begin(), type23Rows.end(),
+                                    [](const std::shared_ptr<TextPairRecord>& r) { return r && !r->isRead; });
+    for (size_t i = 0; unread && GameCanvas::gameTick % 20 > 10 && i < functionTabRows.size(); ++i) {
+        const int32_t y = contentY + static_cast<int32_t>(i) * rowHeight;
+        if (functionTabRows[i] == UiText::notification && rowVisible(y))
+            g.drawImage(imgNew, contentX + 10, y + 10, kCentred);
     }
     paintScrollArrows(g);
 }
