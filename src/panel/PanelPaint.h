@@ -1,8 +1,9 @@
 #pragma once
-// Small drawing steps the panel's list painters share.
+// Small steps the panel's list painters and row menus share.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
@@ -28,6 +29,13 @@ inline void fill(GraphicsContext& g, int32_t rgb, int32_t x, int32_t y, int32_t 
 // A small image by id, upright.
 inline void icon(GraphicsContext& g, int32_t id, int32_t x, int32_t y, int32_t anchor) {
     SmallImageCache::drawIcon(g, id, x, y, 0, anchor);
+}
+
+// The row's entry, or none for an index outside the list (rows and lists come from the server).
+template <typename T>
+std::shared_ptr<T> at(const std::vector<std::shared_ptr<T>>& list, int64_t index) {
+    if (index < 0 || index >= static_cast<int64_t>(list.size())) return nullptr;
+    return list[static_cast<size_t>(index)];
 }
 
 }  // namespace panelpaint
