@@ -12,16 +12,6 @@
 #include "world/TileMap.h"
 #include "world/objects/chars/Char.h"
 
-// The panel as listener of its own commands, without the commands keeping it alive.
-class GamePanel::Forwarder : public ActionListener {
-public:
-    explicit Forwarder(GamePanel* panel) : panel(panel) {}
-    void perform(int32_t actionId, const std::any& param) override {
-        if (panel) panel->perform(actionId, param);
-    }
-    GamePanel* panel;
-};
-
 int32_t GamePanel::panelWidth = 240;
 GamePanel::Labels GamePanel::functionTabRows;
 GamePanel::Labels GamePanel::optionsList;
@@ -116,7 +106,7 @@ void GamePanel::loadImages() {
     imgTicket = GameCanvas::loadImage("/mainImage/ticket12.png");
 }
 
-GamePanel::GamePanel() : forwarder_(std::make_shared<Forwarder>(this)) {
+GamePanel::GamePanel() : relay_(std::make_shared<ScreenRelay<GamePanel>>(this)) {
     initClass();
 
     selectCommand = std::make_shared<Command>(UiText::select, 0);
@@ -148,13 +138,13 @@ GamePanel::GamePanel() : forwarder_(std::make_shared<Forwarder>(this)) {
     settingsLabels = {"Tốc độ Game", "Tự động đánh Ak", "Hiện số sao pha lê"};
 
     init();
-    closeCommand = std::make_shared<Command>("", forwarder_, kCloseAction, std::any{});
+    closeCommand = std::make_shared<Command>("", relay_, kCloseAction, std::any{});
     closeCommand->image = GameCanvas::loadImage(kClosePath);
 }
 
-GamePanel::~GamePanel() { forwarder_->panel = nullptr; }
+GamePanel::~GamePanel() { relay_->screen = nullptr; }
 
-std::shared_ptr<ActionListener> GamePanel::selfListener() const { return forwarder_; }
+std::shared_ptr<ActionListener> GamePanel::selfListener() const { return relay_; }
 
 std::shared_ptr<Char> GamePanel::discipleChar() const {
     return isShown && type == 21 ? Char::getStaticChar() : nullptr;

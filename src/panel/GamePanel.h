@@ -12,6 +12,7 @@
 
 #include "device/Vector.h"
 #include "ui/ActionListener.h"
+#include "ui/WeakListener.h"
 #include "ui/ChatListener.h"
 
 class Char;
@@ -239,6 +240,8 @@ public:
     void beginList(GraphicsContext& g) const;
     // A row whose top is at y (list coordinates) lies in or touches the list rectangle.
     bool rowVisible(int32_t rowY) const;
+    // One centred label a row on the plain ground, selected row marked; inside beginList.
+    void paintLabelRows(GraphicsContext& g, const Labels& labels) const;
     // The clip back to the list rectangle, in list coordinates.
     void resetListClip(GraphicsContext& g) const;
     // Undoes beginList's scroll for the painters that end without the scroll arrows.
@@ -533,9 +536,8 @@ private:
     static void initClass();
     static inline bool classTextsSet_ = false;
 
-    class Forwarder;
     class ChatForwarder;
-    std::shared_ptr<Forwarder> forwarder_;   // the own commands' listener; does not own the panel
+    std::shared_ptr<ScreenRelay<GamePanel>> relay_;   // the own commands' listener; does not own the panel
     std::shared_ptr<ActionListener> selfListener() const;
     // The action ids of items, shop, combine and trade; false for an id they do not own.
     bool performItemAction(int32_t actionId, const std::any& param);

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int32_t kSelectedRowColour = 0xF9FF4A, kRowColour = 0xE7DFD2;
 constexpr int32_t kNoticeRowHeight = 36, kNoticeLineHeight = 10;
 constexpr int32_t kExhaustedStatus = 14;
 constexpr int32_t kWorldChatCost = 5;
@@ -48,6 +47,10 @@ const char kOn[] = "b\u1eadt", kOff[] = "t\u1eaft";
 const char kStateOn[] = "\u0110ang b\u1eadt", kStateOff[] = "\u0110ang t\u1eaft";
 
 using panelpaint::fill;
+using panelpaint::kSelectedRow;
+using panelpaint::kOtherRow;
+using panelpaint::kSelectedCell;
+using panelpaint::kOtherCell;
 using panelpaint::text;
 // A whole decimal 64-bit number, or none.
 std::optional<int64_t> parseLong(const std::string& s) {
@@ -159,13 +162,7 @@ void GamePanel::fireSettings() {
 
 void GamePanel::paintOptionsList(GraphicsContext& g) {
     beginList(g);
-    for (size_t i = 0; i < optionsList.size(); ++i) {
-        const int32_t row = static_cast<int32_t>(i);
-        const int32_t y = contentY + row * rowHeight;
-        if (!rowVisible(y)) continue;
-        fill(g, row == selectedRow ? kSelectedRowColour : kRowColour, contentX, y, contentWidth - 1, rowHeight - 1);
-        text(g, BitmapFont::boldBrown, optionsList[i], contentX + contentWidth / 2, y + 6, BitmapFont::CENTER);
-    }
+    paintLabelRows(g, optionsList);
     paintScrollArrows(g);
 }
 
@@ -175,7 +172,7 @@ void GamePanel::paintSettings(GraphicsContext& g) {
         const int32_t row = static_cast<int32_t>(i);
         const int32_t y = contentY + row * rowHeight;
         if (!rowVisible(y)) continue;
-        fill(g, row == selectedRow ? kSelectedRowColour : kRowColour, contentX, y, contentWidth - 1, rowHeight - 1);
+        fill(g, row == selectedRow ? kSelectedRow : kOtherRow, contentX, y, contentWidth - 1, rowHeight - 1);
         std::string s = settingsLabels[i];
         if (row == 0)
             s += " (" + std::to_string(static_cast<int32_t>(engine::Engine::get().timeScale())) + ")";
@@ -206,7 +203,7 @@ void GamePanel::paintNotices(GraphicsContext& g) {
         // A time that is not a number reads as now.
         const std::optional<int64_t> sent = parseLong(notice[1]);
         const int32_t age = sent ? static_cast<int32_t>(static_cast<uint32_t>(now - *sent)) / 1000 : 0;
-        fill(g, row == selectedRow ? kSelectedRowColour : kRowColour, contentX, y, contentWidth - 1, kNoticeRowHeight - 1);
+        fill(g, row == selectedRow ? kSelectedRow : kOtherRow, contentX, y, contentWidth - 1, kNoticeRowHeight - 1);
         if (!BitmapFont::regularGrey) continue;
         const std::vector<std::string> lines = BitmapFont::regularGrey->splitToWidth(
             notice[0] + " (" + FormatUtil::numberToText2(age) + " tr\u01b0\u1edbc)", contentWidth - 6);

@@ -8,6 +8,7 @@
 #include "device/GameMath.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
+#include "panel/PanelPaint.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
@@ -30,12 +31,7 @@ constexpr int32_t kFirstSkillRow = 6;      // the potential rows come first
 constexpr int32_t kFusionForeverRow = 5;
 constexpr int32_t kLastModeRow = 3;        // rows 0 to 3 are the pet's modes
 
-// Checked: none for an index outside the list.
-template <typename T>
-std::shared_ptr<T> at(const std::vector<std::shared_ptr<T>>& list, int64_t index) {
-    if (index < 0 || index >= static_cast<int64_t>(list.size())) return nullptr;
-    return list[static_cast<size_t>(index)];
-}
+using panelpaint::at;
 
 int32_t count(const Items& list) { return static_cast<int32_t>(list.size()); }
 

@@ -34,8 +34,6 @@ namespace {
 constexpr int32_t kCentred = GraphicsContext::HCENTER | GraphicsContext::VCENTER;
 constexpr int32_t kTopRight = GraphicsContext::RIGHT | GraphicsContext::TOP;
 
-constexpr int32_t kSelectedText = 0xF9FF4A, kSelectedCell = 0x919600;
-constexpr int32_t kFirstText = 0xE7DFD2, kFirstCell = 0x987B55;
 constexpr int32_t kSecondText = 0xEFECE7, kSecondCell = 0xB49F84;
 constexpr int32_t kChosenCell = 0x5C482D, kChosenCellSelected = 0x6B6F0B;
 constexpr int32_t kLockedTrade = 0xD1C9BB;
@@ -45,6 +43,10 @@ constexpr int32_t kUpgradeOption = 72, kStarOption = 107, kHiddenOption = 102;
 constexpr int32_t kPetSkillEffect = 98;
 
 using panelpaint::text;
+using panelpaint::kSelectedRow;
+using panelpaint::kOtherRow;
+using panelpaint::kSelectedCell;
+using panelpaint::kOtherCell;
 using panelpaint::fill;
 using panelpaint::icon;
 int32_t optionId(const ItemOption& o) { return o.optionTemplate ? o.optionTemplate->id : -1; }
@@ -167,6 +169,16 @@ bool GamePanel::rowVisible(int32_t rowY) const {
     return top >= contentY - rowHeight && top <= contentY + contentHeight;
 }
 
+void GamePanel::paintLabelRows(GraphicsContext& g, const Labels& labels) const {
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const int32_t row = static_cast<int32_t>(i);
+        const int32_t y = contentY + row * rowHeight;
+        if (!rowVisible(y)) continue;
+        fill(g, row == selectedRow ? kSelectedRow : kOtherRow, contentX, y, contentWidth - 1, rowHeight - 1);
+        text(g, BitmapFont::boldBrown, labels[i], contentX + contentWidth / 2, y + 6, BitmapFont::CENTER);
+    }
+}
+
 void GamePanel::resetListClip(GraphicsContext& g) const {
     g.setClip(contentX, contentY + scrollY, contentWidth, contentHeight);
 }
@@ -186,8 +198,8 @@ void GamePanel::paintBagList(GraphicsContext& g) {
         const bool bag = i >= worn;
         const ItemInstance* it = bag ? hero->bagItems[static_cast<size_t>(i - worn)].get()
                                      : hero->bodyItems[static_cast<size_t>(i)].get();
-        const int32_t textColour = selected ? kSelectedText : bag ? kSecondText : kFirstText;
-        const int32_t cellColour = selected ? kSelectedCell : bag ? kSecondCell : kFirstCell;
+        const int32_t textColour = selected ? kSelectedRow : bag ? kSecondText : kOtherRow;
+        const int32_t cellColour = selected ? kSelectedCell : bag ? kSecondCell : kOtherCell;
         paintItemRow(g, *this, it, {contentX, y, contentWidth, h}, selected, textColour, cellColour, kBagStyle, false);
     }
     paintScrollArrows(g);
@@ -203,7 +215,7 @@ void GamePanel::paintBoxList(GraphicsContext& g) {
         if (!rowVisible(y)) continue;
         const bool selected = row == selectedRow;
         paintItemRow(g, *this, hero->boxItems[i].get(), {contentX, y, contentWidth, h}, selected,
-                     selected ? kSelectedText : kFirstText, selected ? kSelectedCell : kFirstCell, kBoxStyle, false);
+                     selected ? kSelectedRow : kOtherRow, selected ? kSelectedCell : kOtherCell, kBoxStyle, false);
     }
     paintScrollArrows(g);
 }
@@ -228,11 +240,11 @@ void GamePanel::paintCombineList(GraphicsContext& g) {
         const bool selected = i == selectedRow;
         if (i < n) {
             paintItemRow(g, *this, combineItems.elementAt(i).get(), {x, y, w, h}, selected,
-                         selected ? kSelectedText : kFirstText, selected ? kSelectedCell : kFirstCell, kCombineStyle,
+                         selected ? kSelectedRow : kOtherRow, selected ? kSelectedCell : kOtherCell, kCombineStyle,
                          true);
             continue;
         }
-        if (!GameCanvas::isTouch && selected) fill(g, kSelectedText, x, y, w, rowHeight + 1);
+        if (!GameCanvas::isTouch && selected) fill(g, kSelectedRow, x, y, w, rowHeight + 1);
         const bool pressed = selected && (combineButtonPressed == 1 || !GameCanvas::isTouch);
         g.drawImage(pressed ? WorldScreen::imgButtonLFocus : WorldScreen::imgButtonL, x + w / 2, y + h / 2 + 1,
                     kCentred);
@@ -254,10 +266,10 @@ void GamePanel::paintPetItems(GraphicsContext& g) {
         const bool selected = i == selectedRow;
         if (i < worn) {
             paintItemRow(g, *this, pet->bodyItems[static_cast<size_t>(i)].get(), {x, y, w, h}, selected,
-                         selected ? kSelectedText : kFirstText, selected ? kSelectedCell : kFirstCell, kPetStyle, false);
+                         selected ? kSelectedRow : kOtherRow, selected ? kSelectedCell : kOtherCell, kPetStyle, false);
             continue;
         }
-        fill(g, selected ? kSelectedText : kSecondText, x + 36, y, w - 36, h);
+        fill(g, selected ? kSelectedRow : kSecondText, x + 36, y, w - 36, h);
         fill(g, selected ? kSelectedCell : kSecondCell, x, y, 34, h);
         const std::shared_ptr<IconRecord> r = pet->skills.elementAt(i - worn);
         if (!r) continue;
@@ -281,14 +293,7 @@ void GamePanel::paintPetItems(GraphicsContext& g) {
 
 void GamePanel::paintPetStatus(GraphicsContext& g) {
     beginList(g);
-    const int32_t x = contentX, w = contentWidth, h = rowHeight - 1;
-    for (size_t i = 0; i < petCommands.size(); ++i) {
-        const int32_t row = static_cast<int32_t>(i);
-        const int32_t y = contentY + row * rowHeight;
-        if (!rowVisible(y)) continue;
-        fill(g, row == selectedRow ? kSelectedText : kFirstText, x, y, w - 1, h);
-        text(g, BitmapFont::boldBrown, petCommands[i], x + w / 2, y + 6, BitmapFont::CENTER);
-    }
+    paintLabelRows(g, petCommands);
     paintScrollArrows(g);
 }
 
@@ -299,7 +304,7 @@ void GamePanel::paintInfoList(GraphicsContext& g) {
         const int32_t row = static_cast<int32_t>(i);
         const int32_t y = contentY + row * rowHeight;
         if (!rowVisible(y)) continue;
-        fill(g, row == selectedRow ? kSelectedText : kFirstText, contentX, y, contentWidth, h);
+        fill(g, row == selectedRow ? kSelectedRow : kOtherRow, contentX, y, contentWidth, h);
         text(g, BitmapFont::boldBlue, infoLines[i], 5, y + 1, BitmapFont::LEFT);
         if (i < infoDetails.size()) text(g, BitmapFont::regularGrey, infoDetails[i], 5, y + 11, BitmapFont::LEFT);
     }
@@ -319,8 +324,8 @@ void GamePanel::paintEnemyList(GraphicsContext& g) {
     for (int32_t i = 0; i < rowCount && i < type16Rows.size(); ++i) {
         const int32_t y = contentY + i * rowHeight;
         const bool selected = i == selectedRow;
-        fill(g, selected ? kSelectedText : kFirstText, x + 24, y, w - 24, h);
-        fill(g, selected ? kSelectedCell : kFirstCell, x, y, 24, h);
+        fill(g, selected ? kSelectedRow : kOtherRow, x + 24, y, w - 24, h);
+        fill(g, selected ? kSelectedCell : kOtherCell, x, y, 24, h);
         const std::shared_ptr<TextPopup> e = type16Rows.elementAt(i);
         if (!e || !e->speaker) continue;
         if (SysUtil::distributor != 7) paintHeadIcon(g, e->speaker->head, x, y + 3, 0);
@@ -348,14 +353,14 @@ void GamePanel::paintTradeList(GraphicsContext& g, int32_t side) {
         if (!rowVisible(y)) continue;
         const bool selected = a == selectedRow;
         const int32_t cy = y + h / 2 - 4;
-        const int32_t textColour = tradeLocked ? kLockedTrade : selected ? kSelectedText : kFirstText;
+        const int32_t textColour = tradeLocked ? kLockedTrade : selected ? kSelectedRow : kOtherRow;
         if (a < rowCount - 3) {
-            const int32_t cell = tradeLocked ? kLockedTrade : selected ? kSelectedCell : kFirstCell;
+            const int32_t cell = tradeLocked ? kLockedTrade : selected ? kSelectedCell : kOtherCell;
             paintItemRow(g, *this, items.elementAt(a).get(), {x, y, w, h}, selected, textColour, cell, kTradeStyle,
                          false);
         } else if (a == rowCount - 3) {
             fill(g, textColour, x + 36, y, w - 36, h);
-            fill(g, tradeLocked ? kLockedTrade : selected ? kMoneyCellSelected : kFirstCell, x, y, 34, h);
+            fill(g, tradeLocked ? kLockedTrade : selected ? kMoneyCellSelected : kOtherCell, x, y, 34, h);
             g.drawImage(imgMoney, x + 17, y + h / 2, kCentred);
             text(g, BitmapFont::regularGreen, UiText::transactionAmount, x + 41, y, BitmapFont::LEFT);
             text(g, BitmapFont::regularGreen2, FormatUtil::formatMoney(money) + " " + UiText::gold, x + 41, y + 11,
@@ -367,12 +372,12 @@ void GamePanel::paintTradeList(GraphicsContext& g, int32_t side) {
                      BitmapFont::CENTER);
                 continue;
             }
-            fill(g, kFirstText, x, y, w, h);
+            fill(g, kOtherRow, x, y, w, h);
             if (tradeDone) continue;
             if (tradeLocked) buttonRow(y, selected, UiText::cancel, UiText::you + UiText::lockedTransaction);
             else buttonRow(y, selected, UiText::lock, UiText::you + UiText::didntLockTransaction);
         } else if (side == 1) {
-            fill(g, kFirstText, x, y, w, h);
+            fill(g, kOtherRow, x, y, w, h);
             if (tradeLocked && tradeOtherLocked) {
                 buttonRow(y, selected, UiText::done, UiText::opponent + UiText::lockedTransaction);
             } else {
@@ -429,8 +434,8 @@ void GamePanel::paintShopList(GraphicsContext& g) {
         const int32_t y = contentY + row * rowHeight;
         if (!rowVisible(y)) continue;
         const bool selected = row == selectedRow;
-        fill(g, selected ? kSelectedText : kFirstText, x + 26, y, w - 26, h);
-        fill(g, selected ? kSelectedCell : kFirstCell, x, y, 24, h);
+        fill(g, selected ? kSelectedRow : kOtherRow, x + 26, y, w - 26, h);
+        fill(g, selected ? kSelectedCell : kOtherCell, x, y, 24, h);
         const ItemInstance* t = (*list)[i].get();
         if (!t || !t->template_) continue;
         text(g, t->newMark && listed ? BitmapFont::boldGreen : BitmapFont::regularGreen2,

@@ -32,11 +32,13 @@ namespace {
 constexpr int32_t kCentred = GraphicsContext::HCENTER | GraphicsContext::VCENTER;
 constexpr int32_t kTopRight = GraphicsContext::RIGHT | GraphicsContext::TOP;
 constexpr int32_t kLeftBottom = GraphicsContext::LEFT | GraphicsContext::BOTTOM;
-constexpr int32_t kSelectedRow = 0xF9FF4A, kOtherRow = 0xE7DFD2;
-constexpr int32_t kSelectedIcon = 0x919600, kOtherIcon = 0x987B55;
 constexpr int32_t kWindowRow = 24;   // the row window's fixed step
 
 using panelpaint::text;
+using panelpaint::kSelectedRow;
+using panelpaint::kOtherRow;
+using panelpaint::kSelectedCell;
+using panelpaint::kOtherCell;
 using panelpaint::fill;
 int32_t regularHeight() { return BitmapFont::regular ? BitmapFont::regular->getHeight() : 0; }
 
@@ -54,7 +56,7 @@ struct RowPainter {
     }
     void withIcon(int32_t y, bool selected) const {
         fill(g, selected ? kSelectedRow : kOtherRow, p.contentX + 24, y, p.contentWidth - 24, p.rowHeight - 1);
-        fill(g, selected ? kSelectedIcon : kOtherIcon, p.contentX, y, 24, p.rowHeight - 1);
+        fill(g, selected ? kSelectedCell : kOtherCell, p.contentX, y, 24, p.rowHeight - 1);
     }
     void emptyText(const std::string& s, bool plus24) const {
         text(g, BitmapFont::regularGreen2, s, p.contentX + p.contentWidth / 2,
@@ -259,7 +261,7 @@ void GamePanel::paintEntryList(GraphicsContext& g) {
         if (!rowVisible(y)) continue;
         const bool selected = i == selectedRow;
         fill(g, selected ? kSelectedRow : kOtherRow, contentX + 26, y, contentWidth - 26, rowHeight - 1);
-        fill(g, selected ? kSelectedIcon : kOtherIcon, contentX, y, 24, rowHeight - 1);
+        fill(g, selected ? kSelectedCell : kOtherCell, contentX, y, 24, rowHeight - 1);
         const std::shared_ptr<ItemInstance> t = type18Rows.elementAt(i);
         if (!t || !t->template_) continue;
         text(g, BitmapFont::regularGreen2, t->template_->name, contentX + 31, y + 1, BitmapFont::LEFT);
@@ -277,14 +279,7 @@ void GamePanel::paintEntryList(GraphicsContext& g) {
 
 void GamePanel::paintSocialList(GraphicsContext& g) {
     beginList(g);
-    const RowPainter rp{*this, g};
-    for (size_t i = 0; i < socialRows.size(); ++i) {
-        const int32_t row = static_cast<int32_t>(i);
-        const int32_t y = contentY + row * rowHeight;
-        if (!rowVisible(y)) continue;
-        rp.plain(y, row == selectedRow);
-        text(g, BitmapFont::boldBrown, socialRows[i], contentX + contentWidth / 2, y + 6, BitmapFont::CENTER);
-    }
+    paintLabelRows(g, socialRows);
     paintScrollArrows(g);
 }
 

@@ -1,5 +1,6 @@
 // The main panel's own tabs after the bag: skills (base stats, the special row, class skills),
 // the clan tab and the functions tab.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -29,14 +30,16 @@
 namespace {
 
 constexpr int32_t kCentred = GraphicsContext::HCENTER | GraphicsContext::VCENTER;
-constexpr int32_t kSelectedText = 0xF9FF4A, kOtherText = 0xE7DFD2;
-constexpr int32_t kSelectedCell = 0x919600, kOtherCell = 0x987B55;
 constexpr int32_t kSpecialRow = 0xFFD084, kSpecialRowSelected = 0xFFFB84;
 constexpr int32_t kClanButton = 0xEFECE7;
 constexpr int32_t kStatRows = 5, kSpecialRowIndex = 5, kFirstSkillRow = 6;
 constexpr int32_t kCapsuleIcon = 7223;
 
 using panelpaint::text;
+using panelpaint::kSelectedRow;
+using panelpaint::kOtherRow;
+using panelpaint::kSelectedCell;
+using panelpaint::kOtherCell;
 using panelpaint::fill;
 using panelpaint::icon;
 const std::shared_ptr<BitmapFont>& memberFont(int32_t role) {
@@ -68,7 +71,7 @@ void GamePanel::paintSkillsList(GraphicsContext& g) {
         if (!rowVisible(y)) continue;
         const bool selected = i == selectedRow;
         if (i == kSpecialRowIndex) fill(g, selected ? kSpecialRowSelected : kSpecialRow, x + 30, y, w - 30, h);
-        else fill(g, selected ? kSelectedText : kOtherText, x + 30, y, w - 30, h);
+        else fill(g, selected ? kSelectedRow : kOtherRow, x + 30, y, w - 30, h);
         g.drawImage(WorldScreen::imgSkillSlot, x, y, 0);
 
         if (i < kStatRows) {
@@ -162,7 +165,7 @@ void GamePanel::paintClanTab(GraphicsContext& g) {
             const int32_t bx = x + w / 2 - (tw * n) / 2;
             for (int32_t j = 0; j < n; ++j) {
                 const int32_t left = bx + j * tw;
-                fill(g, j == clanSelectedButton && selectedRow == 0 ? kSelectedText : kClanButton, left, y, tw - 1, 23);
+                fill(g, j == clanSelectedButton && selectedRow == 0 ? kSelectedRow : kClanButton, left, y, tw - 1, 23);
                 const Labels& label = clanButtonLabels[static_cast<size_t>(j)];
                 for (size_t k = 0; k < label.size(); ++k)
                     text(g, BitmapFont::regularGrey, label[k], left + tw / 2, contentY + 11 * static_cast<int32_t>(k),
@@ -171,13 +174,13 @@ void GamePanel::paintClanTab(GraphicsContext& g) {
             continue;
         }
         if (i == 1) {
-            fill(g, selected ? kSelectedText : kOtherText, x, y, w, h);
+            fill(g, selected ? kSelectedRow : kOtherRow, x, y, w, h);
             if (!clanTitle.empty()) text(g, BitmapFont::boldBrown, clanTitle, x + w / 2, y + 6, BitmapFont::CENTER);
             continue;
         }
         const int32_t e = i - 2;
         const auto twoFills = [&] {
-            fill(g, selected ? kSelectedText : kOtherText, x + 24, y, w - 24, h);
+            fill(g, selected ? kSelectedRow : kOtherRow, x + 24, y, w - 24, h);
             fill(g, selected ? kSelectedCell : kOtherCell, x, y, 24, h);
         };
         if (clanViewList && !clanList.empty()) {
@@ -212,7 +215,7 @@ void GamePanel::paintClanTab(GraphicsContext& g) {
         } else if (clanViewMessages && PanelTextEntry::messages.size() > 0) {
             const std::shared_ptr<PanelTextEntry> p = PanelTextEntry::messages.elementAt(e);
             const bool buttons = p && p->actions;
-            fill(g, selected && p && !buttons ? kSelectedText : kOtherText, x, y, w, h);
+            fill(g, selected && p && !buttons ? kSelectedRow : kOtherRow, x, y, w, h);
             if (!p) continue;
             p->paint(g, x, y);
             if (!buttons) continue;
@@ -232,21 +235,14 @@ void GamePanel::paintClanTab(GraphicsContext& g) {
 
 void GamePanel::paintFunctionsList(GraphicsContext& g) {
     beginList(g);
-    const int32_t x = contentX, w = contentWidth, h = rowHeight - 1;
-    for (size_t i = 0; i < functionTabRows.size(); ++i) {
-        const int32_t row = static_cast<int32_t>(i);
-        const int32_t y = contentY + row * rowHeight;
-        if (!rowVisible(y)) continue;
-        fill(g, row == selectedRow ? kSelectedText : kOtherText, x, y, w - 1, h);
-        text(g, BitmapFont::boldBrown, functionTabRows[i], x + w / 2, y + 6, BitmapFont::CENTER);
-        if (functionTabRows[i] != UiText::notification) continue;
-        bool unread = false;
-        for (const std::shared_ptr<TextPairRecord>& r : type23Rows)
-            if (r && !r->isRead) {
-                unread = true;
-                break;
-            }
-        if (unread && GameCanvas::gameTick % 20 > 10) g.drawImage(imgNew, x + 10, y + 10, kCentred);
+    paintLabelRows(g, functionTabRows);
+    // The notification row blinks "new" while a notice is unread.
+    const bool unread = std::any_of(type23Rows.begin(), type23Rows.end(),
+                                    [](const std::shared_ptr<TextPairRecord>& r) { return r && !r->isRead; });
+    for (size_t i = 0; unread && GameCanvas::gameTick % 20 > 10 && i < functionTabRows.size(); ++i) {
+        const int32_t y = contentY + static_cast<int32_t>(i) * rowHeight;
+        if (functionTabRows[i] == UiText::notification && rowVisible(y))
+            g.drawImage(imgNew, contentX + 10, y + 10, kCentred);
     }
     paintScrollArrows(g);
 }

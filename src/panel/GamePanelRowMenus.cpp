@@ -7,6 +7,7 @@
 
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
+#include "panel/PanelPaint.h"
 #include "device/RecordStore.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
@@ -31,11 +32,7 @@ constexpr int32_t kMoneyInputLength = 9;
 
 RequestSender& sender() { return *RequestSender::getInstance(); }
 
-template <typename T>
-std::shared_ptr<T> at(const std::vector<std::shared_ptr<T>>& list, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(list.size())) return nullptr;
-    return list[static_cast<size_t>(index)];
-}
+using panelpaint::at;
 
 // A message, friend or enemy row worth a menu: present and with a speaker.
 std::shared_ptr<TextPopup> speakerRow(const Vector<std::shared_ptr<TextPopup>>& rows, int32_t index) {

@@ -32,23 +32,14 @@ int32_t keyDown() { return Main::isPC ? 22 : 8; }
 
 }  // namespace
 
-class ListPanel::Forwarder : public ActionListener {
-public:
-    explicit Forwarder(ListPanel* box) : box(box) {}
-    void perform(int32_t actionId, const std::any& param) override {
-        if (box) box->perform(actionId, param);
-    }
-    ListPanel* box;
-};
-
 std::shared_ptr<ScrollList> ListPanel::scrollList;
 
-ListPanel::ListPanel() : forwarder_(std::make_shared<Forwarder>(this)) {
-    leftCommand = std::make_shared<Command>(UiText::select, forwarder_, kSelectAction, std::any{});
-    rightCommand = std::make_shared<Command>(UiText::close, forwarder_, kCloseAction, std::any{});
+ListPanel::ListPanel() : relay_(std::make_shared<ScreenRelay<ListPanel>>(this)) {
+    leftCommand = std::make_shared<Command>(UiText::select, relay_, kSelectAction, std::any{});
+    rightCommand = std::make_shared<Command>(UiText::close, relay_, kCloseAction, std::any{});
 }
 
-ListPanel::~ListPanel() { forwarder_->box = nullptr; }
+ListPanel::~ListPanel() { relay_->screen = nullptr; }
 
 std::shared_ptr<EffectFrameSet> ListPanel::templateAt(int32_t row) {
     if (row < 0 || row >= EffectFrameSet::emblems.size()) return nullptr;

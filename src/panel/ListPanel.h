@@ -9,12 +9,13 @@
 #include <string>
 
 #include "ui/ActionListener.h"
+#include "ui/WeakListener.h"
 
 class Command;
 class GraphicsContext;
 class ScrollList;
 
-class ListPanel : public ActionListener {
+class ListPanel : public ActionListener, public std::enable_shared_from_this<ListPanel> {
 public:
     static constexpr int32_t kSelectAction = 1, kCloseAction = 2;
 
@@ -49,6 +50,5 @@ private:
     // The template of a row, or none past the current list (it may have shrunk since the pick).
     static std::shared_ptr<class EffectFrameSet> templateAt(int32_t row);
 
-    class Forwarder;
-    std::shared_ptr<Forwarder> forwarder_;   // the commands' listener; does not own the box
+    std::shared_ptr<ScreenRelay<ListPanel>> relay_;   // the commands' listener; does not own the box
 };

@@ -55,6 +55,19 @@ constexpr int32_t kSoftLeft = 12, kSoftRight = 13;
 int64_t nowMs() { return SysUtil::currentTimeMillis(); }
 int32_t restY() { return GameCanvas::halfHeight / 3; }
 
+// One step of an icon speeding up toward the target along one axis; below it, it stops there.
+void accelerateTo(int32_t& pos, int32_t& speed, int32_t target) {
+    if (pos < target) {
+        speed = std::max(speed, 0);
+        pos = std::min(target, pos + speed);
+        ++speed;
+    } else {
+        speed = std::min(speed, 0);
+        pos += speed;
+        --speed;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<ButtonPanelScreen> ButtonPanelScreen::getInstance() {
@@ -259,15 +272,7 @@ void ButtonPanelScreen::dropPicked() {
     for (const std::shared_ptr<CharEffectState>& icon : items) {
         CharEffectState& i = *icon;
         if (i.targetY == kNotPicked || i.picked) continue;
-        if (i.y < i.targetY) {
-            i.vy = std::max(i.vy, 0);
-            i.y = std::min(i.targetY, i.y + i.vy);
-            ++i.vy;
-        } else {
-            i.vy = std::min(i.vy, 0);
-            i.y += i.vy;
-            --i.vy;
-        }
+        accelerateTo(i.y, i.vy, i.targetY);
         if (i.y == i.targetY) {
             EffectTable::addEffect(std::make_shared<EffectTemplate>(kLandingEffect, i.x - 5, i.y + 25, 2, 1, -1));
             SoundManager::getInstance()->playSoundB();
@@ -321,15 +326,7 @@ void ButtonPanelScreen::slideBox() {
     for (const std::shared_ptr<CharEffectState>& icon : items) {
         CharEffectState& i = *icon;
         if (!i.visible) continue;
-        if (i.x < i.targetX) {
-            i.vx = std::max(i.vx, 0);
-            i.x = std::min(i.targetX, i.x + i.vx);
-            ++i.vx;
-        } else {
-            i.vx = std::min(i.vx, 0);
-            i.x += i.vx;
-            --i.vx;
-        }
+        accelerateTo(i.x, i.vx, i.targetX);
         if (i.x == i.targetX) i.visible = false;
     }
 }
