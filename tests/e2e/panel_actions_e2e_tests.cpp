@@ -107,9 +107,13 @@ TEST_F(PanelActionsEndToEndTest, UseFromTheBagTabAndSellBesideAShopReachTheServe
 TEST_F(PanelActionsEndToEndTest, CloseOnAFlagRowDropsTheConnection) {
     ASSERT_LT(server.port(), 32768);
     addLenientRoad(server);
-    server.skip({-7, -67, 66, -63}).waitFor("world").drainUntilClose(20000);
+    server.skip({-7, -67, 66, -63});
+    const int road = server.stepsScripted();
+    server.waitFor("world").drainUntilClose(20000);
     server.start();
     ASSERT_NO_FATAL_FAILURE(reachHeroWorld());
+    // The road's last frames may still be on their way out: a close now would drop them.
+    ASSERT_TRUE(stepUntil([&] { return server.stepsDone() >= road; })) << "the server never read the road";
     server.release("world");
     ASSERT_TRUE(Session_ME::getInstance()->isConnected());
     GameCanvas::panel->perform(10031, std::any{});

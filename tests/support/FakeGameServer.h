@@ -94,6 +94,8 @@ public:
     bool waitDone(int timeoutMs = 10000);
     // Number of steps finished so far.
     int stepsDone() const { return stepsDone_.load(); }
+    // Number of steps scripted so far (set the script before start()).
+    int stepsScripted() const { return static_cast<int>(steps_.size()); }
     bool waitSteps(int n, int timeoutMs = 10000);
 
     std::vector<std::string> failures() const;
