@@ -235,7 +235,9 @@ void GamePanel::layoutClanTab() {
         clanTitle = UiText::message;
         clanSubtitle.clear();
     }
-    const int32_t members = clan ? clan->memberCount : 0;
+    // The member list itself, which -52 changes and the fire handler counts; the clan record's
+    // count changes only with -53.
+    const int32_t members = clan && clanMembers ? clanMembers->size() : 0;
     if (!clan) {
         clanButtonLabels = {UiText::findList2, UiText::createList};
     } else if (clanViewMembers) {
