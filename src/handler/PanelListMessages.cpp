@@ -77,7 +77,7 @@ void topList(NetMessage& message) {
     for (int32_t k = 0; k < n; ++k) {
         auto row = std::make_shared<TextRecord>();
         row->rank = r.readInt();
-        row->value = r.readInt();
+        row->playerId = r.readInt();
         row->headPart = r.readShort();
         row->bodyPart = r.readShort();
         row->legPart = r.readShort();

@@ -134,7 +134,7 @@ TEST_F(PanelListTest, EdgeCasesOfTheListsAndQuestions) {
              ASSERT_EQ(panel->type15Rows.size(), 2);
              const TextRecord& r = *panel->type15Rows.elementAt(1);
              EXPECT_EQ(r.rank, 2);
-             EXPECT_EQ(r.value, 20);
+             EXPECT_EQ(r.playerId, 20);
              EXPECT_EQ(r.headPart, 1);
              EXPECT_EQ(r.legPart, 3);
              EXPECT_EQ(r.name, "Bo");
