@@ -104,7 +104,7 @@ void GamePanel::layoutSkills() {
 }
 
 void GamePanel::layoutFunctionsTab() {
-    SoundManager::getInstance()->buildOptionMenu();
+    SoundManager::getInstance()->buildFunctionTab();
     rowHeight = 24;
     restoreScroll(count(functionTabRows.size()));
 }
