@@ -77,7 +77,7 @@ void topList(NetMessage& message) {
     for (int32_t k = 0; k < n; ++k) {
         auto row = std::make_shared<TextRecord>();
         row->rank = r.readInt();
-        row->value = r.readInt();
+        row->playerId = r.readInt();
         row->headPart = r.readShort();
         row->bodyPart = r.readShort();
         row->legPart = r.readShort();
@@ -165,23 +165,24 @@ void combineResult(ByteReader& r, GamePanel& panel, int32_t action) {
         panel.combineNpcId = kCombineNpc;
         break;
     }
+    // The result flag the wire gives as false is the scene's 0, success; only action 3 sets it.
     constexpr int8_t kSuccess = 0, kFailure = 1;
     switch (action) {
         case 2:
         case 3:
-            panel.combineEffectState = action == 3 ? kSuccess : kFailure;
+            panel.combineEffectState = action == 3 ? kFailure : kSuccess;
             panel.startCombineAnimation(0);
             break;
         case 4:
         case 5:
             panel.combineResultIcon = r.readShort();
-            panel.combineEffectState = kFailure;
+            panel.combineEffectState = kSuccess;
             panel.startCombineAnimation(action == 4 ? 1 : 2);
             break;
         case 6: {
             const int16_t a = r.readShort();
             const int16_t b = r.readShort();
-            panel.combineEffectState = kFailure;
+            panel.combineEffectState = kSuccess;
             panel.startCombineAnimation(3);
             // After the start, which takes its icons from the placed items.
             panel.combineIconA = a;

@@ -74,9 +74,14 @@ void GamePanel::onChatSubmit(const std::string& text, const std::string& /*to*/)
             GameCanvas::showMessageDialog("S\u1ed1 l\u01b0\u1ee3ng kh\u00f4ng th\u1ec3 l\u1edbn h\u01a1n " +
                                           std::to_string(item->quantity) + ".");
         } else {
-            useManyCount = *number;
-            useManyDone = 0;
-            useManyActive = true;
+            // The world screen runs the main panel's timer: a count the bag beside a shop took
+            // goes to the main panel with its item.
+            const std::shared_ptr<GamePanel> main = GameCanvas::panel;
+            GamePanel& runner = main ? *main : *this;
+            runner.detailItem = item;
+            runner.useManyCount = *number;
+            runner.useManyDone = 0;
+            runner.useManyActive = true;
         }
         hideAndReset();
     } else if (title == UiText::attackSpeedMillis) {

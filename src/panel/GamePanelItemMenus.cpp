@@ -166,9 +166,10 @@ void GamePanel::fireBox() {
         menu.add(UiText::moveToChest, 1001);
         menu.add(UiText::use, item->isEquipment() ? 2000 : 2001);
     }
-    // The box view's own setting, which the box message sets on the main panel.
+    // The box view's own setting, which the box message sets on the main panel. 2011 throws away
+    // the box slot of the row, so only box rows carry it; a bag row throws its own item away.
     const bool removeMode = main ? main->boxRemoveMode : boxRemoveMode;
-    if (item) menu.add(UiText::moveOut, removeMode ? 2011 : 2003);
+    if (item) menu.add(UiText::moveOut, removeMode && boxRows ? 2011 : 2003);
     openItemMenu(item, menu.entries);
 }
 

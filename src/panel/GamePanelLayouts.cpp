@@ -12,10 +12,12 @@
 #include "world/WorldScreen.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/PanelTextEntry.h"
+#include "world/objects/ServerRecordA.h"
 #include "world/objects/chars/Char.h"
 
 namespace {
 
+constexpr int32_t kFirstSkillRow = 6;   // the potential rows ahead of the class's skills
 constexpr int32_t kFitLimit = 9;   // the box and combine lists keep a small scroll when they fit
 constexpr int32_t kClanExtraRows = 2;
 constexpr int32_t kChatFieldMargin = 35;
@@ -94,13 +96,15 @@ void GamePanel::layoutSkills() {
     rowHeight = 30;
     const int32_t saved =
         currentTab >= 0 && static_cast<size_t>(currentTab) < tabScrollY.size() ? tabScrollY[static_cast<size_t>(currentTab)] : 0;
-    restoreScroll(Char::getMyChar()->skills.size() + 6);
+    // One row per skill of the class, learnt or not, as the painter and the fire handler walk them.
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    restoreScroll(kFirstSkillRow + (hero->charClass ? count(hero->charClass->skillTemplates.size()) : 0));
     // Past the new end only the shown position stops at the limit; the target keeps the saved one.
     if (saved > scrollLimitY) scrollTargetY = saved;
 }
 
 void GamePanel::layoutFunctionsTab() {
-    SoundManager::getInstance()->buildOptionMenu();
+    SoundManager::getInstance()->buildFunctionTab();
     rowHeight = 24;
     restoreScroll(count(functionTabRows.size()));
 }
@@ -235,7 +239,9 @@ void GamePanel::layoutClanTab() {
         clanTitle = UiText::message;
         clanSubtitle.clear();
     }
-    const int32_t members = clan ? clan->memberCount : 0;
+    // The member list itself, which -52 changes and the fire handler counts; the clan record's
+    // count changes only with -53.
+    const int32_t members = clan && clanMembers ? clanMembers->size() : 0;
     if (!clan) {
         clanButtonLabels = {UiText::findList2, UiText::createList};
     } else if (clanViewMembers) {

@@ -2,6 +2,7 @@
 // switch and the option menus it fills, and the way back to the login.
 #include "sound/SoundManager.h"
 
+#include <memory>
 #include <string>
 
 #include "device/Main.h"
@@ -18,6 +19,8 @@
 #include "world/objects/chars/Char.h"
 
 namespace {
+
+using Labels = GamePanel::Labels;
 
 const char kSoundRecord[] = "isPlaySound";
 // Shown in these words in every language.
@@ -56,19 +59,15 @@ void SoundManager::buildSoundMenu() {
     GamePanel::optionsList = {GameCanvas::isSoundOn ? UiText::turnOffSound : UiText::turnOnSound, second};
 }
 
-void SoundManager::buildOptionMenu() {
-    auto hero = Char::getMyChar();
-    bool guestWithTask = GameCanvas::loginScreen && GameCanvas::loginScreen->isGuest && hero->task && hero->task->taskId > 1;
-    std::vector<std::string> texts;
-    if (guestWithTask) {
-        texts = {kServerNotice, UiText::changeFlag, UiText::changeZone, UiText::worldChat,
-                 UiText::account, UiText::option, UiText::changeAccount, UiText::registerToProtectAccount};
-    } else {
-        texts = {kServerNotice, kFunctions, UiText::changeFlag, UiText::changeZone,
-                 UiText::worldChat, UiText::account, UiText::option, UiText::changeAccount};
-    }
-    if (hero->discipleMenuFlag) texts.insert(texts.begin() + (guestWithTask ? 1 : 2), UiText::disciple);
-    GamePanel::functionTabRows = std::move(texts);
+void SoundManager::buildFunctionTab() {
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    Labels rows{kServerNotice, kFunctions};
+    if (hero->discipleMenuFlag) rows.push_back(UiText::disciple);
+    rows.insert(rows.end(), {UiText::changeFlag, UiText::changeZone, UiText::worldChat, UiText::account,
+                             UiText::option, UiText::changeAccount});
+    const std::shared_ptr<LoginScreen> login = GameCanvas::loginScreen;
+    if (login && login->isGuest && hero->task && hero->task->taskId > 1) rows.push_back(UiText::registerToProtectAccount);
+    GamePanel::functionTabRows = std::move(rows);
 }
 
 void SoundManager::logoutToLogin() {

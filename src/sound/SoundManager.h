@@ -67,7 +67,8 @@ public:
 
     void toggleSound();
     void buildSoundMenu();
-    void buildOptionMenu();
+    // The main panel's functions tab: the settings row always, the registration row last.
+    void buildFunctionTab();
     void logoutToLogin();
 
 private:

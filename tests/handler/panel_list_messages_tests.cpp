@@ -134,7 +134,7 @@ TEST_F(PanelListTest, EdgeCasesOfTheListsAndQuestions) {
              ASSERT_EQ(panel->type15Rows.size(), 2);
              const TextRecord& r = *panel->type15Rows.elementAt(1);
              EXPECT_EQ(r.rank, 2);
-             EXPECT_EQ(r.value, 20);
+             EXPECT_EQ(r.playerId, 20);
              EXPECT_EQ(r.headPart, 1);
              EXPECT_EQ(r.legPart, 3);
              EXPECT_EQ(r.name, "Bo");
@@ -254,27 +254,27 @@ TEST_F(PanelListTest, EdgeCasesOfTheCombinePanel) {
              EXPECT_FALSE(placed->isSelected || kept->isSelected);
              EXPECT_EQ(panel->rowCount, 1);   // the empty list and its extra row
          }},
-        {"a failure anchored on the first combine NPC", withNpc, -81, Payload().byte(2).bytes(),
+        {"a success anchored on the first combine NPC", withNpc, -81, Payload().byte(2).bytes(),
          [this] {
              EXPECT_EQ(panel->combineCenterX, 90);
              EXPECT_EQ(panel->combineCenterY, 45);
              EXPECT_EQ(panel->combineNpcId, 21);
-             EXPECT_EQ(panel->combineEffectState, 1);
+             EXPECT_EQ(panel->combineEffectState, 0);
              EXPECT_EQ(panel->combineMode, 0);
              EXPECT_FALSE(panel->inputEnabled);
          }},
-        {"a success without the NPC keeps the previous anchor", [this] { panel->combineCenterX = 7; }, -81,
+        {"a failure without the NPC keeps the previous anchor", [this] { panel->combineCenterX = 7; }, -81,
          Payload().byte(3).bytes(),
          [this] {
              EXPECT_EQ(panel->combineCenterX, 7);
              EXPECT_EQ(panel->combineNpcId, 0);
-             EXPECT_EQ(panel->combineEffectState, 0);
+             EXPECT_EQ(panel->combineEffectState, 1);
              EXPECT_FALSE(panel->combineEffectReady);   // started
          }},
         {"action 4 sets the result icon for mode 1", [] {}, -81, Payload().byte(4).shortv(321).bytes(),
          [this] {
              EXPECT_EQ(panel->combineResultIcon, 321);
-             EXPECT_EQ(panel->combineEffectState, 1);
+             EXPECT_EQ(panel->combineEffectState, 0);
              EXPECT_EQ(panel->combineMode, 1);
          }},
         {"action 5 runs mode 2", [] {}, -81, Payload().byte(5).shortv(322).bytes(),

@@ -12,8 +12,11 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
+#include "handler/GameMessageHandler.h"
+#include "net/NetMessage.h"
 #include "panel_fixture.h"
 #include "support/IconDraws.h"
+#include "support/WireBytes.h"
 #include "ui/ChatPopup.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDef.h"
@@ -383,6 +386,52 @@ TEST_F(CombineSceneTest, ThePreviewDrawsTheCostumeFirstAndSkipsPartsTheTemplates
     panel->type = 15;
     panel->paintDetailPreview(g);
     EXPECT_EQ(icons(), (std::vector<Icon>{{77, 30 + 18, 40 + 37, 0}}));
+}
+
+// The server's results 2 to 6 as its message brings them: all but 3 succeed and show their result
+// at the centre (mode 0 the placed item, the others the icon sent); 3 fails and flies the icons
+// out. A bag opens beside after each, except after mode 3's success.
+TEST_F(CombineSceneTest, TheServersResultsEndInTheirStateAndIcons) {
+    using tsupport::Bytes;
+    using tsupport::int16;
+    using tsupport::operator+;
+    struct Case {
+        int8_t action;
+        Bytes icons;
+        int32_t state, mode;
+        int32_t shown;   // the icon at the centre once the result shows; -1 the result never shows
+        bool bag;
+    };
+    const Case cases[] = {
+        {2, {}, 0, 0, 5, true},
+        {3, {}, 1, 0, -1, true},
+        {4, int16(321), 0, 1, 321, true},
+        {5, int16(322), 0, 2, 322, true},
+        {6, int16(11) + int16(312), 0, 3, 312, false},
+    };
+    GameCanvas::width = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        GameCanvas::panel2 = nullptr;
+        panel->combineItems.removeAllElements();
+        panel->combineItems.addElement(item(5, 0));
+        GameMessageHandler::getInstance()->onMessage(std::make_shared<NetMessage>(-81, Bytes{c.action} + c.icons));
+        EXPECT_EQ(panel->combineEffectState, c.state);
+        EXPECT_EQ(panel->combineMode, c.mode);
+        int32_t shown = -1;
+        for (int32_t i = 0; i < 3000 && !panel->inputEnabled; ++i) {
+            animate();
+            if (shown != -1 || panel->combineOrbiting || panel->inputEnabled) continue;
+            iconDraws->clear();
+            GraphicsContext g;
+            panel->paintCombineScene(g);
+            for (const Icon& drawn : icons())
+                if (drawn.x == panel->combineCenterX && drawn.y == panel->combineCenterY) shown = drawn.id;
+        }
+        EXPECT_TRUE(panel->inputEnabled);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(static_cast<bool>(GameCanvas::panel2), c.bag);
+    }
 }
 
 }  // namespace

@@ -234,8 +234,8 @@ TEST_F(ItemMenuTest, BoxRows) {
          {{"Cất vào rương", 1002}, {"Bỏ ra", 2003}}},
         {"equipment in the bag tab", 1, false, false, {}, {nullptr}, {stack(kWeapon, 1)}, 1,
          {{"Cất vào\nrương", 1001}, {"Sử dụng", 2000}, {"Bỏ ra", 2003}}},
-        {"a potion in the bag beside the box", 0, true, true, {}, {nullptr}, {stack(kPotion, 1)}, 1,
-         {{"Cất vào\nrương", 1001}, {"Sử dụng", 2001}, {"Bỏ ra", 2011}}},
+        {"a potion in the bag beside the box in remove mode throws itself away", 0, true, true, {}, {nullptr},
+         {stack(kPotion, 1)}, 1, {{"Cất vào\nrương", 1001}, {"Sử dụng", 2001}, {"Bỏ ra", 2003}}},
         {"an empty worn slot", 1, false, false, {}, {nullptr, nullptr}, {}, 1, {}},
     };
     for (const Case& c : cases) {

@@ -18,6 +18,7 @@
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/InfoRecord.h"
+#include "world/objects/LabelLookup.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 
@@ -203,7 +204,8 @@ TEST_F(PanelOpenTest, TheClanTabWithoutAClanSearchesOncePerLayout) {
 
     // With a clan of several members: the board view and its three buttons, no search.
     hero->clan = std::make_shared<InfoRecord>();
-    hero->clan->memberCount = 3;
+    panel->clanMembers = std::make_shared<Vector<std::shared_ptr<LabelLookup>>>();
+    for (int32_t i = 0; i < 3; ++i) panel->clanMembers->addElement(std::make_shared<LabelLookup>());
     panel->openMain();
     EXPECT_EQ(sentCount(-47), 2);
     EXPECT_TRUE(panel->clanViewMessages);

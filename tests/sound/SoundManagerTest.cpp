@@ -210,16 +210,15 @@ TEST_F(SoundManagerTest, SoundMenuFollowsTheSwitchesAndThePlatform) {
     EXPECT_FALSE(UiText::bigScreen.empty());
 }
 
-TEST_F(SoundManagerTest, OptionMenuForGuestsWithATaskAndTheDiscipleEntry) {
+// The settings row is there for every player; a guest past the first task gets the registration
+// row last, a hero with a disciple the disciple row after the settings row.
+TEST_F(SoundManagerTest, FunctionTabForGuestsWithATaskAndTheDiscipleEntry) {
     const std::string notice = "Th\u00f4ng b\u00e1o server", functions = "Ch\u1ee9c n\u0103ng";
-    const std::vector<std::string> guest{notice, UiText::changeFlag, UiText::changeZone, UiText::worldChat,
-                                         UiText::account, UiText::option, UiText::changeAccount,
-                                         UiText::registerToProtectAccount};
-    const std::vector<std::string> normal{notice, functions, UiText::changeFlag, UiText::changeZone,
-                                          UiText::worldChat, UiText::account, UiText::option,
-                                          UiText::changeAccount};
-    auto with = [](std::vector<std::string> texts, size_t at) {
-        texts.insert(texts.begin() + at, UiText::disciple);
+    const std::vector<std::string> rows{notice, functions, UiText::changeFlag, UiText::changeZone,
+                                        UiText::worldChat, UiText::account, UiText::option, UiText::changeAccount};
+    auto with = [](std::vector<std::string> texts, bool disciple, bool registration) {
+        if (disciple) texts.insert(texts.begin() + 2, UiText::disciple);
+        if (registration) texts.push_back(UiText::registerToProtectAccount);
         return texts;
     };
     struct Case {
@@ -228,8 +227,9 @@ TEST_F(SoundManagerTest, OptionMenuForGuestsWithATaskAndTheDiscipleEntry) {
         bool disciple;
         std::vector<std::string> expected;
     } cases[] = {
-        {true, 2, false, guest},   {true, 2, true, with(guest, 1)},  {true, 1, false, normal},
-        {true, -1, true, with(normal, 2)}, {false, 5, true, with(normal, 2)}, {false, 5, false, normal},
+        {true, 2, false, with(rows, false, true)}, {true, 2, true, with(rows, true, true)},
+        {true, 1, false, rows},                    {true, -1, true, with(rows, true, false)},
+        {false, 5, true, with(rows, true, false)}, {false, 5, false, rows},
     };
     auto hero = Char::getMyChar();
     GameCanvas::loginScreen = std::make_shared<LoginScreen>();
@@ -241,7 +241,7 @@ TEST_F(SoundManagerTest, OptionMenuForGuestsWithATaskAndTheDiscipleEntry) {
             hero->task->taskId = static_cast<int16_t>(c.taskId);
         }
         hero->discipleMenuFlag = c.disciple;
-        sm->buildOptionMenu();
+        sm->buildFunctionTab();
         EXPECT_EQ(GamePanel::functionTabRows, c.expected) << c.isGuest << " " << c.taskId << " " << c.disciple;
     }
 }
