@@ -219,6 +219,7 @@ TEST_F(HudFrameHeadlessTest, BarsChatButtonRunningTextAndNoSkillBarDuringTheFirs
 
 TEST_F(HudFrameHeadlessTest, TheBeanButtonShowsTheBeansTheBagMessageCounted) {
     constexpr int16_t kBean = 22, kRing = 23;
+    const auto savedTemplates = ItemTemplateTable::templates;
     ItemTemplateTable::add(std::make_shared<ItemTemplate>(kBean, 6, 0, "bean", "", 0, 0, 0, 0, false));
     ItemTemplateTable::add(std::make_shared<ItemTemplate>(kRing, 32, 0, "ring", "", 0, 0, 0, 0, false));
     hero->task->taskId = 3;
@@ -250,7 +251,8 @@ TEST_F(HudFrameHeadlessTest, TheBeanButtonShowsTheBeansTheBagMessageCounted) {
     }
     EXPECT_EQ(numbers, std::vector<std::string>{"12"});
     hero->bagItems.clear();
-    ItemTemplateTable::templates.clear();
+    WorldScreen::beanCount = 0;
+    ItemTemplateTable::templates = savedTemplates;
 }
 
 // The weather over the same frame: a front rain drop and the ship, their pictures drawn in code.
