@@ -30,8 +30,8 @@ using Members = Vector<std::shared_ptr<LabelLookup>>;
 
 constexpr int32_t kNoClan = -1;
 constexpr int64_t kBoardTimeBase = 1000000000;
-constexpr int32_t kClanPanelType = 5;
 constexpr int32_t kBoardTab = 3;
+constexpr size_t kMainTabsWithClan = 5;
 constexpr int32_t kWrapAbove = 60;   // a chat line wider than the panel less this is wrapped
 constexpr int32_t kWrapMargin = 10;
 
@@ -43,6 +43,12 @@ bool worldIsCurrent() {
 GamePanel& panel() {
     if (!GameCanvas::panel) throw std::logic_error("no game panel");
     return *GameCanvas::panel;
+}
+
+// The board is the main panel's clan tab in its message view.
+bool boardInView(const GamePanel& p) {
+    return p.isShown && p.type == 0 && p.currentTab == kBoardTab && p.mainTabLabels.size() == kMainTabsWithClan &&
+           p.clanViewMessages;
 }
 
 // The own clan's long form carries the personal capsules; the other member lists do not.
@@ -144,7 +150,7 @@ void clanMessage(NetMessage& message) {
     TopNotice::clearNotice();
     GameMessageHandler::readClanMessage(message, 0);
     GamePanel& p = panel();
-    if (p.clanViewMessages && p.type == kClanPanelType) p.layoutClanTab();
+    if (boardInView(p)) p.layoutClanTab();
 }
 
 // -50

@@ -113,7 +113,7 @@ void loadAll(NetMessage& message) {
     // 18: an unknown template ends the message after its record.
     const int32_t bagCount = readSlotCount(r, "BAG");
     hero.bagItems.assign(static_cast<size_t>(bagCount), nullptr);
-    WorldScreen::type6ItemCount = 0;
+    WorldScreen::beanCount = 0;
     for (int32_t i = 0; i < bagCount; ++i) {
         bool unknown = false;
         std::shared_ptr<ItemInstance> item = readListItem(r, unknown);
@@ -121,7 +121,7 @@ void loadAll(NetMessage& message) {
         if (!item) continue;
         item->slotIndex = i;
         hero.bagItems[static_cast<size_t>(i)] = item;
-        if (item->template_->type == 6) WorldScreen::type6ItemCount += item->quantity;
+        if (item->template_->type == 6) WorldScreen::beanCount += item->quantity;
     }
     // 19: an unknown template leaves its slot empty.
     const int32_t boxCount = readSlotCount(r, "BOX");

@@ -51,19 +51,19 @@ void itemBag(NetMessage& message) {
         case 0: {
             const int32_t n = r.readUnsignedByte();
             me->bagItems.assign(static_cast<size_t>(n), nullptr);
-            WorldScreen::type6ItemCount = 0;
+            WorldScreen::beanCount = 0;
             for (int32_t i = 0; i < n; ++i) {
                 const std::shared_ptr<ItemInstance> item = ItemRecordReader::readItem(r);
                 if (!item) continue;
                 item->slotIndex = i;
                 if (item->options) item->refreshInfo();
                 me->bagItems[static_cast<size_t>(i)] = item;
-                if (isCounted(*item)) WorldScreen::type6ItemCount += item->quantity;
+                if (isCounted(*item)) WorldScreen::beanCount += item->quantity;
             }
             break;
         }
         case 2:
-            WorldScreen::type6ItemCount += setSlotQuantity(r, me->bagItems);
+            WorldScreen::beanCount += setSlotQuantity(r, me->bagItems);
             break;
         default:
             break;

@@ -239,7 +239,7 @@ public:
     void paintSelfFlashes(GraphicsContext& g);
 
     // --- HUD painting ---------------------------------------------------------------------------
-    static int32_t beanCount;
+    static int32_t beanCount;   // the bag's beans: quantities of its type-6 items together, kept by the bag messages
     static bool menuHintOn;
     static int8_t bossBarFill;          // maps 127 and 128; 0 hides the boss bar
     static int64_t serverTimeOffset;    // ms added to the device clock for the HUD clock
@@ -337,7 +337,6 @@ public:
     // --- end of move-message state --------------------------------------------------------------
     // --- fields the hero handlers read ---
     static std::shared_ptr<Char> mainChar;
-    static int32_t type6ItemCount;   // quantities of the bag's type-6 items together
     static bool vciFlag;
     static int64_t timeOrigin;       // ms
     static int8_t nameBadge;

@@ -5,7 +5,6 @@
 #include "world/objects/chars/Char.h"
 
 std::shared_ptr<Char> WorldScreen::mainChar;
-int32_t WorldScreen::type6ItemCount = 0;
 bool WorldScreen::vciFlag = false;
 int64_t WorldScreen::timeOrigin = 0;
 int8_t WorldScreen::nameBadge = 0;

@@ -60,12 +60,14 @@ void WorldScreen::update() {
         GameCanvas::keysPressed[16] = false;
         hero->updateFocus();
     }
+    // The screens over the world run this tick too; the right soft key and the pick-up key stay theirs.
+    const bool current = GameCanvas::currentScreen.get() == this;
     const std::shared_ptr<GamePanel> panel = GameCanvas::panel;
-    if (pressed(13) && !(panel && panel->isShown)) {
+    if (current && pressed(13) && !(panel && panel->isShown)) {
         GameCanvas::keysPressed[13] = false;
         hero->updateFocus();
     }
-    if (pressed(17)) {
+    if (current && pressed(17)) {
         GameCanvas::keysPressed[17] = false;
         hero->pickNearItem();
         if (hero->itemFocus) pickUpFocusedItem();

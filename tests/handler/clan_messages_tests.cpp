@@ -364,14 +364,33 @@ TEST_F(ClanMessagesTest, NewMessagesGoInFrontAKnownIdIsReplacedAndTheBoardKeepsT
     EXPECT_EQ(boardIds().front(), 21);
     EXPECT_EQ(boardIds().back(), 2);
 
-    // The clan tab is relaid for the board view of panel type 5 only.
-    panel->clanButtonLabels = unlaid();
-    panel->clanViewMessages = true;
-    dispatch(-51, chatEntry(Payload(), 22, "x").bytes());
-    EXPECT_EQ(laidOut(), 0);
-    panel->type = 5;
-    dispatch(-51, chatEntry(Payload(), 23, "y").bytes());
-    EXPECT_EQ(laidOut(), 1);
+    // The clan tab is relaid while the board shows: the shown main panel on its clan tab (of
+    // five) in the message view; another panel type, tab, view or a hidden panel is left alone.
+    struct View {
+        const char* what;
+        bool shown;
+        int32_t type, tab;
+        size_t tabs;
+        bool messages;
+        int relaid;
+    };
+    const View views[] = {
+        {"the board", true, 0, 3, 5, true, 1},       {"hidden", false, 0, 3, 5, true, 0},
+        {"panel type 5", true, 5, 3, 5, true, 0},    {"another tab", true, 0, 2, 5, true, 0},
+        {"the functions tab", true, 0, 3, 4, true, 0}, {"the member view", true, 0, 3, 5, false, 0},
+    };
+    int32_t id = 22;
+    for (const View& v : views) {
+        SCOPED_TRACE(v.what);
+        panel->isShown = v.shown;
+        panel->type = v.type;
+        panel->currentTab = v.tab;
+        panel->mainTabLabels.assign(v.tabs, {"tab"});
+        panel->clanViewMessages = v.messages;
+        panel->clanButtonLabels = unlaid();
+        dispatch(-51, chatEntry(Payload(), id++, "x").bytes());
+        EXPECT_EQ(laidOut(), v.relaid);
+    }
 }
 
 TEST_F(ClanMessagesTest, ABeanRequestRewritesTheOpenDescriptionsLastLine) {

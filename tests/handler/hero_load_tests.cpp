@@ -147,7 +147,7 @@ TEST_F(HeroLoadTest, AnUnknownWornTemplateGoesOnWithTheBagRightAfterItsId) {
     EXPECT_EQ(hero->bodyItems[2], nullptr);
     EXPECT_EQ(hero->body, 80);
     ASSERT_EQ(hero->bagItems.size(), 1u);
-    EXPECT_EQ(WorldScreen::type6ItemCount, 5);
+    EXPECT_EQ(WorldScreen::beanCount, 5);
     EXPECT_TRUE(finished());
 }
 
@@ -156,7 +156,7 @@ TEST_F(HeroLoadTest, TheBagCountsTypeSixItemsAndKeepsOptionsAndSlots) {
     m.bag = slots(4, {item(106, 3), item(-1), item(102, 1, {{2, 65535}, {0, 7}}, "", ""), item(106, 4)});
     load(m);
     ASSERT_EQ(hero->bagItems.size(), 4u);
-    EXPECT_EQ(WorldScreen::type6ItemCount, 7);
+    EXPECT_EQ(WorldScreen::beanCount, 7);
     EXPECT_EQ(hero->bagItems[1], nullptr);
     const auto& equip = hero->bagItems[2];
     ASSERT_NE(equip, nullptr);

@@ -48,7 +48,7 @@ protected:
         hero->boxItems.clear();
         hero->bodyItems.clear();
         hero->race = 0;
-        WorldScreen::type6ItemCount = 0;
+        WorldScreen::beanCount = 0;
     }
 
     std::vector<int32_t> quantities(const std::vector<std::shared_ptr<ItemInstance>>& slots) const {
@@ -61,14 +61,14 @@ protected:
 TEST_F(OwnItemTest, EdgeCasesOfTheBagBoxAndWornItems) {
     const auto twoStacks = [this] {
         hero->bagItems = {held(5, 0), held(7, 1), nullptr};
-        WorldScreen::type6ItemCount = 12;
+        WorldScreen::beanCount = 12;
     };
     const auto quantityOf = [](int8_t slot, int8_t q) { return Payload().byte(2).byte(slot).byte(q).bytes(); };
     const std::vector<MessageCase> cases{
-        {"an empty bag counts nothing", [] { WorldScreen::type6ItemCount = 4; }, -36, Payload().byte(0).byte(0).bytes(),
+        {"an empty bag counts nothing", [] { WorldScreen::beanCount = 4; }, -36, Payload().byte(0).byte(0).bytes(),
          [this] {
              EXPECT_TRUE(hero->bagItems.empty());
-             EXPECT_EQ(WorldScreen::type6ItemCount, 0);
+             EXPECT_EQ(WorldScreen::beanCount, 0);
          }},
         {"two counted stacks", [] {}, -36,
          [] {
@@ -82,7 +82,7 @@ TEST_F(OwnItemTest, EdgeCasesOfTheBagBoxAndWornItems) {
          }(),
          [this] {
              EXPECT_EQ(quantities(hero->bagItems), (std::vector<int32_t>{5, -999, 7, 1}));
-             EXPECT_EQ(WorldScreen::type6ItemCount, 12);
+             EXPECT_EQ(WorldScreen::beanCount, 12);
              EXPECT_EQ(hero->bagItems[2]->slotIndex, 2);
              EXPECT_EQ(hero->bagItems[0]->statusCode, 0);   // no options: no status
              EXPECT_EQ(hero->bagItems[3]->statusCode, 40);
@@ -90,24 +90,24 @@ TEST_F(OwnItemTest, EdgeCasesOfTheBagBoxAndWornItems) {
         {"a lower quantity lowers the count", twoStacks, -36, quantityOf(1, 3),
          [this] {
              EXPECT_EQ(hero->bagItems[1]->quantity, 3);
-             EXPECT_EQ(WorldScreen::type6ItemCount, 8);
+             EXPECT_EQ(WorldScreen::beanCount, 8);
          }},
         {"a higher quantity leaves the count", twoStacks, -36, quantityOf(1, 9),
          [this] {
              EXPECT_EQ(hero->bagItems[1]->quantity, 9);
-             EXPECT_EQ(WorldScreen::type6ItemCount, 12);
+             EXPECT_EQ(WorldScreen::beanCount, 12);
          }},
         {"quantity 0 empties the slot", twoStacks, -36, quantityOf(0, 0),
          [this] {
              EXPECT_FALSE(hero->bagItems[0]);
-             EXPECT_EQ(WorldScreen::type6ItemCount, 7);
+             EXPECT_EQ(WorldScreen::beanCount, 7);
          }},
         {"a negative quantity is stored and keeps the slot", twoStacks, -36, quantityOf(0, -3),
          [this] { EXPECT_EQ(quantities(hero->bagItems), (std::vector<int32_t>{-3, 7, -999})); }},
         {"an empty slot changes nothing", twoStacks, -36, quantityOf(2, 1),
          [this] { EXPECT_EQ(quantities(hero->bagItems), (std::vector<int32_t>{5, 7, -999})); }},
         {"a slot past the end changes nothing", twoStacks, -36, quantityOf(3, 1),
-         [this] { EXPECT_EQ(WorldScreen::type6ItemCount, 12); }},
+         [this] { EXPECT_EQ(WorldScreen::beanCount, 12); }},
         {"a negative slot changes nothing", twoStacks, -36, quantityOf(-1, 1),
          [this] { EXPECT_EQ(quantities(hero->bagItems), (std::vector<int32_t>{5, 7, -999})); }},
         {"the box counts its items and keeps no slot index", [this] { panel->boxItemCount = 9; }, -35,
@@ -122,13 +122,13 @@ TEST_F(OwnItemTest, EdgeCasesOfTheBagBoxAndWornItems) {
              EXPECT_EQ(panel->boxItemCount, 2);
              EXPECT_EQ(hero->boxItems[1]->slotIndex, 0);
              EXPECT_EQ(hero->boxItems[2]->statusCode, 0);
-             EXPECT_EQ(WorldScreen::type6ItemCount, 0);
+             EXPECT_EQ(WorldScreen::beanCount, 0);
          }},
-        {"a box quantity leaves the HUD count", [this] { hero->boxItems = {held(7)}; WorldScreen::type6ItemCount = 3; },
+        {"a box quantity leaves the HUD count", [this] { hero->boxItems = {held(7)}; WorldScreen::beanCount = 3; },
          -35, quantityOf(0, 2),
          [this] {
              EXPECT_EQ(hero->boxItems[0]->quantity, 2);
-             EXPECT_EQ(WorldScreen::type6ItemCount, 3);
+             EXPECT_EQ(WorldScreen::beanCount, 3);
          }},
         {"opening the box in mode 1 moves out with 2011", [] {}, -35, Payload().byte(1).byte(1).bytes(),
          [this] {
@@ -178,7 +178,7 @@ TEST_F(OwnItemTest, EdgeCasesOfTheBagBoxAndWornItems) {
     runCases(cases, [this] {
         panel->shows = 0;
         panel->type = 0;
-        WorldScreen::type6ItemCount = 0;
+        WorldScreen::beanCount = 0;
     });
 }
 

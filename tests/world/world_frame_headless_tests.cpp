@@ -3,12 +3,21 @@
 // HUD, and a front rain drop and the ship.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
-#include "gfx/GraphicsContext.h"
+#include "device/ByteWriter.h"
 #include "device/SysUtil.h"
+#include "engine/RecordingPainter.h"
+#include "gfx/GraphicsContext.h"
+#include "handler/GameMessageHandler.h"
+#include "net/NetMessage.h"
+#include "world/objects/items/ItemTemplate.h"
+#include "world/objects/items/ItemTemplateTable.h"
 #include "device/Main.h"
 #include "world/objects/TaskInfo.h"
 #include "support/HostFixture.h"
@@ -206,6 +215,44 @@ TEST_F(HudFrameHeadlessTest, BarsChatButtonRunningTextAndNoSkillBarDuringTheFirs
     hero->task->taskId = 3;
     const engine::FrameImage k = paintOnce();
     EXPECT_TRUE(near(at(k, bx, by), 0xFFFFFF)) << std::hex << at(k, bx, by);
+}
+
+TEST_F(HudFrameHeadlessTest, TheBeanButtonShowsTheBeansTheBagMessageCounted) {
+    constexpr int16_t kBean = 22, kRing = 23;
+    const auto savedTemplates = ItemTemplateTable::templates;
+    ItemTemplateTable::add(std::make_shared<ItemTemplate>(kBean, 6, 0, "bean", "", 0, 0, 0, 0, false));
+    ItemTemplateTable::add(std::make_shared<ItemTemplate>(kRing, 32, 0, "ring", "", 0, 0, 0, 0, false));
+    hero->task->taskId = 3;
+    // ITEM_BAG, the whole bag: two stacks of beans, an empty slot and a ring.
+    ByteWriter w;
+    w.writeByte(0);
+    w.writeByte(4);
+    for (const auto& [id, quantity] : {std::pair<int16_t, int32_t>{kBean, 5}, {-1, 0}, {kBean, 7}, {kRing, 3}}) {
+        w.writeShort(id);
+        if (id < 0) continue;
+        w.writeInt(quantity);
+        w.writeUTF("a");
+        w.writeUTF("b");
+        w.writeByte(0);
+    }
+    GameMessageHandler::getInstance()->onMessage(std::make_shared<NetMessage>(int8_t{-36}, w.getData()));
+    ASSERT_EQ(hero->bagItems.size(), 4u);
+
+    engine::RecordingPainter painter{GameCanvas::width * z, GameCanvas::height * z};
+    GraphicsContext::setPainter(&painter);
+    paintOnce();
+    GraphicsContext::setPainter(nullptr);
+    // The number is centred on x0 + 20 with its top at y0 + 15 (a label's box is centred on its anchor).
+    std::vector<std::string> numbers;
+    for (const engine::PaintRecord& r : painter.of(engine::PaintRecord::Kind::Label)) {
+        const float cx = (r.screen.x + r.screen.w / 2) / static_cast<float>(z), top = r.screen.y / static_cast<float>(z);
+        if (std::abs(cx - (WorldScreen::beanButtonX + 20)) <= 2 && std::abs(top - (WorldScreen::beanButtonY + 15)) <= 3)
+            numbers.push_back(r.text);
+    }
+    EXPECT_EQ(numbers, std::vector<std::string>{"12"});
+    hero->bagItems.clear();
+    WorldScreen::beanCount = 0;
+    ItemTemplateTable::templates = savedTemplates;
 }
 
 // The weather over the same frame: a front rain drop and the ship, their pictures drawn in code.
