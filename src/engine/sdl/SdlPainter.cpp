@@ -248,6 +248,13 @@ struct SdlPainter::Impl {
     void flushClear() {
         if (!clearPending) return;
         clearPending = false;
+        if (direct && blitterOn) {
+            const bool clipped = clipOn;
+            clipOn = false;
+            ownFill({0, 0, direct->w, direct->h}, clearColor);
+            clipOn = clipped;
+            return;
+        }
         if (clipOn) SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
@@ -475,10 +482,30 @@ struct SdlPainter::Impl {
             else
                 flushClear();
         }
+        if (!blend && direct && blitterOn) {
+            ownFill(dr, k);
+            return;
+        }
         SDL_SetRenderDrawBlendMode(r, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
         const SDL_Rect out{dr.x0, dr.y0, dr.x1 - dr.x0, dr.y1 - dr.y0};
         SDL_RenderFillRect(r, &out);
+    }
+
+    // An unblended fill written into the frame directly, with the pixel SDL would map the colour
+    // to: SDL fills with stores that bypass the cache, so the draws over a large fill would read
+    // the frame back from memory.
+    void ownFill(const IRect& dr, Rgba8 k) {
+        IRect c = intersect(dr, {0, 0, direct->w, direct->h});
+        if (clipOn) c = intersect(c, clip);
+        if (c.empty()) return;
+        SDL_RenderFlush(r);  // SDL's queued draws land first
+        if (SDL_MUSTLOCK(direct) && SDL_LockSurface(direct) != 0) return;
+        const Uint32 v = SDL_MapRGBA(direct->format, k.r, k.g, k.b, k.a);
+        const int pitch = direct->pitch / 4;
+        for (int y = c.y0; y < c.y1; ++y)
+            std::fill_n(static_cast<uint32_t*>(direct->pixels) + static_cast<size_t>(y) * pitch + c.x0, c.x1 - c.x0, v);
+        if (SDL_MUSTLOCK(direct)) SDL_UnlockSurface(direct);
     }
 
     // A stretched copy the clip cuts: SDL's software renderer drops a stretched single texel
