@@ -5,11 +5,15 @@
 // the real WorldScreen::update and one frame through the real paint into the offscreen SDL
 // renderer, then the replay of that frame's own draw list as plain painter calls.
 // "tick_ms" and "frame_ms" per iteration; "ratio" is frame / replay; "budget_share" the frame's
-// share of the 28.6 ms step.
+// share of the 28.6 ms step; "frame_bytes" the bytes the frame's draws write (counted once from
+// its draw list); "bound_ratio" the frame over a memset of kBoundBytes, timed in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,6 +48,9 @@ constexpr int kW = 1024, kH = 600, kMapW = 60, kMapH = 20, kGroundRows = 5;
 constexpr int kPlayers = 100, kMonsters = 50, kEffects = 200;
 constexpr int kEffectDataId = 90;   // the effects play the demo monster's frames
 constexpr double kBudgetMs = 28.6;
+// What the frame wrote before labels kept their tinted copies and the backdrop stopped filling
+// the frame twice: a fixed bound, so that writing fewer bytes counts as a gain.
+constexpr size_t kBoundBytes = 6'484'288;
 
 // Ground along the bottom rows, as on the road's map, only wider.
 void writeBusyMap(const std::string& root) {
@@ -127,6 +134,74 @@ void paintFrame(engine::Painter& p) {
     p.endFrame();
 }
 
+// Device pixels of a draw's box, in the clip and the frame.
+int64_t coveredPixels(const engine::PaintRecord& r, const engine::Rect& box) {
+    const engine::Vec2 p[4] = {r.matrix.apply({box.x, box.y}), r.matrix.apply({box.x + box.w, box.y}),
+                               r.matrix.apply({box.x, box.y + box.h}), r.matrix.apply({box.x + box.w, box.y + box.h})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const engine::Vec2& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, static_cast<float>(kW)), y1 = std::min(y1, static_cast<float>(kH));
+    if (r.hasClip) {
+        x0 = std::max(x0, r.clip.x), y0 = std::max(y0, r.clip.y);
+        x1 = std::min(x1, r.clip.x + r.clip.w), y1 = std::min(y1, r.clip.y + r.clip.h);
+    }
+    if (x1 <= x0 || y1 <= y0) return 0;
+    return static_cast<int64_t>(std::lround(x1 - x0)) * std::lround(y1 - y0);
+}
+
+// Bytes the recorded frame writes: every draw's covered pixels, a label's as its raster lies in
+// its box, and the clear unless a first opaque fill of the whole frame makes it needless.
+int64_t frameBytes(const benchsupport::CapturingPainter& rec, engine::Painter& measurer) {
+    using Kind = engine::PaintRecord::Kind;
+    int64_t pixels = 0;
+    bool cleared = false, drawn = false;
+    for (size_t i = 0; i < rec.records.size(); ++i) {
+        const engine::PaintRecord& r = rec.records[i];
+        engine::Rect box{std::min(r.screen.x, r.screen.x + r.screen.w), std::min(r.screen.y, r.screen.y + r.screen.h),
+                         std::fabs(r.screen.w), std::fabs(r.screen.h)};
+        bool solid = false;   // opaque and untinted: a first one over the whole frame replaces the clear
+        switch (r.kind) {
+            case Kind::Clear: cleared = true; continue;
+            case Kind::Fill:
+                if (r.color.a <= 0) continue;
+                solid = r.color.a >= 1;
+                break;
+            case Kind::Texture: {
+                // the graphics context fills with a stretched single texel
+                const engine::Texture* t = rec.textures[i];
+                solid = t && t->width() == 1 && t->height() == 1 && t->getPixel(0, 0).a == 255 && r.color.r >= 1 &&
+                        r.color.g >= 1 && r.color.b >= 1 && r.color.a >= 1;
+                break;
+            }
+            case Kind::Label: {
+                const engine::Vec2 size = measurer.measureText(r.text, r.style);
+                const int a = static_cast<int>(r.style.alignment);   // row by row, three anchors each
+                const float dx = box.w - size.x, dy = box.h - size.y;
+                engine::Rect ink{box.x + dx * static_cast<float>(a % 3) / 2, box.y + dy * static_cast<float>(a / 3) / 2,
+                                 size.x, size.y};
+                if (r.style.clipping) {
+                    const float x0 = std::max(ink.x, box.x), y0 = std::max(ink.y, box.y);
+                    const float x1 = std::min(ink.x + ink.w, box.x + box.w), y1 = std::min(ink.y + ink.h, box.y + box.h);
+                    ink = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+                }
+                box = ink;
+                break;
+            }
+            default: continue;
+        }
+        const int64_t covered = coveredPixels(r, box);
+        if (cleared && !drawn && solid && covered == static_cast<int64_t>(kW) * kH) cleared = false;
+        drawn = true;
+        pixels += covered;
+    }
+    if (cleared) pixels += static_cast<int64_t>(kW) * kH;
+    return pixels * 4;
+}
+
 void BM_BusyWorld(benchmark::State& state) {
     tsupport::EngineHarness h(tsupport::HarnessOptions{.width = kW, .height = kH});
     Main host;
@@ -161,9 +236,16 @@ void BM_BusyWorld(benchmark::State& state) {
         oneTick();
         paintFrame(*off);
     }
-    double tickS = 0, frameS = 0, replayS = 0;
+    std::vector<uint8_t> bound(kBoundBytes);
+    uint8_t value = 0;
+    double tickS = 0, frameS = 0, replayS = 0, memsetS = 0;
     size_t draws = 0;
     for (auto _ : state) {
+        const auto m0 = std::chrono::steady_clock::now();
+        std::memset(bound.data(), ++value, bound.size());
+        benchmark::DoNotOptimize(bound.data());
+        benchmark::ClobberMemory();
+        memsetS += seconds(std::chrono::steady_clock::now() - m0);
         keepBusy(tick++);
         const auto t0 = std::chrono::steady_clock::now();
         world->update();
@@ -184,6 +266,8 @@ void BM_BusyWorld(benchmark::State& state) {
         draws = rec.records.size();
         state.SetIterationTime(seconds(t4 - t3));
     }
+    // the last frame's draw list, outside the timing
+    const int64_t bytes = frameBytes(rec, *off);
     GraphicsContext::setPainter(nullptr);
     h.engine().quitHost();
     const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1;
@@ -193,6 +277,9 @@ void BM_BusyWorld(benchmark::State& state) {
     state.counters["ratio"] = replayS > 0 ? frameS / replayS : 0;
     state.counters["budget_share"] = 1e3 * frameS / n / kBudgetMs;
     state.counters["draws"] = static_cast<double>(draws);
+    state.counters["frame_bytes"] = static_cast<double>(bytes);
+    state.counters["memset_ms"] = 1e3 * memsetS / n;
+    state.counters["bound_ratio"] = memsetS > 0 ? frameS / memsetS : 0;
     state.counters["players"] = static_cast<double>(WorldScreen::charList.size());
     state.counters["monsters"] = static_cast<double>(WorldScreen::monsterList.size());
     state.counters["effects"] = static_cast<double>(EffectTable::effects.size());

@@ -1,7 +1,9 @@
 // One 1024 x 600 world frame with the weather at its largest (rain over the widest view, 100
 // snowflakes, 30 waves, the fog band and a ship), its draw list recorded once, then the frame
-// against a replay of that list as plain painter calls: into the offscreen SDL renderer as the
-// other frame benchmarks do, and into a recording painter, with no renderer behind either.
+// against a replay of that list as plain painter calls into the offscreen SDL renderer, as the
+// other frame benchmarks do. (Not on a recording painter: there the frame is some 11 us of the
+// world painter's own work over 390 appended records, a ratio of two near-empty loops that says
+// nothing of painting.)
 // "ratio" is the world painter's and the weather's own overhead (frame / replay); "budget_share"
 // the frame's share of the 28.6 ms step, "update_share" that of one weather update.
 #include <benchmark/benchmark.h>
@@ -16,7 +18,6 @@
 #include "device/Main.h"
 #include "device/RandomGen.h"
 #include "engine/OffscreenPainter.h"
-#include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "support/Harness.h"
@@ -35,18 +36,6 @@ using benchsupport::timeAgainstReplay;
 constexpr int kW = 1024, kH = 600;
 constexpr double kBudgetMs = 28.6;
 constexpr int kMapW = 80, kMapH = 40;
-
-// A recorder that starts its list afresh with every frame, so the timing does not grow it.
-class FrameRecorder : public engine::RecordingPainter {
-public:
-    using RecordingPainter::RecordingPainter;
-
-protected:
-    void doClear(engine::Color c) override {
-        records.clear();
-        RecordingPainter::doClear(c);
-    }
-};
 
 void picture(const std::string& root, int z, const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
     tsupport::writePng(root, "res/x" + std::to_string(z) + name, w * z, h * z,
@@ -132,8 +121,7 @@ void worldFrame(engine::Painter& p) {
     p.endFrame();
 }
 
-// sdl: time on the offscreen SDL renderer, else on a recording painter.
-void weatherFrameVsReplay(benchmark::State& state, bool sdl) {
+void BM_WeatherFrameVsReplay(benchmark::State& state) {
     tsupport::EngineHarness h(tsupport::HarnessOptions{.width = kW, .height = kH});
     Main host;
     h.start(host);
@@ -151,9 +139,8 @@ void weatherFrameVsReplay(benchmark::State& state, bool sdl) {
     CapturingPainter rec(kW, kH);
     GraphicsContext::setPainter(&rec);
     worldFrame(rec);
-    FrameRecorder recorder(kW, kH);
-    std::unique_ptr<engine::Painter> offscreen = sdl ? engine::makeOffscreenPainter(kW, kH) : nullptr;
-    engine::Painter& target = sdl ? *offscreen : recorder;
+    const std::unique_ptr<engine::Painter> offscreen = engine::makeOffscreenPainter(kW, kH);
+    engine::Painter& target = *offscreen;
     GraphicsContext::setPainter(&target);
     const auto t = timeAgainstReplay(state, target, rec, [&] { worldFrame(target); });
 
@@ -181,10 +168,7 @@ void weatherFrameVsReplay(benchmark::State& state, bool sdl) {
     state.counters["update_ms"] = updateMs;
     state.counters["update_share"] = updateMs / kBudgetMs;
 }
-void BM_WeatherFrameVsReplay(benchmark::State& state) { weatherFrameVsReplay(state, true); }
-void BM_WeatherFrameVsRecordedReplay(benchmark::State& state) { weatherFrameVsReplay(state, false); }
 BENCHMARK(BM_WeatherFrameVsReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WeatherFrameVsRecordedReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

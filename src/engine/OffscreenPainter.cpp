@@ -67,6 +67,18 @@ bool drawsWithOwnBlitter(Painter& painter) {
     return sdl && sdl->blitsDirectly();
 }
 
+void setTintedLabelCopies(Painter& painter, bool on) {
+    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
+    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
+    sdl->setTintedLabelCopies(on);
+}
+
+LabelCacheUse labelCacheUse(Painter& painter) {
+    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
+    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
+    return sdl->labelCacheUse();
+}
+
 void setOpaqueFastPath(Painter& painter, bool on) {
     auto* sdl = dynamic_cast<SdlPainter*>(&painter);
     if (!sdl) throw std::invalid_argument("not an SDL renderer painter");

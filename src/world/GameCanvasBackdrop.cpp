@@ -497,23 +497,21 @@ void GameCanvas::paintBackdropLayer(GraphicsContext& g, int32_t k, int32_t v, in
 }
 
 void GameCanvas::paintBackdrop(GraphicsContext& g) {
-    if (!backdropLoaded) fillScreen(g, 0x000000);
+    const int32_t map = TileMap::mapId;
+    const bool plainMap = worldScreenCurrent() && (TileMap::plainBackground || map == 115 || map == 117 ||
+                                                   map == 118 || map == 120 || map == 137 || map == 138);
+    // Each of those starts with an opaque fill of the whole screen: the black under it never shows.
+    const bool filledNext = !Char::loadingMap && (!backdropReady || plainMap);
+    if (!backdropLoaded && !filledNext) fillScreen(g, 0x000000);
     if (Char::loadingMap) return;
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     if (!backdropReady) {
         paintSimpleBackdrop(g);
         return;
     }
-    if (worldScreenCurrent()) {
-        const int32_t map = TileMap::mapId;
-        if (TileMap::plainBackground || map == 115 || map == 117 || map == 118 || map == 120 || map == 137) {
-            fillScreen(g, 0x000000);
-            return;
-        }
-        if (map == 138) {
-            fillScreen(g, 0x676767);
-            return;
-        }
+    if (plainMap) {
+        fillScreen(g, map == 138 && !TileMap::plainBackground ? 0x676767 : 0x000000);
+        return;
     }
     try {
         const int32_t W = width;

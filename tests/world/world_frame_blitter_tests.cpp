@@ -1,6 +1,7 @@
 // The road's world with the demo's monsters, players, effects and fly texts, painted headless
 // through the engine's own blitter and through SDL: the frames differ only where SDL itself
-// rounds another way, and there by at most 3 a channel.
+// rounds another way, and there by at most 3 a channel. Tinted label copies and the backdrop's
+// single fill leave the frame's pixels as they were.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "support/HostFixture.h"
 #include "support/WorldRoad.h"
 #include "ui/GameCanvas.h"
+#include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/ServerRecordA.h"
@@ -175,6 +177,69 @@ TEST_F(WorldFrameBlitterTest, DiffersFromSdlOnlyWhereSdlRoundsTwoWays) {
     EXPECT_EQ(unlisted, 0);
     EXPECT_LE(worst, 3);
     RecordProperty("differing", differing);
+}
+
+TEST_F(WorldFrameBlitterTest, TintedLabelCopiesLeaveTheFrameAsItWas) {
+    const int w = h.engine().painter().width(), hgt = h.engine().painter().height();
+    auto copies = engine::makeOffscreenPainter(w, hgt);
+    auto tinting = engine::makeOffscreenPainter(w, hgt);
+    engine::setTintedLabelCopies(*tinting, false);
+    for (int i = 0; i < 2; ++i) {   // the second frame from the kept copies
+        paint(*copies);
+        paint(*tinting);
+        ASSERT_TRUE(engine::readOffscreen(*copies).pixels == engine::readOffscreen(*tinting).pixels) << "frame " << i;
+    }
+    EXPECT_GT(engine::labelCacheUse(*copies).tintedCopies, 0u);
+}
+
+// Draws that cover the whole frame opaquely: a fill, or a stretched opaque texel.
+int wholeFrameFills(const engine::RecordingPainter& rec, int w, int hgt) {
+    int n = 0;
+    for (const PaintRecord& r : rec.records) {
+        const bool fill = r.kind == PaintRecord::Kind::Fill ||
+                          (r.kind == PaintRecord::Kind::Texture && r.textureWidth == 1 && r.textureHeight == 1);
+        if (!fill || r.color.a < 1 || !r.matrix.isIdentity()) continue;
+        const Box b = boxOf(r, 0);
+        n += b.x0 <= 0 && b.y0 <= 0 && b.x1 >= w && b.y1 >= hgt;
+    }
+    return n;
+}
+
+// The backdrop's black under a paint that fills the whole frame itself is left out: one fill a
+// frame, and the pixels of the frame with the black fill first.
+TEST_F(WorldFrameBlitterTest, TheBackdropFillsTheFrameOnce) {
+    ASSERT_FALSE(GameCanvas::backdropLoaded);
+    const int w = h.engine().painter().width(), hgt = h.engine().painter().height();
+    struct Case {
+        const char* name;
+        bool ready, plain;
+        int32_t map;
+    };
+    const Case cases[] = {
+        {"the simple backdrop", false, false, TileMap::mapId},
+        {"a plain map", true, true, TileMap::mapId},
+        {"the grey map", true, false, 138},
+    };
+    auto frame = engine::makeOffscreenPainter(w, hgt);
+    auto blackFirst = engine::makeOffscreenPainter(w, hgt);
+    for (const Case& c : cases) {
+        GameCanvas::backdropReady = c.ready;
+        TileMap::plainBackground = c.plain;
+        TileMap::mapId = c.map;
+        engine::RecordingPainter rec(w, hgt);
+        paint(rec);
+        EXPECT_EQ(wholeFrameFills(rec, w, hgt), 1) << c.name;
+        paint(*frame);
+        GraphicsContext::setPainter(blackFirst.get());
+        blackFirst->beginFrame();
+        Main::g->setColor(0x000000);
+        Main::g->fillRect(0, 0, GameCanvas::width, GameCanvas::height);
+        GameCanvas::instance->paint(Main::g);
+        Main::g->endFrame();
+        blackFirst->endFrame();
+        GraphicsContext::setPainter(nullptr);
+        EXPECT_TRUE(engine::readOffscreen(*frame).pixels == engine::readOffscreen(*blackFirst).pixels) << c.name;
+    }
 }
 
 }  // namespace

@@ -42,7 +42,33 @@ inline void blendInto(uint32_t s, uint32_t& d) {
     d = a == 255 ? s : mix(s, d, a);
 }
 
-// A row of texels blended in one to one; runs of four clear or four opaque texels at once.
+#if defined(__SSE2__)
+// x / 255 exactly in each 16-bit lane, for x up to 255 * 255.
+inline __m128i div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two texels (16-bit lanes B, G, R, A each) over two frame pixels: mix's arithmetic, which at
+// alpha 0 keeps the frame and at 255 gives the texel, so no texel needs a branch.
+inline __m128i mix2(__m128i s, __m128i d) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    // the alpha lane takes the texel's alpha whole: a + da * (255 - a) / 255
+    const __m128i sa = _mm_or_si128(a, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    return _mm_add_epi16(div255x8(_mm_mullo_epi16(s, sa)), div255x8(_mm_mullo_epi16(d, ia)));
+}
+
+// Four texels over four frame pixels.
+inline __m128i mix4(__m128i s, __m128i d) {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i lo = mix2(_mm_unpacklo_epi8(s, z), _mm_unpacklo_epi8(d, z));
+    const __m128i hi = mix2(_mm_unpackhi_epi8(s, z), _mm_unpackhi_epi8(d, z));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// A row of texels blended in one to one, four at a time; runs of four clear or four opaque
+// texels neither read the frame nor do any arithmetic.
 void blendRow(const uint32_t* s, uint32_t* d, int w) {
     int i = 0;
 #if defined(__SSE2__)
@@ -56,7 +82,8 @@ void blendRow(const uint32_t* s, uint32_t* d, int w) {
             continue;
         }
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) continue;
-        for (int k = 0; k < 4; ++k) blendInto(s[i + k], d[i + k]);
+        __m128i* out = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(out, mix4(v, _mm_loadu_si128(out)));
     }
 #endif
     for (; i < w; ++i) blendInto(s[i], d[i]);
@@ -107,6 +134,10 @@ void copy(const Target& to, const Source& from, const Copy& c) {
                 dst[i] = s;
         }
     }
+}
+
+void tint(const uint32_t* in, uint32_t* out, size_t n, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    for (size_t i = 0; i < n; ++i) out[i] = tintPixel(in[i], r, g, b, a);
 }
 
 }  // namespace engine::blit

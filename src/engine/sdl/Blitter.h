@@ -11,6 +11,7 @@
 //   unblended:   d = c,  da = a
 //   blended:     c' = a < 255 ? c * a / 255 : c,  d = c' + d * (255 - a) / 255,
 //                da = a + da * (255 - a) / 255
+#include <cstddef>
 #include <cstdint>
 
 namespace engine::blit {
@@ -35,5 +36,8 @@ struct Copy {
 };
 
 void copy(const Target& to, const Source& from, const Copy& c);
+
+// n texels tinted by the rule above: copied untinted, they give the pixels of the tinted copy.
+void tint(const uint32_t* in, uint32_t* out, size_t n, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
 }  // namespace engine::blit

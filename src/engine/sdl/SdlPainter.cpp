@@ -24,6 +24,9 @@ constexpr uint64_t kSweepEveryFrames = 64;
 // Rendered label lines kept for redrawing without rasterising again.
 constexpr size_t kMaxLabels = 512;
 constexpr int64_t kMaxLabelPixels = 8 * 1024 * 1024;
+// Tinted copies kept with a label raster (counted in its pixels): a bordered text draws one
+// raster in two colours several times a frame.
+constexpr size_t kMaxTintsPerLabel = 4;
 
 constexpr float kEps = 1e-4f;
 // A cut draw goes through the scratch target whole (SDL stretches it into a buffer of its full
@@ -216,14 +219,22 @@ struct SdlPainter::Impl {
             return h;
         }
     };
+    // A label raster tinted by the blitter's rule, for the blitter only (no SDL texture).
+    struct Tinted {
+        Rgba8 tint;
+        Gpu gpu;
+    };
     struct LabelEntry {
         LabelKey key;
         std::shared_ptr<Font> font;  // the key's font pointer stays this font
         Gpu gpu;
+        std::list<Tinted> tinted;    // most recently used first
+        int64_t pixels() const { return static_cast<int64_t>(gpu.w) * gpu.h * static_cast<int64_t>(1 + tinted.size()); }
     };
     std::list<LabelEntry> labels;  // most recently used first
     std::unordered_map<LabelKey, std::list<LabelEntry>::iterator, LabelKeyHash> labelIndex;
     int64_t labelPixels = 0;
+    bool tintedLabels = true;
 
     bool clipOn = false;
     IRect clip{};
@@ -237,6 +248,13 @@ struct SdlPainter::Impl {
     void flushClear() {
         if (!clearPending) return;
         clearPending = false;
+        if (direct && blitterOn) {
+            const bool clipped = clipOn;
+            clipOn = false;
+            ownFill({0, 0, direct->w, direct->h}, clearColor);
+            clipOn = clipped;
+            return;
+        }
         if (clipOn) SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
@@ -464,10 +482,30 @@ struct SdlPainter::Impl {
             else
                 flushClear();
         }
+        if (!blend && direct && blitterOn) {
+            ownFill(dr, k);
+            return;
+        }
         SDL_SetRenderDrawBlendMode(r, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
         const SDL_Rect out{dr.x0, dr.y0, dr.x1 - dr.x0, dr.y1 - dr.y0};
         SDL_RenderFillRect(r, &out);
+    }
+
+    // An unblended fill written into the frame directly, with the pixel SDL would map the colour
+    // to: SDL fills with stores that bypass the cache, so the draws over a large fill would read
+    // the frame back from memory.
+    void ownFill(const IRect& dr, Rgba8 k) {
+        IRect c = intersect(dr, {0, 0, direct->w, direct->h});
+        if (clipOn) c = intersect(c, clip);
+        if (c.empty()) return;
+        SDL_RenderFlush(r);  // SDL's queued draws land first
+        if (SDL_MUSTLOCK(direct) && SDL_LockSurface(direct) != 0) return;
+        const Uint32 v = SDL_MapRGBA(direct->format, k.r, k.g, k.b, k.a);
+        const int pitch = direct->pitch / 4;
+        for (int y = c.y0; y < c.y1; ++y)
+            std::fill_n(static_cast<uint32_t*>(direct->pixels) + static_cast<size_t>(y) * pitch + c.x0, c.x1 - c.x0, v);
+        if (SDL_MUSTLOCK(direct)) SDL_UnlockSurface(direct);
     }
 
     // A stretched copy the clip cuts: SDL's software renderer drops a stretched single texel
@@ -609,14 +647,14 @@ struct SdlPainter::Impl {
     }
 
     // --- labels -------------------------------------------------------------------------
-    Gpu* label(const LabelStyle& style, int size, int wrap, int align, const std::string& text) {
+    LabelEntry* label(const LabelStyle& style, int size, int wrap, int align, const std::string& text) {
         const bool multiLine = wrap > 0 || text.find('\n') != std::string::npos;
         if (!multiLine) align = 0;  // a single line looks the same whatever its alignment
         LabelKey key{style.font.get(), size, wrap, align, text};
         auto it = labelIndex.find(key);
         if (it != labelIndex.end()) {
             labels.splice(labels.begin(), labels, it->second);
-            return &it->second->gpu;
+            return &*it->second;
         }
         TTF_Font* face = fontcache::get(style.font, size);
         if (!face) return nullptr;
@@ -662,14 +700,45 @@ struct SdlPainter::Impl {
         labels.push_front(LabelEntry{key, style.font, std::move(gpu)});
         labelIndex.emplace(std::move(key), labels.begin());
         labelPixels += static_cast<int64_t>(w) * h;
+        trimLabels();
+        return &labels.front();
+    }
+
+    // Drops the least recently drawn labels past the bounds, never the one just drawn.
+    void trimLabels() {
         while (labels.size() > 1 && (labels.size() > kMaxLabels || labelPixels > kMaxLabelPixels)) {
             LabelEntry& last = labels.back();
-            labelPixels -= static_cast<int64_t>(last.gpu.w) * last.gpu.h;
+            labelPixels -= last.pixels();
             SDL_DestroyTexture(last.gpu.tex);
             labelIndex.erase(last.key);
             labels.pop_back();
         }
-        return &labels.front().gpu;
+    }
+
+    // The label's raster tinted once and kept, so its draws take the blitter's untinted rows;
+    // null where the draw would not go through the blitter or needs no tint. The label must be
+    // the one drawn last (the front of the cache).
+    Gpu* tintedLabel(LabelEntry& e, Rgba8 t) {
+        if (!tintedLabels || t == Rgba8{255, 255, 255, 255} || !blits(e.gpu, false)) return nullptr;
+        for (auto it = e.tinted.begin(); it != e.tinted.end(); ++it)
+            if (it->tint == t) {
+                e.tinted.splice(e.tinted.begin(), e.tinted, it);
+                return &it->gpu;
+            }
+        Gpu copy;
+        copy.w = e.gpu.w;
+        copy.h = e.gpu.h;
+        copy.px.resize(e.gpu.px.size());
+        blit::tint(e.gpu.px.data(), copy.px.data(), copy.px.size(), t.r, t.g, t.b, t.a);
+        e.tinted.push_front(Tinted{t, std::move(copy)});
+        const int64_t one = static_cast<int64_t>(e.gpu.w) * e.gpu.h;
+        labelPixels += one;
+        if (e.tinted.size() > kMaxTintsPerLabel) {
+            e.tinted.pop_back();
+            labelPixels -= one;
+        }
+        trimLabels();
+        return &e.tinted.front().gpu;
     }
 };
 
@@ -692,6 +761,22 @@ void SdlPainter::setDirectTarget(SDL_Surface* frame, SDL_Window* window) {
 bool SdlPainter::blitsDirectly() const { return impl_->direct && impl_->blitterOn; }
 
 void SdlPainter::setOwnBlitter(bool on) { impl_->blitterOn = on; }
+
+void SdlPainter::setTintedLabelCopies(bool on) {
+    impl_->tintedLabels = on;
+    for (auto& l : impl_->labels) {
+        impl_->labelPixels -= l.pixels() - static_cast<int64_t>(l.gpu.w) * l.gpu.h;
+        l.tinted.clear();
+    }
+}
+
+LabelCacheUse SdlPainter::labelCacheUse() const {
+    LabelCacheUse use;
+    use.labels = impl_->labels.size();
+    for (const auto& l : impl_->labels) use.tintedCopies += l.tinted.size();
+    use.pixels = impl_->labelPixels;
+    return use;
+}
 
 Vec2 SdlPainter::measureText(const std::string& text, const LabelStyle& style) {
     return fontcache::measure(text, style);
@@ -809,14 +894,23 @@ void SdlPainter::doLabel(const ResolvedDraw& d, const std::string& text, const L
     }
     const int wrap = style.wordWrap ? std::max(1, static_cast<int>(box.w)) : 0;
     const int align = col == 0 ? TTF_WRAPPED_ALIGN_LEFT : col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT;
-    Impl::Gpu* g = impl_->label(style, fontcache::effectiveSize(style), wrap, align, text);
-    if (!g) return;
+    Impl::LabelEntry* e = impl_->label(style, fontcache::effectiveSize(style), wrap, align, text);
+    if (!e) return;
+    Impl::Gpu* g = &e->gpu;
     if (!impl_->applyClip(d, style.clipping ? &box : nullptr)) return;
     const float x = col == 0 ? box.x : col == 1 ? box.x + (box.w - g->w) / 2 : box.x + box.w - g->w;
     const float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - g->h) / 2 : box.y + box.h - g->h;
     const Rect dst{roundHalfUp(x), roundHalfUp(y), static_cast<float>(g->w), static_cast<float>(g->h)};
-    impl_->piece(*g, 0, 0, static_cast<float>(g->w), static_cast<float>(g->h), dst, false, false, d.matrix,
-                 classify(d.matrix), style.color);
+    const MatrixKind kind = classify(d.matrix);
+    Color tint = style.color;
+    if (kind == MatrixKind::Translate)
+        if (Impl::Gpu* copy = impl_->tintedLabel(*e, impl_->tintBytes(style.color))) {
+            // An unscaled copy: its blend gives what the tinted draw gives, four texels at once.
+            g = copy;
+            tint = Color{1, 1, 1, 1};
+        }
+    impl_->piece(*g, 0, 0, static_cast<float>(g->w), static_cast<float>(g->h), dst, false, false, d.matrix, kind,
+                 tint);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/OffscreenPainter.h"
 #include "engine/Painter.h"
 
 namespace engine {
@@ -41,6 +42,9 @@ public:
     void setOwnBlitter(bool on);
     // Whether upright copies go through the own blitter.
     bool blitsDirectly() const;
+    // Off tints every label as it is drawn rather than keeping tinted copies, for comparing the two.
+    void setTintedLabelCopies(bool on);
+    LabelCacheUse labelCacheUse() const;
 
 protected:
     void doClear(Color clear) override;
