@@ -74,6 +74,8 @@ void GamePanel::initLayout(int32_t pos) {
     if (type >= 0 && static_cast<size_t>(type) < lastTabByType.size() && lastTabByType[static_cast<size_t>(type)] != -1)
         currentTab = lastTabByType[static_cast<size_t>(type)];
     currentTab = std::clamp(currentTab, 0, std::max(tabs - 1, 0));
+    // The task text's list is made again by the next paint, from that paint's line count.
+    scrollList = nullptr;
 }
 
 void GamePanel::show() {
@@ -183,6 +185,8 @@ void GamePanel::closeMapToMain() {
     TileMap::panelPlanetId = -1;
     SysUtil::freeMemory();
     SmallImageCache::loadBigImages();
+    // A drag on the map must not keep the main panel's tabs and lists from answering.
+    isDragging = false;
     openMain();
     slideTargetX = slideX = 0;
 }
