@@ -552,8 +552,8 @@ private:
     // A new second panel beside this one on a wide screen, shown; none on a narrow one.
     static std::shared_ptr<GamePanel> makeSecondPanel();
     // The common scroll rule on the rows of the current list; clampToZero: a saved scroll above
-    // the limit goes back to 0 rather than to the limit.
-    void restoreScroll(int32_t rows, bool clampToZero = false);
+    // the limit goes back to 0 rather than to the limit; fitLimit: the limit when the rows fit.
+    void restoreScroll(int32_t rows, bool clampToZero = false, int32_t fitLimit = 0);
     // rowCount with the selection lowered into the list, and no slide.
     void refreshKeptSelection(int32_t rows);
     void closeCommon();          // what close and back share before they part

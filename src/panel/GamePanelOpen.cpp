@@ -397,8 +397,8 @@ void GamePanel::openType23() {
     rowHeight = 24;
     selectedRow = -1;
     scrollLimitY = std::max(24 * rowCount - contentHeight, 0);
-    if (scrollY < 0) scrollY = scrollTargetY = 0;
-    if (scrollY > scrollLimitY) scrollY = scrollTargetY = scrollLimitY;
+    scrollY = limitScroll(scrollY);
+    scrollTargetY = limitScroll(scrollTargetY);
     type = 23;
     initLayout(0);
 }
@@ -413,8 +413,8 @@ void GamePanel::openType25() {
 void GamePanel::openNotices() {
     rowCount = static_cast<int32_t>(WorldScreen::noticeList.size());
     scrollLimitY = std::max(36 * rowCount - contentHeight, 0);
-    if (scrollY < 0) scrollY = scrollTargetY = 0;
-    if (scrollY > scrollLimitY) scrollY = scrollTargetY = scrollLimitY;
+    scrollY = limitScroll(scrollY);
+    scrollTargetY = limitScroll(scrollTargetY);
     selectedRow = -1;
     type = 26;
     initLayout(0);
