@@ -79,6 +79,7 @@ static void openPanelInput(GamePanel& p, const std::string& title, const std::st
     in->isShown = true;
     in->textField->focused = true;
     in->textField->setInputMode(mode);
+    if (Main::isWindowsPhone) in->textField->keyboardTitle = title;
     if (!Main::isPC) in->openChat(in->listener, "");
 }
 
