@@ -161,7 +161,7 @@ void GamePanel::fireSettings() {
     }
 }
 
-void GamePanel::paintOptionsList(GraphicsContext& g) {
+void GamePanel::paintOptions(GraphicsContext& g) {
     beginList(g);
     paintLabelRows(g, optionsList);
     paintScrollArrows(g);

@@ -184,7 +184,7 @@ void GamePanel::layoutSocialList() {
     restoreScroll(count(socialRows.size()));
 }
 
-void GamePanel::layoutOptionsList() {
+void GamePanel::layoutOptions() {
     SoundManager::getInstance()->buildSoundMenu();
     rowHeight = 24;
     restoreScroll(count(optionsList.size()));

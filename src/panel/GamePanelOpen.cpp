@@ -367,7 +367,7 @@ void GamePanel::openType18() {
 void GamePanel::openOptions() {
     type = 19;
     initLayout(0);
-    layoutOptionsList();
+    layoutOptions();
     slideTargetX = slideX = 0;
 }
 

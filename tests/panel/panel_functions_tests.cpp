@@ -186,7 +186,7 @@ TEST_F(PanelFunctionsTest, OptionsSwitchSoundAndTheScreenOrTheJoystick) {
     // Desktop: row 1 asks about the screen size.
     panel->type = 19;
     GameCanvas::isTouch = false;
-    panel->layoutOptionsList();
+    panel->layoutOptions();
     EXPECT_EQ(panel->selectedRow, 0);
     ASSERT_EQ(GamePanel::optionsList.size(), 2u);
     panel->selectedRow = 1;
@@ -198,7 +198,7 @@ TEST_F(PanelFunctionsTest, OptionsSwitchSoundAndTheScreenOrTheJoystick) {
     // Phone: row 1 switches the joystick and records it, both ways.
     Main::isPC = false;
     GameCanvas::isTouch = true;
-    panel->layoutOptionsList();
+    panel->layoutOptions();
     EXPECT_EQ(panel->selectedRow, -1);
     EXPECT_EQ(GamePanel::optionsList[1], UiText::turnOnAnalog);
     panel->selectedRow = 1;
@@ -222,7 +222,7 @@ TEST_F(PanelFunctionsTest, OptionsSwitchSoundAndTheScreenOrTheJoystick) {
     EXPECT_EQ(GameCanvas::isSoundOn, soundWas);
 
     // The painter: one centred row per entry, the selected one highlighted.
-    paintWith(&GamePanel::paintOptionsList);
+    paintWith(&GamePanel::paintOptions);
     EXPECT_EQ(labelY(GamePanel::optionsList[0]), kY + 6);
     EXPECT_EQ(labelY(GamePanel::optionsList[1]), kY + 24 + 6);
 }

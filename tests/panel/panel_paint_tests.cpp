@@ -37,8 +37,8 @@ public:
     void paintTaskTab(GraphicsContext&) override { log.push_back("task"); }
     void paintBagList(GraphicsContext&) override { log.push_back("bag"); }
     void paintClanTab(GraphicsContext&) override { log.push_back("clan"); }
-    void paintFunctionsList(GraphicsContext&) override { log.push_back("functions"); }
-    void paintTradeList(GraphicsContext&, int32_t side) override { log.push_back("trade " + std::to_string(side)); }
+    void paintFunctionsTab(GraphicsContext&) override { log.push_back("functions"); }
+    void paintTradeSide(GraphicsContext&, int32_t side) override { log.push_back("trade " + std::to_string(side)); }
     void paintCombineScene(GraphicsContext&) override { log.push_back("combine scene"); }
     std::vector<std::string> log;
 };
