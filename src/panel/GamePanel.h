@@ -208,7 +208,7 @@ public:
     void layoutPetCommands();
     void layoutZoneList();
     void layoutSocialList();
-    void layoutOptionsList();
+    void layoutOptions();
     void layoutClanInfo();
     void layoutClanTab();
 
@@ -248,29 +248,29 @@ public:
     void endListUnscrolled(GraphicsContext& g) const;
     // The list painters, called by type and tab.
     virtual void paintBagList(GraphicsContext& g);
-    virtual void paintSkillsList(GraphicsContext& g);
-    virtual void paintFunctionsList(GraphicsContext& g);
+    virtual void paintSkillsTab(GraphicsContext& g);
+    virtual void paintFunctionsTab(GraphicsContext& g);
     virtual void paintClanTab(GraphicsContext& g);
     virtual void paintShopList(GraphicsContext& g);
     virtual void paintBoxList(GraphicsContext& g);
-    virtual void paintZoneList(GraphicsContext& g);
-    virtual void paintLogList(GraphicsContext& g);
-    virtual void paintRewardList(GraphicsContext& g);
-    virtual void paintCharMenuList(GraphicsContext& g);
-    virtual void paintFriendList(GraphicsContext& g);
+    virtual void paintZones(GraphicsContext& g);
+    virtual void paintMessages(GraphicsContext& g);
+    virtual void paintRewards(GraphicsContext& g);
+    virtual void paintCharMenu(GraphicsContext& g);
+    virtual void paintFriends(GraphicsContext& g);
     virtual void paintCombineList(GraphicsContext& g);
-    virtual void paintTradeList(GraphicsContext& g, int32_t side);   // 1 the hero's offer, 0 the partner's
+    virtual void paintTradeSide(GraphicsContext& g, int32_t side);   // 1 the hero's offer, 0 the partner's
     virtual void paintInfoList(GraphicsContext& g);
-    virtual void paintRankList(GraphicsContext& g);
-    virtual void paintEnemyList(GraphicsContext& g);
-    virtual void paintEntryList(GraphicsContext& g);
-    virtual void paintOptionsList(GraphicsContext& g);
-    virtual void paintSocialList(GraphicsContext& g);
-    virtual void paintPetItems(GraphicsContext& g);
-    virtual void paintPetStatus(GraphicsContext& g);
-    virtual void paintRecordList(GraphicsContext& g);
-    virtual void paintTextList(GraphicsContext& g);
-    virtual void paintType25List(GraphicsContext& g);
+    virtual void paintRanking(GraphicsContext& g);
+    virtual void paintEnemies(GraphicsContext& g);
+    virtual void paintType18(GraphicsContext& g);
+    virtual void paintOptions(GraphicsContext& g);
+    virtual void paintSocial(GraphicsContext& g);
+    virtual void paintPetList(GraphicsContext& g);
+    virtual void paintPetCommands(GraphicsContext& g);
+    virtual void paintType23(GraphicsContext& g);
+    virtual void paintTextLines(GraphicsContext& g);
+    virtual void paintType25(GraphicsContext& g);
     virtual void paintNotices(GraphicsContext& g);
     virtual void paintSettings(GraphicsContext& g);
 
@@ -552,8 +552,8 @@ private:
     // A new second panel beside this one on a wide screen, shown; none on a narrow one.
     static std::shared_ptr<GamePanel> makeSecondPanel();
     // The common scroll rule on the rows of the current list; clampToZero: a saved scroll above
-    // the limit goes back to 0 rather than to the limit.
-    void restoreScroll(int32_t rows, bool clampToZero = false);
+    // the limit goes back to 0 rather than to the limit; fitLimit: the limit when the rows fit.
+    void restoreScroll(int32_t rows, bool clampToZero = false, int32_t fitLimit = 0);
     // rowCount with the selection lowered into the list, and no slide.
     void refreshKeptSelection(int32_t rows);
     void closeCommon();          // what close and back share before they part

@@ -220,7 +220,7 @@ bool GamePanel::performItemAction(int32_t actionId, const std::any& param) {
     case 90001:
         detailItem = item;
         GameCanvas::endDialog();
-        openTextInput(UiText::quaintly, std::to_string(item->quantity), true, true);
+        openTextInput(UiText::quantityLabel, std::to_string(item->quantity), true, true);
         // The count comes back to the panel whose input asked, the bag beside a shop included.
         if (chatInput) chatInput->listener = std::make_shared<PanelChatListener>(shared_from_this());
         break;

@@ -62,7 +62,7 @@ void GamePanel::onChatSubmit(const std::string& text, const std::string& /*to*/)
     RequestSender& send = *RequestSender::getInstance();
     const std::shared_ptr<Char> hero = Char::getMyChar();
 
-    if (title == UiText::quaintly) {
+    if (title == UiText::quantityLabel) {
         const std::shared_ptr<ItemInstance> item = detailItem;
         if (!item) return;
         FormatUtil::debugLog("item: " + (item->template_ ? item->template_->name : std::string()));

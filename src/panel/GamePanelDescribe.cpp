@@ -181,8 +181,9 @@ void GamePanel::describeClan(const std::shared_ptr<InfoRecord>& clan) {
     text += "\n|4|" + UiText::clanBirthday + ": " + FormatUtil::formatTimeLeft(clan->birthday);
     layoutDetailPopup(popup, text);
     detailItem = nullptr;
-    // An emblem not loaded yet, or loaded without frames, shows no icon.
-    const std::shared_ptr<EffectFrameSet> emblem = EffectFrameSet::getTemplate(static_cast<int8_t>(clan->emblemId));
+    // The emblem by its id as stored, as the clan list finds it; one not loaded yet, or loaded
+    // without frames, shows no icon.
+    const std::shared_ptr<EffectFrameSet> emblem = EffectFrameSet::getTemplate(clan->emblemId);
     detailIconId = emblem && emblem->frames && !emblem->frames->empty() ? emblem->frames->front() : -1;
 }
 

@@ -79,6 +79,7 @@ static void openPanelInput(GamePanel& p, const std::string& title, const std::st
     in->isShown = true;
     in->textField->focused = true;
     in->textField->setInputMode(mode);
+    if (Main::isWindowsPhone) in->textField->keyboardTitle = title;
     if (!Main::isPC) in->openChat(in->listener, "");
 }
 
@@ -160,7 +161,7 @@ void GamePanel::fireSettings() {
     }
 }
 
-void GamePanel::paintOptionsList(GraphicsContext& g) {
+void GamePanel::paintOptions(GraphicsContext& g) {
     beginList(g);
     paintLabelRows(g, optionsList);
     paintScrollArrows(g);

@@ -44,8 +44,9 @@ void plain(GraphicsContext& g, const Font& font, const std::string& text, int32_
     if (font) font->drawString(g, text, x, y, align);
 }
 
+// The standing frame of the character's head part, as the lists and the world map draw it.
 void headIcon(GraphicsContext& g, const Char& c, int32_t x, int32_t y) {
-    SmallImageCache::drawIcon(g, c.lookupPart(), x, y, 0, kIconAnchor);
+    GamePanel::paintHeadIcon(g, c.head, x, y, kIconAnchor, 0);
 }
 
 // A level the server's name list does not reach shows no level line rather than losing the panel's paint.

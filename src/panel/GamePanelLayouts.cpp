@@ -62,9 +62,10 @@ void GamePanel::init() {
     lastTabByType.assign(kTypeCount, -1);
 }
 
-void GamePanel::restoreScroll(int32_t rows, bool clampToZero) {
+void GamePanel::restoreScroll(int32_t rows, bool clampToZero, int32_t fitLimit) {
     rowCount = rows;
-    scrollLimitY = std::max(rowHeight * rowCount - contentHeight, 0);
+    const int32_t overflow = rowHeight * rowCount - contentHeight;
+    scrollLimitY = overflow < 0 ? fitLimit : overflow;
     const int32_t saved =
         currentTab >= 0 && static_cast<size_t>(currentTab) < tabScrollY.size() ? tabScrollY[static_cast<size_t>(currentTab)] : 0;
     scrollY = scrollTargetY = saved;
@@ -129,20 +130,12 @@ void GamePanel::layoutType17List() {
 
 void GamePanel::layoutBoxList() {
     rowHeight = 24;
-    restoreScroll(count(Char::getMyChar()->boxItems.size()));
-    if (rowHeight * rowCount - contentHeight < 0) {
-        scrollLimitY = kFitLimit;
-        if (scrollY > scrollLimitY) scrollY = scrollTargetY = scrollLimitY;
-    }
+    restoreScroll(count(Char::getMyChar()->boxItems.size()), false, kFitLimit);
 }
 
 void GamePanel::layoutType12List() {
     rowHeight = 24;
-    restoreScroll(combineItems.size() + 1);
-    if (rowHeight * rowCount - contentHeight < 0) {
-        scrollLimitY = kFitLimit;
-        if (scrollY > scrollLimitY) scrollY = scrollTargetY = scrollLimitY;
-    }
+    restoreScroll(combineItems.size() + 1, false, kFitLimit);
 }
 
 void GamePanel::layoutTradeList(int32_t side) {
@@ -195,7 +188,7 @@ void GamePanel::layoutSocialList() {
     restoreScroll(count(socialRows.size()));
 }
 
-void GamePanel::layoutOptionsList() {
+void GamePanel::layoutOptions() {
     SoundManager::getInstance()->buildSoundMenu();
     rowHeight = 24;
     restoreScroll(count(optionsList.size()));

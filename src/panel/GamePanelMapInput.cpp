@@ -81,6 +81,8 @@ void GamePanel::updateMapInput() {
         mapOriginY = mapDragOriginY + GameCanvas::pressY - py;
     }
     if (GameCanvas::pointerUp) {
+        // The input step of this tick has already seen the flag: the release counts as one inside.
+        isDragging = false;
         mapDragging = false;
         GameCanvas::pressX = px;
         GameCanvas::pressY = py;

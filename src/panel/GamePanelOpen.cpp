@@ -74,6 +74,8 @@ void GamePanel::initLayout(int32_t pos) {
     if (type >= 0 && static_cast<size_t>(type) < lastTabByType.size() && lastTabByType[static_cast<size_t>(type)] != -1)
         currentTab = lastTabByType[static_cast<size_t>(type)];
     currentTab = std::clamp(currentTab, 0, std::max(tabs - 1, 0));
+    // The task text's list is made again by the next paint, from that paint's line count.
+    scrollList = nullptr;
 }
 
 void GamePanel::show() {
@@ -183,6 +185,8 @@ void GamePanel::closeMapToMain() {
     TileMap::panelPlanetId = -1;
     SysUtil::freeMemory();
     SmallImageCache::loadBigImages();
+    // A drag on the map must not keep the main panel's tabs and lists from answering.
+    isDragging = false;
     openMain();
     slideTargetX = slideX = 0;
 }
@@ -363,7 +367,7 @@ void GamePanel::openType18() {
 void GamePanel::openOptions() {
     type = 19;
     initLayout(0);
-    layoutOptionsList();
+    layoutOptions();
     slideTargetX = slideX = 0;
 }
 
@@ -393,8 +397,8 @@ void GamePanel::openType23() {
     rowHeight = 24;
     selectedRow = -1;
     scrollLimitY = std::max(24 * rowCount - contentHeight, 0);
-    if (scrollY < 0) scrollY = scrollTargetY = 0;
-    if (scrollY > scrollLimitY) scrollY = scrollTargetY = scrollLimitY;
+    scrollY = limitScroll(scrollY);
+    scrollTargetY = limitScroll(scrollTargetY);
     type = 23;
     initLayout(0);
 }
@@ -409,8 +413,8 @@ void GamePanel::openType25() {
 void GamePanel::openNotices() {
     rowCount = static_cast<int32_t>(WorldScreen::noticeList.size());
     scrollLimitY = std::max(36 * rowCount - contentHeight, 0);
-    if (scrollY < 0) scrollY = scrollTargetY = 0;
-    if (scrollY > scrollLimitY) scrollY = scrollTargetY = scrollLimitY;
+    scrollY = limitScroll(scrollY);
+    scrollTargetY = limitScroll(scrollTargetY);
     selectedRow = -1;
     type = 26;
     initLayout(0);

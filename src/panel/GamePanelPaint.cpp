@@ -56,12 +56,12 @@ void GamePanel::paintList(GraphicsContext& g) {
             switch (currentTab) {
                 case 0: paintTaskTab(g); break;
                 case 1: paintBagList(g); break;
-                case 2: paintSkillsList(g); break;
+                case 2: paintSkillsTab(g); break;
                 case 3:
-                    if (mainTabLabels.size() == 4) paintFunctionsList(g);
+                    if (mainTabLabels.size() == 4) paintFunctionsTab(g);
                     else if (mainTabLabels.size() == 5) paintClanTab(g);
                     break;
-                case 4: paintFunctionsList(g); break;
+                case 4: paintFunctionsTab(g); break;
                 default: break;
             }
             break;
@@ -71,13 +71,13 @@ void GamePanel::paintList(GraphicsContext& g) {
             if (currentTab == 0) paintBoxList(g);
             else if (currentTab == 1) paintBagList(g);
             break;
-        case 3: paintZoneList(g); break;
+        case 3: paintZones(g); break;
         case 4: paintWorldMap(g); break;
         case 7: paintBagList(g); break;
-        case 8: paintLogList(g); break;
-        case 9: paintRewardList(g); break;
-        case 10: paintCharMenuList(g); break;
-        case 11: paintFriendList(g); break;
+        case 8: paintMessages(g); break;
+        case 9: paintRewards(g); break;
+        case 10: paintCharMenu(g); break;
+        case 11: paintFriends(g); break;
         case 12:
             if (currentTab == 0) paintCombineList(g);
             else if (currentTab == 1) paintBagList(g);
@@ -85,27 +85,27 @@ void GamePanel::paintList(GraphicsContext& g) {
         case 13:
             if (currentTab == 0) {
                 if (isMain(this)) paintBagList(g);
-                else paintTradeList(g, 0);
+                else paintTradeSide(g, 0);
             } else if (currentTab == 1) {
-                paintTradeList(g, 1);
+                paintTradeSide(g, 1);
             } else if (currentTab == 2) {
-                paintTradeList(g, 0);
+                paintTradeSide(g, 0);
             }
             break;
         case 14: paintInfoList(g); break;
-        case 15: paintRankList(g); break;
-        case 16: paintEnemyList(g); break;
-        case 18: paintEntryList(g); break;
-        case 19: paintOptionsList(g); break;
-        case 20: paintSocialList(g); break;
+        case 15: paintRanking(g); break;
+        case 16: paintEnemies(g); break;
+        case 18: paintType18(g); break;
+        case 19: paintOptions(g); break;
+        case 20: paintSocial(g); break;
         case 21:
-            if (currentTab == 0) paintPetItems(g);
-            else if (currentTab == 1) paintPetStatus(g);
+            if (currentTab == 0) paintPetList(g);
+            else if (currentTab == 1) paintPetCommands(g);
             else if (currentTab == 2) paintBagList(g);
             break;
-        case 23: paintRecordList(g); break;
-        case 24: paintTextList(g); break;
-        case 25: paintType25List(g); break;
+        case 23: paintType23(g); break;
+        case 24: paintTextLines(g); break;
+        case 25: paintType25(g); break;
         case 26: paintNotices(g); break;
         case 27: paintSettings(g); break;
         default: break;

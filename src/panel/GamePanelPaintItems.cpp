@@ -254,7 +254,7 @@ void GamePanel::paintCombineList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintPetItems(GraphicsContext& g) {
+void GamePanel::paintPetList(GraphicsContext& g) {
     beginList(g);
     const std::shared_ptr<Char> pet = Char::getStaticChar();
     const int32_t x = contentX, w = contentWidth, h = rowHeight - 1;
@@ -291,7 +291,7 @@ void GamePanel::paintPetItems(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintPetStatus(GraphicsContext& g) {
+void GamePanel::paintPetCommands(GraphicsContext& g) {
     beginList(g);
     paintLabelRows(g, petCommands);
     paintScrollArrows(g);
@@ -311,7 +311,7 @@ void GamePanel::paintInfoList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintEnemyList(GraphicsContext& g) {
+void GamePanel::paintEnemies(GraphicsContext& g) {
     beginList(g);
     const int32_t x = contentX, w = contentWidth, h = rowHeight - 1;
     if (rowCount == 0) {
@@ -337,7 +337,7 @@ void GamePanel::paintEnemyList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintTradeList(GraphicsContext& g, int32_t side) {
+void GamePanel::paintTradeSide(GraphicsContext& g, int32_t side) {
     beginList(g);
     const int32_t x = contentX, w = contentWidth, h = rowHeight - 1;
     const Vector<std::shared_ptr<ItemInstance>>& items = side == 1 ? tradeGiveItems : tradeReceiveItems;

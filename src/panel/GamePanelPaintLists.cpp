@@ -73,7 +73,7 @@ struct RowPainter {
 
 }  // namespace
 
-void GamePanel::paintZoneList(GraphicsContext& g) {
+void GamePanel::paintZones(GraphicsContext& g) {
     beginList(g);
     const size_t zones = WorldScreen::zoneStates.size();
     for (size_t i = 0; i < zones; ++i) {
@@ -111,7 +111,7 @@ void GamePanel::paintZoneList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintLogList(GraphicsContext& g) {
+void GamePanel::paintMessages(GraphicsContext& g) {
     beginList(g);
     const RowPainter rp{*this, g};
     const int32_t h = rowHeight - 1;
@@ -146,7 +146,7 @@ void GamePanel::paintLogList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintRewardList(GraphicsContext& g) {
+void GamePanel::paintRewards(GraphicsContext& g) {
     beginList(g);
     const RowPainter rp{*this, g};
     if (rowCount == 0) {
@@ -185,7 +185,7 @@ void GamePanel::paintRewardList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintCharMenuList(GraphicsContext& g) {
+void GamePanel::paintCharMenu(GraphicsContext& g) {
     beginList(g);
     const RowPainter rp{*this, g};
     const int32_t cx = contentX + contentWidth / 2;
@@ -205,7 +205,7 @@ void GamePanel::paintCharMenuList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintFriendList(GraphicsContext& g) {
+void GamePanel::paintFriends(GraphicsContext& g) {
     beginList(g);
     const RowPainter rp{*this, g};
     if (rowCount == 0) {
@@ -229,7 +229,7 @@ void GamePanel::paintFriendList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintRankList(GraphicsContext& g) {
+void GamePanel::paintRanking(GraphicsContext& g) {
     beginList(g);
     if (rowCount == 0) {
         endListUnscrolled(g);
@@ -254,7 +254,7 @@ void GamePanel::paintRankList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintEntryList(GraphicsContext& g) {
+void GamePanel::paintType18(GraphicsContext& g) {
     beginList(g);
     for (int32_t i = 0; i < type18Rows.size(); ++i) {
         const int32_t y = contentY + i * rowHeight;
@@ -277,13 +277,13 @@ void GamePanel::paintEntryList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintSocialList(GraphicsContext& g) {
+void GamePanel::paintSocial(GraphicsContext& g) {
     beginList(g);
     paintLabelRows(g, socialRows);
     paintScrollArrows(g);
 }
 
-void GamePanel::paintRecordList(GraphicsContext& g) {
+void GamePanel::paintType23(GraphicsContext& g) {
     beginList(g);
     const RowPainter rp{*this, g};
     for (int32_t i = 0; i < type23Rows.size(); ++i) {
@@ -298,7 +298,7 @@ void GamePanel::paintRecordList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintTextList(GraphicsContext& g) {
+void GamePanel::paintTextLines(GraphicsContext& g) {
     beginList(g);
     for (size_t i = 0; i < type24Rows.size(); ++i) {
         const int32_t line = contentY + 15 * static_cast<int32_t>(i);
@@ -308,7 +308,7 @@ void GamePanel::paintTextList(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintType25List(GraphicsContext& g) {
+void GamePanel::paintType25(GraphicsContext& g) {
     beginList(g);
     if (rowCount == 0) {
         endListUnscrolled(g);

@@ -53,7 +53,7 @@ const std::shared_ptr<BitmapFont>& memberFont(int32_t role) {
 
 }  // namespace
 
-void GamePanel::paintSkillsList(GraphicsContext& g) {
+void GamePanel::paintSkillsTab(GraphicsContext& g) {
     beginList(g);
     const std::shared_ptr<Char> hero = Char::getMyChar();
     static const std::vector<std::shared_ptr<IconTemplate>> noSkills;
@@ -233,7 +233,7 @@ void GamePanel::paintClanTab(GraphicsContext& g) {
     paintScrollArrows(g);
 }
 
-void GamePanel::paintFunctionsList(GraphicsContext& g) {
+void GamePanel::paintFunctionsTab(GraphicsContext& g) {
     beginList(g);
     paintLabelRows(g, functionTabRows);
     // The notification row blinks "new" while a notice is unread.

@@ -22,6 +22,7 @@
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
+#include "panel/ListPanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListScreen.h"
@@ -571,6 +572,7 @@ void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
         if (panel) {
             panel->isShown = false;
             if (panel->chatInput) panel->chatInput->isShown = false;
+            if (panel->listPanel) panel->listPanel->isShown = false;
         }
         session(true).close();
         session(false).close();

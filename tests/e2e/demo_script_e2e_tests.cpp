@@ -4,13 +4,17 @@
 // pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Texture.h"
+#include "gfx/BitmapFont.h"
 #include "support/DemoArt.h"
 #include "support/DemoCues.h"
 #include "support/DemoTree.h"
@@ -39,6 +43,36 @@ int countNearIn(const engine::Texture& t, int x0, int y0, int x1, int y1, uint32
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += tsupport::nearRgb(t.getPixel(x, t.height() - 1 - y), rgb);
     return n;
+}
+
+// The colour most pixels of the rectangle [x0, x1) x [y0, y1) have, y from the top: the ground
+// a text there stands on.
+uint32_t groundIn(const engine::Texture& t, int x0, int y0, int x1, int y1) {
+    std::map<uint32_t, int> counts;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const engine::Rgba8 p = t.getPixel(x, t.height() - 1 - y);
+            ++counts[(uint32_t{p.r} << 16) | (uint32_t{p.g} << 8) | p.b];
+        }
+    uint32_t best = 0;
+    int most = -1;
+    for (const auto& [rgb, n] : counts)
+        if (n > most) best = rgb, most = n;
+    return best;
+}
+
+// The contrast ratio of two colours by their relative luminance, 1 to 21; text reads well from
+// about 4.5.
+double contrast(uint32_t a, uint32_t b) {
+    const auto luminance = [](uint32_t rgb) {
+        const auto linear = [](uint32_t c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 bool loadShot(const std::string& path, engine::Texture& into) {
@@ -146,6 +180,10 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     EXPECT_TRUE(matches) << "a bar of " << bar << " pixels after " << blowsBack << " blows\n" << output;
     // The KI bar is full: 59 logical pixels from (83, 20).
     EXPECT_EQ(runOf(frame, 166, 46, art::kKiRgb), 2 * 59) << output;
+    // The name of the one in focus, in the HUD's dark green, reads on the panel under it (the
+    // panel's left part, logical (2, 2) to (80, 40)).
+    const uint32_t hudText = static_cast<uint32_t>(BitmapFont::colorTable[6]);
+    EXPECT_GE(contrast(groundIn(frame, 4, 4, 160, 80), hudText), 4.5) << output;
 
     // The hero attacked the walker (monster 0) until the server took its last 30 hit points
     // (120 at the start) and sent its death; three seconds later it came back.
@@ -181,6 +219,18 @@ TEST(DemoScriptTest, HeadlessRunFightsInThePaintedWorld) {
     EXPECT_EQ(countNearIn(panel, kTab1, kTabTop, kTabEnd, kTabBottom, 0xB7E8B0), 0) << "the bag tab not selected" << "\n" << output;
     EXPECT_GT(countNearIn(bag, kTab1, kTabTop, kTabEnd, kTabBottom, 0xB7E8B0), 50) << "the bag tab selected" << "\n" << output;
     EXPECT_EQ(countNearIn(bag, kTab0, kTabTop, kTab1, kTabBottom, 0xB7E8B0), 0) << "the task tab not selected" << "\n" << output;
+    // The tabs' labels, grey and the selected one green, read on the tabs' paper.
+    const uint32_t selectedLabel = static_cast<uint32_t>(BitmapFont::colorTable[12]);
+    const uint32_t otherLabel = static_cast<uint32_t>(BitmapFont::colorTable[14]);
+    for (int tab = 0; tab < 4; ++tab) {
+        const int x0 = kTab0 + tab * (kTab1 - kTab0);
+        for (const auto& [shot, selected] : {std::pair{&panel, 0}, std::pair{&bag, 1}})
+            EXPECT_GE(contrast(groundIn(*shot, x0, kTabTop, x0 + kTab1 - kTab0 - 2, kTabBottom),
+                               tab == selected ? selectedLabel : otherLabel),
+                      4.5)
+                << "tab " << tab << (selected == 0 ? " of the task tab's shot" : " of the bag tab's shot") << "\n"
+                << output;
+    }
     // The task tab: the current step of three in blue, the map button below.
     EXPECT_GT(countNearIn(panel, 0, 160, kRight, 500, 0x0080FF), 30) << "the current step" << "\n" << output;
     // The bag tab: two worn rows, then the two bag rows on the lighter paper, their option line in

@@ -2,6 +2,9 @@
 // (the tree's state, its menu, the harvest, the collection, an equip and the draw with prizes).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,13 +13,17 @@
 #include "net/NetMessage.h"
 #include "screens/ButtonPanelScreen.h"
 #include "screens/RadarScreen.h"
+#include "support/DemoArt.h"
 #include "support/DemoTree.h"
+#include "support/Harness.h"
 #include "support/HostFixture.h"
+#include "support/WorldRoad.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"
 #include "world/WorldScreen.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/chars/SeedPlantNpc.h"
 #include "world/objects/items/MemberEntry.h"
@@ -139,6 +146,31 @@ TEST_F(DemoTreeClientTest, TheClientTakesEveryAnswer) {
     EXPECT_EQ(GameCanvas::currentScreen, draw);
     EXPECT_EQ(draw->items.size(), static_cast<size_t>(DemoTree::kDrawTokens));
     EXPECT_EQ(draw->price, 0);
+
+    // The draw puts the hero at its own point, which the demo's home map has in view on its
+    // ground; from there each column's ground is at most two rows (a jump) from the next.
+    const std::shared_ptr<Char> hero = Char::getMyChar();
+    tsupport::TempDir dir("demo-map");
+    tsupport::road::writeWorldArt(dir.path());
+    tsupport::demoart::writeDemoArt(dir.path());
+    std::ifstream in(dir.file("res/mymap/1"), std::ios::binary);
+    const std::vector<uint8_t> map((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(map.size(), 2u);
+    const int columns = map[0], mapRows = map[1];
+    ASSERT_EQ(map.size(), 2u + static_cast<size_t>(columns * mapRows));
+    const auto ground = [&](int col, int row) { return map[2 + static_cast<size_t>(row * columns + col)] != 0; };
+    const int col = hero->x / 24, row = hero->y / 24;
+    ASSERT_LT(col, columns);
+    ASSERT_LT(row, mapRows - 1) << "the camera never shows the last row";
+    EXPECT_TRUE(ground(col, row)) << "ground under the hero";
+    EXPECT_FALSE(ground(col, row - 1)) << "room above it";
+    const auto top = [&](int c) {
+        int r = 0;
+        while (r < mapRows && !ground(c, r)) ++r;
+        return r;
+    };
+    for (int c = 0; c + 1 < columns; ++c) EXPECT_LE(std::abs(top(c) - top(c + 1)), 2) << "column " << c;
+
     deliver(tree.answer(-127, b(2) + b(3)));
     EXPECT_EQ(draw->state, 3);
     EXPECT_EQ(draw->prizes.size(), 3u);

@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(ChatSubmitTest, TypedTextsByTitle) {
-    const std::string count = UiText::quaintly, attack = UiText::attackSpeedMillis, speed = UiText::gameSpeedLabel,
+    const std::string count = UiText::quantityLabel, attack = UiText::attackSpeedMillis, speed = UiText::gameSpeedLabel,
                       code = UiText::enterSecurityPassword, world = UiText::chatOnWorldChannel,
                       chat = UiText::chatPlayer, tradeQty = UiText::enterQuantityWantTo,
                       tradeMoney = UiText::enterMoneyToTrade, gold = UiText::consignByGold2,

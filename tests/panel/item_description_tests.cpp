@@ -281,9 +281,9 @@ TEST_F(ItemDescriptionTest, WhatEachRowLeavesForThePreview) {
     member->bodyPart = 11;
     member->legPart = 12;
     auto clan = std::make_shared<InfoRecord>();
-    clan->emblemId = 200;   // taken as a signed byte: -56
+    clan->emblemId = 200;   // as the handlers store it, unsigned; the clan list finds it by that id
     auto emblem = std::make_shared<EffectFrameSet>();
-    emblem->id = -56;
+    emblem->id = 200;
     emblem->frames = std::vector<int16_t>{77, 78};
     auto itemLeft = item(3, "x", "", 0, std::nullopt);
 

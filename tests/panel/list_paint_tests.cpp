@@ -229,14 +229,14 @@ TEST_F(ListPaintTest, ItemLists) {
     panel->tradeMoneyGive = 1500;
     panel->tradeLocked = panel->tradeOtherLocked = panel->tradeDone = false;
     shapeList(*panel, 3, 13);
-    paintWith([&](GraphicsContext& g) { panel->paintTradeList(g, 1); });
+    paintWith([&](GraphicsContext& g) { panel->paintTradeSide(g, 1); });
     EXPECT_TRUE(drewIn(UiText::transactionAmount, BitmapFont::regularGreen));
     EXPECT_TRUE(label(FormatUtil::formatMoney(1500) + " " + UiText::gold));
     EXPECT_TRUE(label(UiText::you + UiText::didntLockTransaction));
     EXPECT_TRUE(label(UiText::opponent + UiText::didntLockTransaction));
     EXPECT_TRUE(label(UiText::lock));
     panel->tradeLocked = panel->tradeOtherLocked = true;
-    paintWith([&](GraphicsContext& g) { panel->paintTradeList(g, 1); });
+    paintWith([&](GraphicsContext& g) { panel->paintTradeSide(g, 1); });
     EXPECT_TRUE(near(fillAt(kX + 36, kY, kW - 36, 23), 0xD1C9BB));
     EXPECT_TRUE(label(UiText::done));
     EXPECT_TRUE(label(UiText::opponent + UiText::lockedTransaction));
@@ -327,7 +327,7 @@ TEST_F(ListPaintTest, SkillsTab) {
     shapeList(*panel, 13, 0);
     panel->rowHeight = 30;
     panel->contentHeight = 13 * 30;
-    paintWith([&](GraphicsContext& g) { panel->paintSkillsList(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintSkillsTab(g); });
     EXPECT_EQ(drawsOf(WorldScreen::imgSkillSlot).size(), 13u);
     EXPECT_TRUE(drewIn("skill0", BitmapFont::boldBlue));
     EXPECT_TRUE(drewIn("skill2", BitmapFont::boldGreen));   // not learnt
@@ -346,7 +346,7 @@ TEST_F(ListPaintTest, SkillsTab) {
 
     // A level record missing from the table draws no second line.
     cls->skillTemplates[0]->levels.resize(2);
-    paintWith([&](GraphicsContext& g) { panel->paintSkillsList(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintSkillsTab(g); });
     EXPECT_FALSE(label(UiText::level2 + " 3 " + UiText::need + " " + GameMath::formatMoneyLong(3000) + " " +
                        UiText::potential));
 
@@ -391,7 +391,7 @@ TEST_F(ListPaintTest, ClanAndFunctionsTabs) {
     for (const auto& r : rows) {
         GameCanvas::gameTick = r.tick;
         notice->isRead = r.read;
-        paintWith([&](GraphicsContext& g) { panel->paintFunctionsList(g); });
+        paintWith([&](GraphicsContext& g) { panel->paintFunctionsTab(g); });
         const std::vector<Draw> marks = drawsOf(GamePanel::imgNew);
         EXPECT_EQ(marks.size(), r.marks) << r.tick << " " << r.read;
         if (!marks.empty()) EXPECT_EQ(marks[0].y, kY + 24 + 10 - 4);
@@ -437,7 +437,7 @@ TEST_F(ListPaintTest, SmallerLists) {
     WorldScreen::zoneTopRanks2 = {0, 9};
     shapeList(*panel, 3, 3);
     panel->rankColors = {0x00FF00, 0xFFFF00, 0xFF0000};
-    paintWith([&](GraphicsContext& g) { panel->paintZoneList(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintZones(g); });
     EXPECT_TRUE(near(fillAt(kX, kY, 34, 23), 0x00FF00));
     EXPECT_FALSE(fillAt(kX, kY + 24, 34, 23));
     EXPECT_TRUE(near(fillAt(kX, kY + 48, 34, 23), 0xFFFF00));
@@ -460,7 +460,7 @@ TEST_F(ListPaintTest, SmallerLists) {
     shapeList(*panel, 2, 9);
     for (int32_t selected : {0, 1, -1}) {
         panel->selectedRow = selected;
-        paintWith([&](GraphicsContext& g) { panel->paintRewardList(g); });
+        paintWith([&](GraphicsContext& g) { panel->paintRewards(g); });
         EXPECT_TRUE(near(fillAt(kX, kY, kW, 23), 0xE7DFD2)) << selected;
         EXPECT_TRUE(near(fillAt(kX, kY + 24, kW, 23), selected == 1 ? 0xF9FF4A : 0xE7DFD2)) << selected;
         EXPECT_EQ(drawsOf(WorldScreen::imgButtonL2).size(), selected == 0 ? 0u : 1u) << selected;
@@ -471,7 +471,7 @@ TEST_F(ListPaintTest, SmallerLists) {
     // fewer than three parts.
     panel->logLines.removeAllElements();
     shapeList(*panel, 1, 8);
-    paintWith([&](GraphicsContext& g) { panel->paintLogList(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintMessages(g); });
     EXPECT_TRUE(label(UiText::noMessage));
     EXPECT_TRUE(label(UiText::selectToDisableWorld));
     auto speaker = std::make_shared<Char>();
@@ -487,7 +487,7 @@ TEST_F(ListPaintTest, SmallerLists) {
     panel->logLines.addElement(std::make_shared<TextPopup>("nobody|x|y"));
     panel->logLines.addElement(shortOne);
     shapeList(*panel, 5, 8);
-    paintWith([&](GraphicsContext& g) { panel->paintLogList(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintMessages(g); });
     EXPECT_TRUE(drewIn("hello", BitmapFont::regularBlue));
     EXPECT_TRUE(drewIn("tail", BitmapFont::regularRed));
     EXPECT_FALSE(label("y"));
@@ -509,17 +509,17 @@ TEST_F(ListPaintTest, SmallerLists) {
     for (int32_t distributor : {0, 7}) {
         SysUtil::distributor = distributor;
         shapeList(*panel, 1, 11);
-        paintWith([&](GraphicsContext& g) { panel->paintFriendList(g); });
+        paintWith([&](GraphicsContext& g) { panel->paintFriends(g); });
         EXPECT_EQ(icons.size(), distributor == 7 ? 0u : 1u);
         EXPECT_TRUE(drewIn("Bo", BitmapFont::boldGreen));
         shapeList(*panel, 1, 16);
-        paintWith([&](GraphicsContext& g) { panel->paintEnemyList(g); });
+        paintWith([&](GraphicsContext& g) { panel->paintEnemies(g); });
         EXPECT_EQ(icons.size(), distributor == 7 ? 0u : 1u);
     }
     SysUtil::distributor = 0;
     speaker->head = 40;
     shapeList(*panel, 1, 11);
-    paintWith([&](GraphicsContext& g) { panel->paintFriendList(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintFriends(g); });
     EXPECT_TRUE(icons.empty());
     EXPECT_TRUE(label("hi"));
 
@@ -535,7 +535,7 @@ TEST_F(ListPaintTest, SmallerLists) {
     panel->type15Rows.addElement(mine);
     panel->type15Rows.addElement(other);
     shapeList(*panel, 2, 15);
-    paintWith([&](GraphicsContext& g) { panel->paintRankList(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintRanking(g); });
     EXPECT_TRUE(drewIn("Me", BitmapFont::boldRed));
     EXPECT_TRUE(drewIn("You", BitmapFont::boldGreen));
     ASSERT_EQ(icons.size(), 1u);
@@ -548,12 +548,12 @@ TEST_F(ListPaintTest, SmallerLists) {
     hero->specIcons = {{61}};
     shapeList(*panel, 2, 25);
     panel->currentTab = 0;
-    paintWith([&](GraphicsContext& g) { panel->paintType25List(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintType25(g); });
     EXPECT_TRUE(label("row text"));
     EXPECT_EQ(icons.size(), 1u);
     EXPECT_TRUE(near(fillAt(kX, kY + 24, 24, 23), 0x987B55));
     panel->currentTab = 3;
-    paintWith([&](GraphicsContext& g) { panel->paintType25List(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintType25(g); });
     EXPECT_TRUE(icons.empty());
     EXPECT_TRUE(painter.of(engine::PaintRecord::Kind::Label).empty());
 
@@ -563,7 +563,7 @@ TEST_F(ListPaintTest, SmallerLists) {
     panel->type18Rows.addElement(item("Flags", {{107, 1}}, 3, 71));
     panel->type18Rows.addElement(nullptr);
     shapeList(*panel, 3, 18);
-    paintWith([&](GraphicsContext& g) { panel->paintEntryList(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintType18(g); });
     ASSERT_EQ(icons.size(), 2u);
     EXPECT_EQ(icons[0].x - icons[1].x, 8);
     EXPECT_TRUE(label("o5 1"));
@@ -581,17 +581,17 @@ TEST_F(ListPaintTest, DisciplesSkillRowsWithoutTemplate) {
     panel->rowHeight = 30;
     // No entry 98 in the effect table: no icon, the text all the same.
     WorldScreen::effectDefs.clear();
-    paintWith([&](GraphicsContext& g) { panel->paintPetItems(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintPetList(g); });
     EXPECT_TRUE(drewIn("open at 10", BitmapFont::regularGreen2));
     EXPECT_TRUE(icons.empty());
     WorldScreen::effectDefs.assign(99, nullptr);
     WorldScreen::effectDefs[98] = std::make_shared<EffectDef>();
-    paintWith([&](GraphicsContext& g) { panel->paintPetItems(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintPetList(g); });
     EXPECT_TRUE(icons.empty());
     auto frame = std::make_shared<IntTriple>();
     frame->imageId = 4321;
     WorldScreen::effectDefs[98]->frames.push_back(frame);
-    paintWith([&](GraphicsContext& g) { panel->paintPetItems(g); });
+    paintWith([&](GraphicsContext& g) { panel->paintPetList(g); });
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].id, 4321);
     EXPECT_EQ(icons[0].x, kX + 17);

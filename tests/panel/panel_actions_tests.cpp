@@ -17,6 +17,7 @@
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "screens/LoginScreen.h"
+#include "texts/EnglishTexts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/LabelLookup.h"
@@ -232,16 +233,22 @@ TEST_F(PanelActionTest, AcceptingTheTradeSendsNoCancelOnTheWayOut) {
 }
 
 TEST_F(PanelActionTest, UseManyAsksForTheCountWithTheQuantityAsLabel) {
+    EnglishTexts::load();   // the count's title reads the same in every language
     Main::isPC = false;
     const auto stack = itemOf(9, 2, 12);
     panel->perform(90001, std::any{stack});
     Main::isPC = true;
     EXPECT_EQ(panel->detailItem, stack);
     ASSERT_TRUE(panel->chatInput);
-    EXPECT_EQ(panel->chatInput->title, UiText::quaintly);
+    EXPECT_EQ(panel->chatInput->title, "S\u1ed1 l\u01b0\u1ee3ng");
     EXPECT_EQ(panel->chatInput->textField->hint, "12");
     EXPECT_TRUE(panel->chatInput->textField->focused);
     EXPECT_TRUE(session->sent.empty());
+    // A count typed under that title starts the uses.
+    panel->chatInput->textField->setText("3");
+    panel->onChatSubmit("3", "");
+    EXPECT_TRUE(panel->useManyActive);
+    EXPECT_EQ(panel->useManyCount, 3);
 }
 
 std::any aClan(int32_t id) {

@@ -59,6 +59,7 @@ protected:
         WorldScreen::autoHitOn = false;
         WorldScreen::isAnalog = false;
         Main::isPC = true;
+        Main::isWindowsPhone = false;
         engine::Clock::useReal();
         PanelTest::TearDown();
     }
@@ -170,12 +171,14 @@ TEST_F(PanelFunctionsTest, WorldChatNeedsFiveGemsOverBothBalances) {
     GameCanvas::currentDialog = nullptr;
 
     hero->gems = 3;
+    Main::isWindowsPhone = true;   // the platform keyboard takes the title
     ASSERT_NO_FATAL_FAILURE(fireFunctionRow(UiText::worldChat));
     EXPECT_FALSE(GameCanvas::currentDialog);
     ASSERT_TRUE(inputShownWith(UiText::chatOnWorldChannel));
     EXPECT_EQ(panel->chatInput->textField->hint, UiText::chat);
     EXPECT_EQ(panel->chatInput->textField->inputMode, TextField::INPUT_ANY);
     EXPECT_TRUE(panel->chatInput->textField->focused);
+    EXPECT_EQ(panel->chatInput->textField->keyboardTitle, UiText::chatOnWorldChannel);
     EXPECT_TRUE(session->sent.empty());
 }
 
@@ -183,7 +186,7 @@ TEST_F(PanelFunctionsTest, OptionsSwitchSoundAndTheScreenOrTheJoystick) {
     // Desktop: row 1 asks about the screen size.
     panel->type = 19;
     GameCanvas::isTouch = false;
-    panel->layoutOptionsList();
+    panel->layoutOptions();
     EXPECT_EQ(panel->selectedRow, 0);
     ASSERT_EQ(GamePanel::optionsList.size(), 2u);
     panel->selectedRow = 1;
@@ -195,7 +198,7 @@ TEST_F(PanelFunctionsTest, OptionsSwitchSoundAndTheScreenOrTheJoystick) {
     // Phone: row 1 switches the joystick and records it, both ways.
     Main::isPC = false;
     GameCanvas::isTouch = true;
-    panel->layoutOptionsList();
+    panel->layoutOptions();
     EXPECT_EQ(panel->selectedRow, -1);
     EXPECT_EQ(GamePanel::optionsList[1], UiText::turnOnAnalog);
     panel->selectedRow = 1;
@@ -219,7 +222,7 @@ TEST_F(PanelFunctionsTest, OptionsSwitchSoundAndTheScreenOrTheJoystick) {
     EXPECT_EQ(GameCanvas::isSoundOn, soundWas);
 
     // The painter: one centred row per entry, the selected one highlighted.
-    paintWith(&GamePanel::paintOptionsList);
+    paintWith(&GamePanel::paintOptions);
     EXPECT_EQ(labelY(GamePanel::optionsList[0]), kY + 6);
     EXPECT_EQ(labelY(GamePanel::optionsList[1]), kY + 24 + 6);
 }
@@ -232,12 +235,14 @@ TEST_F(PanelFunctionsTest, TheSettingsRowsAndTheirPaint) {
     EXPECT_EQ(labelY("T\u1ef1 \u0111\u1ed9ng \u0111\u00e1nh Ak (\u0110ang t\u1eaft)"), kY + 30);
     EXPECT_EQ(labelY("Hi\u1ec7n s\u1ed1 sao pha l\u00ea (\u0110ang t\u1eaft)"), kY + 54);
 
-    // Row 0 asks for the speed in free text.
+    // Row 0 asks for the speed in free text; the platform keyboard takes the title.
+    Main::isWindowsPhone = true;
     panel->selectedRow = 0;
     panel->fireSettings();
     ASSERT_TRUE(inputShownWith(UiText::gameSpeedLabel));
     EXPECT_EQ(panel->chatInput->textField->hint, "1");
     EXPECT_EQ(panel->chatInput->textField->inputMode, TextField::INPUT_ANY);
+    EXPECT_EQ(panel->chatInput->textField->keyboardTitle, UiText::gameSpeedLabel);
     panel->chatInput->isShown = false;
 
     // Row 1: off asks for the interval in digits; on switches off at once.
@@ -246,6 +251,8 @@ TEST_F(PanelFunctionsTest, TheSettingsRowsAndTheirPaint) {
     ASSERT_TRUE(inputShownWith(UiText::attackSpeedMillis));
     EXPECT_EQ(panel->chatInput->textField->hint, "500");
     EXPECT_EQ(panel->chatInput->textField->inputMode, TextField::INPUT_NUMERIC);
+    EXPECT_EQ(panel->chatInput->textField->keyboardTitle, UiText::attackSpeedMillis);
+    Main::isWindowsPhone = false;
     EXPECT_FALSE(WorldScreen::autoHitOn);
     panel->chatInput->isShown = false;
     WorldScreen::autoHitOn = true;

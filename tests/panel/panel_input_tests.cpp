@@ -2,8 +2,19 @@
 // presses, drags and flings, the tab strip, the second panel's keys, the wheel and the way out.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/GraphicsContext.h"
+#include "panel/ListPanel.h"
 #include "panel_fixture.h"
 #include "support/WireBytes.h"
+#include "ui/GameScreen.h"
+#include "ui/ScrollList.h"
+#include "ui/UiText.h"
+#include "world/objects/TaskInfo.h"
 
 namespace paneltest {
 namespace {
@@ -370,6 +381,127 @@ TEST_F(PanelInputTest, SoftKeysAndWhatStopsTheInput) {
         panel->pointerEvent();
         EXPECT_EQ(panel->selectedRow, -1);
         GameCanvas::clearKeyPressed();
+    }
+}
+
+// Views that once kept something of an earlier use and then ignored the player: each case leaves
+// the panel as a player would and checks that it answers the next key or drag.
+TEST_F(PanelInputTest, RowsAndInputsAnswerAfterWhatCameBefore) {
+    const auto mainPanel = [this] {
+        panel->mainTabLabels = panel->tabLabelsByType[0] = UiText::mainTabs;
+        panel->lastTabByType.assign(GamePanel::kTypeCount, -1);
+        panel->openMain();
+        panel->show();
+        panel->closeGuardTicks = 0;
+    };
+    const auto task = [this](size_t steps) {
+        auto t = std::make_shared<TaskInfo>();
+        t->nameLines = {"Title"};
+        t->stepTexts.assign(steps, "step");
+        t->stepCounts.assign(steps, 1);
+        Char::getMyChar()->task = t;
+    };
+    const auto paintTask = [this] {
+        GraphicsContext g;
+        panel->paintTaskTab(g);
+    };
+    // A drag on the world map that ends right of the panel.
+    const auto mapDrag = [this](bool release) {
+        shapeList(*panel, 0, 4);
+        panel->mapLimitX = panel->mapLimitY = 100;
+        press(100, 200);
+        tick();
+        drag(200, 150);
+        tick();
+        if (!release) return;
+        GameCanvas::pointerReleased(200, 150);
+        tick();
+        EXPECT_EQ(panel->type, 4) << "the release ended the drag, not the map";
+        EXPECT_FALSE(panel->isClosing);
+    };
+    const auto rightTab = [this] {
+        key(kRight);
+        tick();
+        EXPECT_EQ(panel->type, 0);
+        EXPECT_EQ(panel->currentTab, 1) << "the tabs take the key";
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before, then;
+    };
+    const Case cases[] = {
+        {"a longer task after the panel was shown again scrolls into view",
+         [&] {
+             task(2);
+             mainPanel();
+             paintTask();
+             ASSERT_TRUE(panel->scrollList);
+             panel->onClose();
+             task(40);
+             mainPanel();
+             paintTask();
+         },
+         [&] {
+             ASSERT_TRUE(panel->scrollList);
+             EXPECT_EQ(panel->scrollList->itemCount, panel->taskLineCount);
+             EXPECT_GT(panel->scrollList->maxScrollY, 0);
+             press(60, 200);
+             tick();
+             drag(60, 120);
+             tick();
+             EXPECT_GT(panel->scrollList->scrollY, 0) << "the drag moves the text";
+         }},
+        {"the map left with F2 after a drag",
+         [&] {
+             mainPanel();
+             mapDrag(true);
+             key(kRightSoft);
+             tick();
+         },
+         rightTab},
+        {"the map left with Enter after a drag",
+         [&] {
+             mainPanel();
+             mapDrag(true);
+             key(kFire);
+             tick(3);
+         },
+         rightTab},
+        {"the map left with Enter during a drag that ends on the panel",
+         [&] {
+             mainPanel();
+             mapDrag(false);
+             key(kFire);
+             tick(3);
+             drag(100, 150);
+             GameCanvas::pointerReleased(100, 150);
+             tick();
+         },
+         rightTab},
+        {"the clan icon picker open when the game went back to the login screen",
+         [&] {
+             mainPanel();
+             panel->listPanel = std::make_shared<ListPanel>();
+             panel->listPanel->open();
+             ASSERT_TRUE(panel->listPanel->isShown);
+             const std::shared_ptr<GameScreen> screen = GameCanvas::currentScreen;
+             GameCanvas::resetToLoginScreen(std::make_shared<GameScreen>());
+             GameCanvas::currentScreen = screen;
+             mainPanel();
+         },
+         [&] {
+             EXPECT_FALSE(panel->listPanel->isShown);
+             rightTab();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCanvas::clearPointerState();
+        GameCanvas::clearKeyPressed();
+        panel->isDragging = panel->mapDragging = false;
+        panel->listPanel = nullptr;
+        c.before();
+        c.then();
     }
 }
 

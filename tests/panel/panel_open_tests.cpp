@@ -1,6 +1,7 @@
 // Opening the panel as each type, the list layouts the openers run, and closing and going back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "world/WorldScreen.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/LabelLookup.h"
+#include "world/objects/TextPairRecord.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 
@@ -149,12 +151,45 @@ TEST_F(PanelOpenTest, LayoutEdges) {
     panel->openType17();
     EXPECT_EQ(panel->rowCount, 0);
 
-    // The box list keeps 9 of scroll when it fits; more rows than fit follow the common rule.
+    // The box and combine lists keep 9 of scroll when they fit, a saved scroll within it
+    // included; more rows than fit follow the common rule.
     panel->openBox();
     EXPECT_EQ(panel->scrollLimitY, 9);
+    for (const int32_t saved : {5, 12}) {
+        panel->tabScrollY[0] = saved;
+        panel->layoutBoxList();
+        EXPECT_EQ(panel->scrollY, std::min(saved, 9)) << saved;
+        EXPECT_EQ(panel->scrollTargetY, std::min(saved, 9)) << saved;
+        panel->layoutType12List();
+        EXPECT_EQ(panel->scrollLimitY, 9);
+        EXPECT_EQ(panel->scrollY, std::min(saved, 9)) << saved;
+    }
     hero->boxItems.assign(20, nullptr);
     panel->openBox();
     EXPECT_EQ(panel->scrollLimitY, 20 * 24 - panel->contentHeight);
+
+    // The news and the notices limit the scroll and its target each on its own.
+    struct Limits {
+        int32_t scrollY, targetY, wantY, wantTarget;
+    };
+    for (int32_t i = 0; i < 20; ++i) GamePanel::type23Rows.addElement(std::make_shared<TextPairRecord>());
+    const auto savedNotices = WorldScreen::noticeList;
+    WorldScreen::noticeList.assign(10, {"n", "0"});
+    const int32_t newsLimit = 20 * 24 - panel->contentHeight, noticeLimit = 10 * 36 - panel->contentHeight;
+    for (const Limits l : {Limits{100, 400, 100, newsLimit}, Limits{-5, 50, 0, 50}}) {
+        panel->scrollY = l.scrollY;
+        panel->scrollTargetY = l.targetY;
+        panel->openType23();
+        EXPECT_EQ(panel->scrollY, l.wantY) << l.scrollY;
+        EXPECT_EQ(panel->scrollTargetY, l.wantTarget) << l.targetY;
+        panel->scrollY = l.scrollY;
+        panel->scrollTargetY = l.targetY;
+        panel->openNotices();
+        EXPECT_EQ(panel->scrollY, l.wantY) << l.scrollY;
+        EXPECT_EQ(panel->scrollTargetY, std::min(l.wantTarget, noticeLimit)) << l.targetY;
+    }
+    GamePanel::type23Rows.removeAllElements();
+    WorldScreen::noticeList = savedNotices;
 
     // The zone list's limit stays negative when the zones fit.
     WorldScreen::zoneIds.assign(2, 0);

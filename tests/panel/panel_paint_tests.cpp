@@ -16,6 +16,7 @@
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
 #include "support/HostFixture.h"
+#include "support/IconDraws.h"
 #include "support/WireBytes.h"
 #include "texts/VietnameseTexts.h"
 #include "ui/Command.h"
@@ -24,6 +25,7 @@
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/effects/PartFrameList.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/monsters/Monster.h"
 
@@ -35,8 +37,8 @@ public:
     void paintTaskTab(GraphicsContext&) override { log.push_back("task"); }
     void paintBagList(GraphicsContext&) override { log.push_back("bag"); }
     void paintClanTab(GraphicsContext&) override { log.push_back("clan"); }
-    void paintFunctionsList(GraphicsContext&) override { log.push_back("functions"); }
-    void paintTradeList(GraphicsContext&, int32_t side) override { log.push_back("trade " + std::to_string(side)); }
+    void paintFunctionsTab(GraphicsContext&) override { log.push_back("functions"); }
+    void paintTradeSide(GraphicsContext&, int32_t side) override { log.push_back("trade " + std::to_string(side)); }
     void paintCombineScene(GraphicsContext&) override { log.push_back("combine scene"); }
     std::vector<std::string> log;
 };
@@ -278,6 +280,26 @@ TEST_F(PanelPaintTest, HeaderEdges) {
         }
         EXPECT_EQ(found, expected > 0) << v;   // an empty clip draws nothing
     }
+
+    // The head: the standing frame of the character's head part, bottom-centred on (x + 25, 50).
+    const auto savedParts = WorldScreen::partFrameLists;
+    auto head = std::make_shared<PartFrameList>(PartFrameList::kHead);
+    for (std::shared_ptr<PartFrame>& f : head->frames) {
+        f = std::make_shared<PartFrame>();
+        f->imageId = 30;
+        f->dx = f->dy = 7;   // the header takes no frame offsets
+    }
+    WorldScreen::partFrameLists = {nullptr, head};
+    {
+        tsupport::IconDraws icons{40, &painter};
+        c->head = 1;
+        panel->otherChar = c;
+        panel->initLayout(0);
+        panel->slideX = 0;   // slid in
+        paint(*panel);
+        EXPECT_EQ(icons.drawn(), (std::vector<tsupport::DrawnIcon>{{30, 25, 49, 0}}));
+    }
+    WorldScreen::partFrameLists = savedParts;
 
     // No partner: no header at all.
     headerOf(nullptr);

@@ -1,7 +1,11 @@
 #include "support/DemoArt.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <stdexcept>
 
 #include "device/ByteWriter.h"
 #include "support/Harness.h"
@@ -89,8 +93,8 @@ struct Box {
 
 // The HUD, buttons and small marks the world screen loads, in logical pixels.
 const Box kBoxes[] = {
-    {"mainImage/myTexture2dpanel", 150, 44, kHudPanelRgb, 0xC8C8D8},
-    {"mainImage/panel2", 150, 44, kHudPanelRgb, 0xC8C8D8},
+    {"mainImage/myTexture2dpanel", 150, 44, kHudPanelRgb, kHudEdgeRgb},
+    {"mainImage/panel2", 150, 44, kGaugePanelRgb, 0xC8C8D8},
     {"mainImage/myTexture2dHP", 66, 10, kHpRgb, kHpRgb},
     {"mainImage/myTexture2dhpLost", 66, 10, kHpLostRgb, kHpLostRgb},
     {"mainImage/myTexture2dMP", 59, 6, kKiRgb, kKiRgb},
@@ -193,6 +197,19 @@ const Disc kDiscs[] = {
 };
 
 }  // namespace
+
+int homeGroundTop(int column) {
+    const int steps = kHomeFloorColumn - column;   // steps of two rows down to the floor
+    if (steps <= 0) return kHomeFloorRow;
+    return std::max(kHomeGroundRow, kHomeFloorRow - 2 * steps);
+}
+
+std::vector<uint8_t> homeMap() {
+    std::vector<uint8_t> out{kHomeColumns, kHomeRows};
+    for (int row = 0; row < kHomeRows; ++row)
+        for (int col = 0; col < kHomeColumns; ++col) out.push_back(row >= homeGroundTop(col) ? 1 : 0);
+    return out;
+}
 
 std::vector<int8_t> partTable() {
     ByteWriter w;
@@ -313,6 +330,14 @@ void writeBackdropArt(const std::string& root) {
 }  // namespace
 
 void writeDemoArt(const std::string& root) {
+    {
+        const std::filesystem::path dir = std::filesystem::path(root) / "res/mymap";
+        std::filesystem::create_directories(dir);
+        const std::vector<uint8_t> map = homeMap();
+        std::ofstream out(dir / "1", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(map.data()), static_cast<std::streamsize>(map.size()));
+        if (!out) throw std::runtime_error("cannot write the home map");
+    }
     writeWeatherArt(root);
     writeBackdropArt(root);
     for (const Box& b : kBoxes) box(root, b.rel, b.w, b.h, b.fill, b.edge);

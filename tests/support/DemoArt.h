@@ -10,7 +10,10 @@
 namespace tsupport::demoart {
 
 // The HUD's bars as the demo paints them: the hit-point bar's fill and the bar it drains into.
-inline constexpr uint32_t kHpRgb = 0xE0302A, kHpLostRgb = 0xF2E6C8, kKiRgb = 0x2E7FE8, kHudPanelRgb = 0x2A2F45;
+inline constexpr uint32_t kHpRgb = 0xE0302A, kHpLostRgb = 0xF2E6C8, kKiRgb = 0x2E7FE8;
+// The HUD panel under the name of the one in focus, light under its dark green; the timed
+// gauge's panel stays dark under its white text.
+inline constexpr uint32_t kHudPanelRgb = 0xE8DDC4, kHudEdgeRgb = 0x6A5434, kGaugePanelRgb = 0x2A2F45;
 // The hero's parts: head, shirt, trousers; each frame of a part carries a darker stripe at its
 // own place, so standing, walking, jumping and striking frames differ.
 inline constexpr uint32_t kHeadRgb = 0xF0C090, kBodyRgb = 0x8E3FD0, kLegRgb = 0x1F8F4A, kStripeRgb = 0x202020;
@@ -40,13 +43,23 @@ inline constexpr uint32_t kLeafRgb = 0xC8541C, kFogRgb = 0xD8E0E8;
 inline constexpr uint32_t kSkyRgb = 0x235653, kMountainRgb = 0x3E7FA0, kHillRgb = 0x4D9677, kNearHillRgb = 0x3F8467,
                           kNearestHillRgb = 0x33725A;
 
+// The home map "mymap/1" in cells of 24 pixels: the road's field, its ground from row 11, and
+// right of it a lower floor in row 17 (y 408 to 432) that the lucky draw's fixed point (470,
+// 408) stands on, from column 19; steps two rows high lead down to it and, jump by jump, back
+// up. The camera never shows the last row: the floor has one row of ground under it.
+inline constexpr int kHomeColumns = 24, kHomeRows = 19, kHomeGroundRow = 11, kHomeFloorRow = 17,
+                     kHomeFloorColumn = 19;
+// The first row of ground in a column.
+int homeGroundTop(int column);
+std::vector<uint8_t> homeMap();
+
 // The "LM_part" block of the data message: the seven parts, each frame its own image.
 std::vector<int8_t> partTable();
 // The "LM_image" block: one region of sheet 0 per part frame image, then the pearl's and the
 // elder's face.
 std::vector<int8_t> imageRegions();
 
-// Writes every picture under root + "/res/x2/".
+// Writes every picture under root + "/res/x2/", and the home map under root + "/res/mymap/".
 void writeDemoArt(const std::string& root);
 
 }  // namespace tsupport::demoart

@@ -29,7 +29,7 @@ inline constexpr int kDemoTaskSteps = 3;
 // places it walks between, a step every kOtherStepMs for as long as a demo runs.
 inline constexpr int32_t kOtherId = 2002;
 inline constexpr int16_t kOtherHead = 0, kOtherBody = 3, kOtherLeg = 4;
-inline constexpr int16_t kOtherLeftX = 330, kOtherRightX = 430, kOtherY = 264;
+inline constexpr int16_t kOtherLeftX = 300, kOtherRightX = 400, kOtherY = 264;
 inline constexpr int64_t kOtherStepMs = 1500;
 inline constexpr int kOtherSteps = 400;
 // Now and then the second player says a line over its head.

@@ -67,6 +67,26 @@ void writeButtonFrame(const std::string& root, const std::string& prefix, uint32
     }
 }
 
+// A framed box's strip of eight 10 x 10 pieces from the top, at zoom 2: the top-left corner,
+// the top edge, the top-right corner, the left and the right edges, the bottom-left corner, the
+// bottom edge and the bottom-right corner; each the paper with a dark line on its outer sides.
+void writePopupStrip(const std::string& root, const std::string& rel, uint32_t paper) {
+    constexpr int kPiece = 20, kLine = 2;
+    constexpr uint32_t kEdge = 0x6A5434;
+    // The outer sides of each piece: top, left, right, bottom.
+    constexpr bool kSides[8][4] = {{true, true, false, false},  {true, false, false, false},
+                                   {true, false, true, false},  {false, true, false, false},
+                                   {false, false, true, false}, {false, true, false, true},
+                                   {false, false, false, true}, {false, false, true, true}};
+    tsupport::writePng(root, rel, kPiece, 8 * kPiece, tsupport::makePixels(kPiece, 8 * kPiece, [&](int x, int y) {
+                           const bool* side = kSides[y / kPiece];
+                           const int py = y % kPiece;
+                           const bool edge = (side[0] && py < kLine) || (side[1] && x < kLine) ||
+                                             (side[2] && x >= kPiece - kLine) || (side[3] && py >= kPiece - kLine);
+                           return tsupport::rgb(edge ? kEdge : paper);
+                       }));
+}
+
 int makeResources(const fs::path& root) {
     const std::string r = root.string(), x2 = "res/x2/", ui = x2 + "mainImage/";
     writeBox(r, x2 + "gamelogo", 240, 96, 0x2E6BA8, 0xF2F2F2, 6);
@@ -79,8 +99,10 @@ int makeResources(const fs::path& root) {
     writeButtonFrame(r, ui + "btn1", 0xB08A4C);
     for (int i = 0; i < 4; ++i)
         writeBox(r, ui + "myTexture2dbd" + std::to_string(i), 16, 16, 0x3C3C50, 0xD8C890, 2);
-    writeBox(r, ui + "myTexture2dimgPopup", 16, 16, 0x3C3C50, 0x3C3C50, 0);
-    writeBox(r, ui + "myTexture2dimgPopup2", 16, 16, 0x6A6A90, 0x6A6A90, 0);
+    // The framed boxes of the tab strip and the text input, in the papers the frame fills them
+    // with, so that the texts drawn over them stay legible.
+    writePopupStrip(r, ui + "myTexture2dimgPopup", 0xFFE5C7);
+    writePopupStrip(r, ui + "myTexture2dimgPopup2", 0xB7E8B0);
     // The waiting icon while the client waits for the server.
     writeBox(r, ui + "myTexture2df", 24, 24, 0xF2F2F2, 0x2E6BA8, 4);
     writeBox(r, ui + "wait", 24, 24, 0xF2F2F2, 0x2E6BA8, 4);
