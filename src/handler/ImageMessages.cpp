@@ -17,7 +17,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/ImageCache.h"
-#include "gfx/ImageExport.h"
+#include "world/ImageExport.h"
 #include "gfx/SmallImageCache.h"
 #include "handler/CountedRead.h"
 #include "handler/GameMessageHandler.h"

@@ -19,7 +19,7 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/WebTextRequest.h"
+#include "ui/WebTextRequest.h"
 #include "net/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"

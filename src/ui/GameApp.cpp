@@ -8,7 +8,7 @@
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "engine/Device.h"
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
 #include "net/SessionHooks.h"

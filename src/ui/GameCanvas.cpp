@@ -14,7 +14,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 #include "gfx/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "panel/GamePanel.h"

@@ -1,5 +1,5 @@
 // ScreenSetup's zoom choice, which logs the canvas's touch flag with the platform's.
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 
 #include <string>
 

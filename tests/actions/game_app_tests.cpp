@@ -10,7 +10,7 @@
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Threads.h"
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"

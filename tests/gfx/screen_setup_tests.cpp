@@ -3,7 +3,7 @@
 #include "device/Main.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "device/NoOpHooks.h"
-#include "gfx/DirectedEffect.h"
+#include "world/objects/chars/DirectedEffect.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/SmallImageCache.h"

@@ -6,7 +6,7 @@
 
 #include "device/GameMath.h"
 #include "device/SysUtil.h"
-#include "gfx/DirectedEffect.h"
+#include "world/objects/chars/DirectedEffect.h"
 #include "gfx/EffectParams.h"
 #include "net/RequestSender.h"
 #include "panel/EffectObjectB.h"

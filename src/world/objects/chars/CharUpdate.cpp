@@ -9,7 +9,7 @@
 
 #include "device/GameMath.h"
 #include "device/SysUtil.h"
-#include "gfx/DirectedEffect.h"
+#include "world/objects/chars/DirectedEffect.h"
 #include "net/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "panel/GamePanel.h"

@@ -1,4 +1,4 @@
-#include "gfx/DirectedEffect.h"
+#include "world/objects/chars/DirectedEffect.h"
 
 #include "device/GameMath.h"
 #include "gfx/EffectParams.h"
