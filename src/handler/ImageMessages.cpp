@@ -18,7 +18,7 @@
 #include "gfx/Image.h"
 #include "gfx/ImageCache.h"
 #include "world/ImageExport.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/CountedRead.h"
 #include "handler/GameMessageHandler.h"
 #include "handler/MessageHandlerTable.h"

@@ -12,7 +12,7 @@
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"

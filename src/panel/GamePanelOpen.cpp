@@ -3,7 +3,7 @@
 
 #include "device/SysUtil.h"
 #include "gfx/ImageRect.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "sound/SoundManager.h"

@@ -7,7 +7,7 @@
 #include "device/Main.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "net/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"

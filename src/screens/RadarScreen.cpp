@@ -10,7 +10,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/FrameStrip.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "net/RequestSender.h"
 #include "sound/SoundManager.h"
 #include "ui/ChatInput.h"

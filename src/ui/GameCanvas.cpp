@@ -15,7 +15,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "ui/ScreenSetup.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"

@@ -15,7 +15,7 @@
 #include "device/Vector.h"
 #include "engine/Engine.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "device/Main.h"
 #include "net/AuxSession.h"

@@ -13,7 +13,7 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "screens/TwoFieldInputScreen.h"

@@ -18,7 +18,7 @@
 #include "gfx/Image.h"
 #include "gfx/ImageCache.h"
 #include "gfx/ImageSource.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "panel/EffectObjectB.h"
 #include "sound/SoundManager.h"

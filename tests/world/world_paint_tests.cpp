@@ -10,7 +10,7 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "device/Main.h"
 #include "panel/GamePanel.h"
 #include "support/Harness.h"

@@ -7,7 +7,7 @@
 #include "device/GameMath.h"
 #include "gfx/FrameTable.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "panel/EffectObjectB.h"
 #include "sound/SoundManager.h"
 #include "ui/GameCanvas.h"

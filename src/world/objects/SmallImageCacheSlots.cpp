@@ -1,6 +1,6 @@
 // SmallImageCache's icon slots: they hold the world's effect painters, and their drawing and
 // sweeping follow the canvas and the world screen.
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"

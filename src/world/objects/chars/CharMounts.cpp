@@ -7,7 +7,7 @@
 #include "gfx/FrameStrip.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/GameCanvas.h"

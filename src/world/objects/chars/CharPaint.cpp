@@ -6,7 +6,7 @@
 #include "world/objects/chars/DirectedEffect.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "net/RequestSender.h"
 #include "ui/FlyingEffect.h"
 #include "ui/GameCanvas.h"

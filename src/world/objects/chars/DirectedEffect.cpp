@@ -3,7 +3,7 @@
 #include "device/GameMath.h"
 #include "gfx/EffectParams.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/monsters/Monster.h"
