@@ -2,6 +2,7 @@
 
 #include "device/ByteWriter.h"
 #include "device/RecordStore.h"
+#include "gfx/CanvasHooks.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "net/RequestSender.h"
@@ -70,3 +71,5 @@ void ImageCache::checkDelHash(Map& map, int32_t minutes, bool clearAll) {
         if (!entry || entry->lastUseSeconds < oldest) stale.push_back(key);
     for (const std::string& key : stale) map.remove(key);
 }
+
+int64_t ImageCache::nowSeconds() { return CanvasHooks::canvasTime() / 1000; }

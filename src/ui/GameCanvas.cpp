@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "gfx/BitmapFont.h"
+#include "gfx/CanvasHooks.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "ui/ScreenSetup.h"
@@ -22,6 +23,7 @@
 #include "screens/ServerListScreen.h"
 #include "screens/ServerListSubScreen.h"
 #include "screens/TimedDialog.h"
+#include "sound/AudioPlayer.h"
 #include "sound/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
@@ -96,6 +98,17 @@ constexpr int32_t kLanguageVersion = 2;
 void logFailure(const char* where, const std::exception* e) {
     engine::log::write(std::string(where) + (e ? std::string(": ") + e->what() : std::string()));
 }
+
+// What the services below read of the canvas, handed down before main runs.
+[[maybe_unused]] const bool servicesHooked = [] {
+    CanvasHooks::width = [] { return GameCanvas::width; };
+    CanvasHooks::height = [] { return GameCanvas::height; };
+    CanvasHooks::coarseTime = [] { return GameCanvas::coarseTime; };
+    CanvasHooks::lowGraphics = [] { return GameCanvas::lowGraphics; };
+    CanvasHooks::loadImage = [](const std::string& path) { return GameCanvas::loadImage(path); };
+    AudioPlayer::soundOn = [] { return GameCanvas::isSoundOn; };
+    return true;
+}();
 
 }  // namespace
 
