@@ -9,7 +9,7 @@
 #include "handler/GameMessageHandler.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/GameCanvas.h"
 #include "ui/HintArrow.h"

@@ -13,7 +13,7 @@
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
 #include "net/RequestSender.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"

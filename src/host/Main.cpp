@@ -12,7 +12,7 @@
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameApp.h"

@@ -19,7 +19,7 @@
 
 #include "panel/PanelPaint.h"
 #include "screens/LoginScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"

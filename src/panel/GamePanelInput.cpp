@@ -8,7 +8,7 @@
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"

@@ -4,7 +4,7 @@
 #include "device/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextField.h"

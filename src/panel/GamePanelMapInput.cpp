@@ -5,7 +5,7 @@
 
 #include "device/Main.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/GameCanvas.h"
 #include "ui/ScrollList.h"
 #include "world/WorldScreen.h"

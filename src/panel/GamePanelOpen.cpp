@@ -6,7 +6,7 @@
 #include "world/objects/SmallImageCache.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"

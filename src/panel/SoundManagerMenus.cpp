@@ -1,6 +1,6 @@
 // SoundManager's members that follow the game: the sounds paced by the canvas's tick, the sound
 // switch and the option menus it fills, and the way back to the login.
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "gfx/GraphicsContext.h"
 #include "net/RequestSender.h"
 #include "screens/ServerListScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/GameApp.h"

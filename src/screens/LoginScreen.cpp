@@ -16,7 +16,7 @@
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/ServerListScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"

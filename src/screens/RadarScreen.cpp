@@ -12,7 +12,7 @@
 #include "gfx/GraphicsContext.h"
 #include "world/objects/SmallImageCache.h"
 #include "net/RequestSender.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"

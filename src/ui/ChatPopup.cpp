@@ -13,7 +13,7 @@
 #include "gfx/Image.h"
 #include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatBubble.h"
 #include "ui/Command.h"

@@ -8,7 +8,7 @@
 #include "gfx/GraphicsContext.h"
 #include "device/Main.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"

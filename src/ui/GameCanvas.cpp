@@ -24,7 +24,7 @@
 #include "screens/ServerListSubScreen.h"
 #include "screens/TimedDialog.h"
 #include "sound/AudioPlayer.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"

@@ -25,7 +25,7 @@
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"

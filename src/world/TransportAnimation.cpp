@@ -11,7 +11,7 @@
 #include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "panel/EffectObjectB.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

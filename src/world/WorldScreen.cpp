@@ -13,7 +13,7 @@
 #include "ui/ScrollList.h"
 #include "ui/UiText.h"
 #include "ui/VirtualJoystick.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "world/MapTableScreen.h"
 #include "world/WeatherEffects.h"
 #include "world/objects/ByteIntPair.h"

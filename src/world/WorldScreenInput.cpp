@@ -21,7 +21,7 @@
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
 #include "ui/VirtualJoystick.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "device/SysUtil.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"

@@ -14,7 +14,7 @@
 #include "net/RequestSender.h"
 #include "support/IconDraws.h"
 #include "support/SessionStandIns.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/FlyingEffect.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"

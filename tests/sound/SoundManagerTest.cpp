@@ -16,7 +16,7 @@
 #include "sound/AudioPlayer.h"
 #include "ui/GameCanvas.h"
 #include "sound/SoundFixture.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"

@@ -21,7 +21,7 @@
 #include "net/Session_ME.h"
 #include "screens/ServerListScreen.h"
 #include "sound/AudioPlayer.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"

@@ -14,7 +14,7 @@
 #include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "panel/EffectObjectB.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "world/TransportAnimation.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/effects/EffectDef.h"

@@ -9,7 +9,7 @@
 #include "gfx/GraphicsContext.h"
 #include "world/objects/SmallImageCache.h"
 #include "panel/EffectObjectB.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"

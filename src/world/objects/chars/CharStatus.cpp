@@ -12,7 +12,7 @@
 #include "world/objects/effects/EffectTable.h"
 #include "panel/EffectObjectB.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"

@@ -13,7 +13,7 @@
 #include "net/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "gfx/BitmapFont.h"
 #include "ui/ChatBubble.h"
 #include "ui/Command.h"

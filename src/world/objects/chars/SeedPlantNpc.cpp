@@ -9,7 +9,7 @@
 #include "world/objects/SmallImageCache.h"
 #include "net/RequestSender.h"
 #include "panel/EffectObjectB.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
