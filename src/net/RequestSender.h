@@ -53,7 +53,7 @@ public:
     void loginWithDetails(const std::string& account, const std::string& password,
                           const std::optional<std::string>& quickName,
                           const std::optional<std::string>& quickPassword, const std::string& version);
-    // The client's description on the main session; record "clienttype" replaces Main::typeClient.
+    // The client's description on the main session; record "clienttype" replaces MainPlatform::typeClient.
     void sendClientInfo();
     // The same description on the second session; record "clienttype" replaces SysUtil::distributor.
     void setClientType();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "device/FormatUtil.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "engine/Engine.h"
@@ -79,7 +79,7 @@ static void openPanelInput(GamePanel& p, const std::string& title, const std::st
     in->isShown = true;
     in->textField->focused = true;
     in->textField->setInputMode(mode);
-    if (!Main::isPC) in->openChat(in->listener, "");
+    if (!MainPlatform::isPC) in->openChat(in->listener, "");
 }
 
 void GamePanel::fireFunctionsTab() {
@@ -123,7 +123,7 @@ void GamePanel::fireOptions() {
     if (selectedRow == 0) {
         SoundManager::getInstance()->toggleSound();
     } else if (selectedRow == 1) {
-        if (Main::isPC) {
+        if (MainPlatform::isPC) {
             GameCanvas::showYesNoDialog(UiText::doWantToExit,
                                         std::make_shared<Command>(UiText::yes, selfListener(), kActionResizeYes, std::any()),
                                         std::make_shared<Command>(UiText::no, selfListener(), kActionResizeNo, std::any()));

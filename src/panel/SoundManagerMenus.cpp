@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "net/Session_ME.h"
@@ -49,7 +49,7 @@ void SoundManager::toggleSound() {
 
 void SoundManager::buildSoundMenu() {
     std::string second;
-    if (Main::isPC)
+    if (MainPlatform::isPC)
         second = GraphicsContext::zoomLevel < 2 ? UiText::bigScreen : UiText::smallScreen;
     else
         second = WorldScreen::isAnalog ? UiText::turnOffAnalog : UiText::turnOnAnalog;

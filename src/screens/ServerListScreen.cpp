@@ -7,7 +7,7 @@
 #include "device/ByteReader.h"
 #include "device/ByteWriter.h"
 #include "device/GameMath.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
@@ -273,7 +273,7 @@ ServerListScreen::ServerListScreen() : relay_(std::make_shared<ScreenRelay<Serve
 ServerListScreen::~ServerListScreen() { relay_->screen = nullptr; }
 
 int32_t ServerListScreen::rowCount(int32_t account) {
-    const bool noOptions = Main::isPC && GraphicsContext::zoomLevel > 1;
+    const bool noOptions = MainPlatform::isPC && GraphicsContext::zoomLevel > 1;
     return (noOptions ? 3 : 4) + account;
 }
 

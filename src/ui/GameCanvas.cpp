@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "device/GameMath.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/RandomGen.h"
 #include "device/RecordStore.h"
@@ -127,7 +127,7 @@ void GameCanvas::checkRecords() {
     try {
         const int32_t languageVersion = RecordStore::loadByte(kLanguageVersionRecord);
         if (languageVersion != kLanguageVersion) {
-            if (languageVersion != -1) Main::doClearRMS();
+            if (languageVersion != -1 && MainPlatform::clearRecordsHook) MainPlatform::clearRecordsHook();
             RecordStore::saveByte(kLanguageVersionRecord, kLanguageVersion);
         }
     } catch (const std::exception& e) {
@@ -136,7 +136,7 @@ void GameCanvas::checkRecords() {
     try {
         versionMark = RecordStore::loadByte(GameApp::version);
         if (versionMark != 1) {
-            Main::doClearRMS();
+            if (MainPlatform::clearRecordsHook) MainPlatform::clearRecordsHook();
             RecordStore::saveByte(GameApp::version, 1);
             // A clear here also took the language marker written just before.
             if (RecordStore::loadByte(kLanguageVersionRecord) != kLanguageVersion)
@@ -289,8 +289,8 @@ void GameCanvas::tick() {
     }
     handleConnectionEvents();
 
-    if (Main::isResume) {
-        Main::isResume = false;
+    if (MainPlatform::isResume) {
+        MainPlatform::isResume = false;
         // An open dialog answers itself once the application is back.
         if (const std::shared_ptr<Dialog> dialog = currentDialog) {
             if (const std::shared_ptr<Command> leftCommand = dialog->left; leftCommand && leftCommand->listener)
@@ -347,7 +347,7 @@ bool GameCanvas::onPause() { return TopNotice::isShown || Char::loadingMap || Lo
 // --- images by name --------------------------------------------------------------------------------
 
 std::string GameCanvas::imagePath(const std::string& name) {
-    std::string path = Main::res + "/x" + std::to_string(GraphicsContext::zoomLevel) + name;
+    std::string path = MainPlatform::res + "/x" + std::to_string(GraphicsContext::zoomLevel) + name;
     for (size_t at = path.find(".png"); at != std::string::npos; at = path.find(".png", at)) path.erase(at, 4);
     return path;
 }

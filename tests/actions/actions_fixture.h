@@ -11,7 +11,7 @@
 
 #include "device/ByteReader.h"
 #include "handler/GameMessageHandler.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/SysUtil.h"
 #include "net/AuxSession.h"
 #include "net/ISession.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
 #include "ui/ScreenSetup.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "hero_fixture.h"

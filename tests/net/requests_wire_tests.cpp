@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/SysUtil.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"

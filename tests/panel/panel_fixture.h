@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "net/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "world/TileMap.h"

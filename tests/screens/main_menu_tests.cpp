@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Log.h"
 #include "handler/GameMessageHandler.h"
 #include "net/NetMessage.h"

@@ -9,7 +9,7 @@
 #include "device/RecordStore.h"
 #include "engine/Audio.h"
 #include "gfx/GraphicsContext.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"

@@ -15,7 +15,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
 #include "handler/GameMessageHandler.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/RequestSender.h"
 #include "net/Session_ME.h"

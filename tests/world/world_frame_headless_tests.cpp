@@ -9,7 +9,7 @@
 
 #include "gfx/GraphicsContext.h"
 #include "device/SysUtil.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "world/objects/TaskInfo.h"
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"

@@ -11,7 +11,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "world/objects/SmallImageCache.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "support/Harness.h"
 #include "ui/ChatBubble.h"
