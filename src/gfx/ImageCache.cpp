@@ -5,7 +5,7 @@
 #include "gfx/CanvasHooks.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "net/RequestSender.h"
+#include "net/ImageRequests.h"
 
 ImageCache::Map ImageCache::images;
 
@@ -24,7 +24,7 @@ std::shared_ptr<CachedImage> ImageCache::getImage(const std::string& name, Map& 
     if (!entry->image) {
         entry->retryCountdown -= 1;
         if (entry->retryCountdown <= 0) {
-            RequestSender::getInstance()->requestImageByName(name);
+            if (ImageRequests* sender = ImageRequests::get()) sender->requestImageByName(name);
             entry->retryCountdown = kRetryLookups;
         }
     }

@@ -7,7 +7,7 @@
 #include "device/GameMath.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"

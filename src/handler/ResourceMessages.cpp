@@ -16,7 +16,7 @@
 #include "handler/GameMessageHandler.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListScreen.h"

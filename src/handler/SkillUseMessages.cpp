@@ -12,7 +12,7 @@
 #include "handler/MapHandlerSupport.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/TileMap.h"

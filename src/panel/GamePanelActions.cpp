@@ -8,7 +8,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/ImageRect.h"
 #include "device/MainPlatform.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"

@@ -11,7 +11,7 @@
 #include "device/SysUtil.h"
 #include "device/TextEntryRecord.h"
 #include "gfx/BitmapFont.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/TwoFieldInputScreen.h"

@@ -14,7 +14,7 @@
 #include "engine/Engine.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 
 #include "panel/PanelPaint.h"

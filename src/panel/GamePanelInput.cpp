@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "device/MainPlatform.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
 #include "ui/SoundManager.h"

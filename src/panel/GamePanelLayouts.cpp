@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "device/MainPlatform.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/SoundManager.h"
 #include "ui/ChatInput.h"

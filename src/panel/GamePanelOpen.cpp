@@ -4,7 +4,7 @@
 #include "device/SysUtil.h"
 #include "gfx/ImageRect.h"
 #include "world/objects/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"

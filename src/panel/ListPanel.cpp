@@ -8,7 +8,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "world/objects/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"

@@ -7,7 +7,7 @@
 #include "device/SysUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/ServerListScreen.h"
 #include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"

@@ -13,7 +13,7 @@
 #include "device/Vector.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/ServerListScreen.h"
 #include "ui/SoundManager.h"

@@ -11,7 +11,7 @@
 #include "gfx/FrameStrip.h"
 #include "gfx/GraphicsContext.h"
 #include "world/objects/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"

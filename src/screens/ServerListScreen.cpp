@@ -20,7 +20,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "ui/WebTextRequest.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListSubScreen.h"

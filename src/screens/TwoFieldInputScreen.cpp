@@ -2,7 +2,7 @@
 
 #include "device/MainPlatform.h"
 #include "gfx/BitmapFont.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/WorldFormBox.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"

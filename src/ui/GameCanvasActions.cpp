@@ -19,7 +19,7 @@
 #include "handler/GameMessageHandler.h"
 #include "device/MainPlatform.h"
 #include "net/AuxSession.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"

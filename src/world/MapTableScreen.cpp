@@ -16,7 +16,7 @@
 #include "gfx/Image.h"
 #include "gfx/ResourceBytesLoader.h"
 #include "world/objects/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/Command.h"

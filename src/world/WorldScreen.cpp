@@ -3,7 +3,7 @@
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

@@ -6,7 +6,7 @@
 
 #include "handler/GameMessageHandler.h"
 #include "device/MainPlatform.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatBubble.h"
 #include "ui/ChatInput.h"

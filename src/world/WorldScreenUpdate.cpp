@@ -6,7 +6,7 @@
 #include "gfx/ImageCache.h"
 #include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "screens/LoginScreen.h"
 #include "ui/BubbleManager.h"

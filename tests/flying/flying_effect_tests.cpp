@@ -11,7 +11,7 @@
 #include "device/GameMath.h"
 #include "gfx/FrameTable.h"
 #include "gfx/GraphicsContext.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "support/IconDraws.h"
 #include "support/SessionStandIns.h"
 #include "ui/SoundManager.h"

@@ -10,7 +10,7 @@
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "support/FakeGameServer.h"
 #include "support/WireBytes.h"

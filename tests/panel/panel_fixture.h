@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/Main.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "world/TileMap.h"
 #include "support/HostFixture.h"

@@ -16,7 +16,7 @@
 #include "engine/Log.h"
 #include "handler/GameMessageHandler.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/AccountInfoScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/TitleListScreen.h"

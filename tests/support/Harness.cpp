@@ -17,7 +17,7 @@
 #include "handler/GameMessageHandler.h"
 #include "host/Main.h"
 #include "net/AuxSession.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "screens/ServerListScreen.h"
 #include "sound/AudioPlayer.h"

@@ -14,7 +14,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "world/objects/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "support/Harness.h"

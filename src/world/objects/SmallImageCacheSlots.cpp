@@ -5,7 +5,7 @@
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectPainter.h"

@@ -8,7 +8,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "world/objects/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"

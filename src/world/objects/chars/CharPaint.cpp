@@ -7,7 +7,7 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "world/objects/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/FlyingEffect.h"
 #include "ui/GameCanvas.h"
 #include "world/ShadowClip.h"

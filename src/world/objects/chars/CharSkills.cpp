@@ -8,7 +8,7 @@
 #include "device/SysUtil.h"
 #include "world/objects/chars/DirectedEffect.h"
 #include "gfx/EffectParams.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "sound/AudioPlayer.h"
 #include "ui/FlyingEffect.h"

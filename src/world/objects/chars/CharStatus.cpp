@@ -8,7 +8,7 @@
 #include "device/RandomGen.h"
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "world/objects/effects/EffectTable.h"
 #include "panel/EffectObjectB.h"
 #include "panel/GamePanel.h"

@@ -10,7 +10,7 @@
 #include "device/GameMath.h"
 #include "device/SysUtil.h"
 #include "world/objects/chars/DirectedEffect.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "panel/GamePanel.h"
 #include "ui/SoundManager.h"

@@ -7,7 +7,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "world/objects/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"

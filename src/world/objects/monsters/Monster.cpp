@@ -8,7 +8,7 @@
 #include "engine/Resources.h"
 #include "gfx/ErrorLog.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/effects/EffectDataReader.h"

@@ -3,7 +3,7 @@
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 void RequestSender::login(const std::string& account, const std::string& password, const std::string& version,
                           int32_t kind) {
