@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "device/GameMath.h"
+#include "device/SysUtil.h"
 #include "gfx/CanvasHooks.h"
 #include "gfx/ImageCache.h"
+#include "net/ImageRequests.h"
 #include "sound/AudioPlayer.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 
 namespace {
 
@@ -48,6 +51,14 @@ TEST(ServiceHooks, MoneyFormatsReadTheLanguagesUnits) {
     UiText::mil = "M";
     EXPECT_EQ(GameMath::formatMoney(2'500'000), "2,5M");
     UiText::mil = mil;
+}
+
+TEST(ServiceHooks, TheGameInstallsSysUtilsShortcutsAndTheImageRequests) {
+    EXPECT_NE(SysUtil::imageLoader, nullptr);
+    EXPECT_NE(SysUtil::animImageMaker, nullptr);
+    EXPECT_NE(SysUtil::quickSlotPainter, nullptr);
+    EXPECT_NE(SysUtil::raiseFlag, nullptr);
+    EXPECT_EQ(ImageRequests::get(), RequestSender::getInstance().get());
 }
 
 }  // namespace
