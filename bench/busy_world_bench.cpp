@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "DrawReplay.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"

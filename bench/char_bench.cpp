@@ -16,7 +16,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Font.h"

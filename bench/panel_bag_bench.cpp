@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "DrawReplay.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/OffscreenPainter.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "support/BagTabPanel.h"
 #include "support/Harness.h"

@@ -15,7 +15,7 @@
 
 #include "DrawReplay.h"
 #include "device/GameMath.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RandomGen.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/GraphicsContext.h"

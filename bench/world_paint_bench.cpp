@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "DrawReplay.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/OffscreenPainter.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"

@@ -7,7 +7,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/TestPatternHost.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Engine.h"

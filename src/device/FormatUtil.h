@@ -2,12 +2,14 @@
 // Amounts and times as the short texts of the HUD, the panel and dialogs, plus a few small
 // utilities. The separators, unit letters and thresholds are what players see.
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "device/NoOpHooks.h"
+
 class ByteReader;
-class NetMessage;
 
 class FormatUtil {
 public:
@@ -36,5 +38,17 @@ public:
     // A 32-bit length, then that many bytes; none when the length is negative or more than
     // the reader holds (checked before anything is allocated).
     static std::optional<Bytes> readByteArray(ByteReader& reader);
-    static std::optional<Bytes> readAllBytes(NetMessage& message);
+    // The same from a message's reader (a NetMessage: the network layer stands above this one).
+    template <class Message>
+    static std::optional<Bytes> readAllBytes(Message& message);
 };
+
+template <class Message>
+std::optional<FormatUtil::Bytes> FormatUtil::readAllBytes(Message& message) {
+    try {
+        return readByteArray(message.reader());
+    } catch (const std::exception&) {   // a message built for sending has no reader
+        NoOpHooks::logDebug("LOI DOC readByteArray DIZOZEDEZO");
+        return std::nullopt;
+    }
+}

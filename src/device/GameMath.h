@@ -44,6 +44,10 @@ public:
     static std::vector<std::string> split(const std::string& text, const std::string& separator,
                                           int32_t index);
 
+    // The units of the money formats are texts of the game's language: the text table points
+    // these at its own (UiText::mil, UiText::bil) before main runs; unset, no unit.
+    static const std::string* millionUnit;
+    static const std::string* billionUnit;
     static std::string formatMoney(int64_t v);
     static std::string formatMoneyLong(int64_t v);
 

@@ -1,6 +1,6 @@
 #include "device/KeyConfig.h"
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ std::array<int32_t, KeyConfig::kSlots> KeyConfig::slot = identity();
 void KeyConfig::init() {
     // from the identity each time, so a second init on another platform is not skewed
     slot = identity();
-    if (!Main::isPC) return;
+    if (!MainPlatform::isPC) return;
     slot[12] = 15;
     slot[13] = 16;
     slot[14] = 17;

@@ -11,7 +11,7 @@
 #include "device/ByteArrayConverter.h"
 #include "device/ByteOutputStream.h"
 #include "device/ByteReader.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/RecordProtection.h"
 #include "engine/Files.h"
@@ -173,7 +173,7 @@ void RecordStore::setPollWait(std::function<void(int32_t ms)> wait) { pollWait =
 
 bool RecordStore::onMainThread() {
     const std::string current = engine::currentThreadName();
-    const std::string& mainName = Main::mainThreadName.empty() ? std::string("Main") : Main::mainThreadName;
+    const std::string& mainName = MainPlatform::mainThreadName.empty() ? std::string("Main") : MainPlatform::mainThreadName;
     return !current.empty() && current == mainName;
 }
 
@@ -217,7 +217,7 @@ void RecordStore::saveFile(const std::string& name, const Bytes& bytes) {
         engine::log::write("SAVE RMS FAILED " + name);
         throw std::runtime_error("cannot write record " + name);
     }
-    Main::setBackupIcloud(path);
+    MainPlatform::setBackupIcloud(path);
 }
 
 std::optional<RecordStore::Bytes> RecordStore::postLoad(const std::string& name) {

@@ -23,12 +23,24 @@ public:
     static int64_t currentTimeUtcMillis();
     static void freeMemory();
 
+    // What the image and painting shortcuts below and the connection events need of the layers
+    // above, which the game installs before main runs (ui/SysUtilGame.cpp). Unset (no game), the
+    // shortcuts give no image and draw or raise nothing.
+    enum class Connection { connected, disconnected, connectFailed };
+    static std::shared_ptr<Image> (*imageLoader)(const std::string& path);
+    static std::shared_ptr<FrameStrip> (*animImageMaker)(const std::string& name);
+    static void (*quickSlotPainter)(GraphicsContext& g);
+    static void (*raiseFlag)(Connection event);
+
     static std::shared_ptr<Image> loadImage(const std::string& path);
     // The cached image by name cut into frames of height image height / size code.
     static std::shared_ptr<FrameStrip> makeAnimImage(const std::string& name);
     static std::vector<int8_t> toSignedBytes(const std::vector<uint8_t>& bytes);
-    // A black half-transparent box ten pixels wider than asked.
-    static void fillArcBox(GraphicsContext& g, int32_t x, int32_t y, int32_t w, int32_t h);
+    // A black half-transparent box ten pixels wider than asked (g: the GraphicsContext).
+    template <class Graphics>
+    static void fillArcBox(Graphics& g, int32_t x, int32_t y, int32_t w, int32_t h) {
+        g.fillRectAlpha(x, y, w + 10, h, 0, 90);
+    }
     // The world screen's five floating texts.
     static void paintQuickSlots(GraphicsContext& g);
     static void openHomePage();

@@ -74,7 +74,7 @@ public:
     static void init();
 
     // A bitmap font: glyph image at imagePath (through the canvas loader), glyph table at
-    // Main::res + tablePath.
+    // MainPlatform::res + tablePath.
     BitmapFont(const std::string& glyphOrder, const std::string& imagePath, const std::string& tablePath,
                int32_t spacing);
     // A system-font style 0-31.

@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "gfx/ResourceBytesLoader.h"
 
 std::shared_ptr<ResourceBytesLoader> ErrorLog::loadResource(const std::string& path) {
     try {
-        return ResourceBytesLoader::create(Main::res + path);
+        return ResourceBytesLoader::create(MainPlatform::res + path);
     } catch (const std::exception&) {
         return nullptr;
     }

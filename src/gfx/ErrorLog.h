@@ -7,6 +7,6 @@ class ResourceBytesLoader;
 
 class ErrorLog {
 public:
-    // The resource at Main::res + path, or none on any failure.
+    // The resource at MainPlatform::res + path, or none on any failure.
     static std::shared_ptr<ResourceBytesLoader> loadResource(const std::string& path);
 };

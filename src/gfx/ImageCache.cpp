@@ -2,9 +2,10 @@
 
 #include "device/ByteWriter.h"
 #include "device/RecordStore.h"
+#include "gfx/CanvasHooks.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "net/RequestSender.h"
+#include "net/ImageRequests.h"
 
 ImageCache::Map ImageCache::images;
 
@@ -23,7 +24,7 @@ std::shared_ptr<CachedImage> ImageCache::getImage(const std::string& name, Map& 
     if (!entry->image) {
         entry->retryCountdown -= 1;
         if (entry->retryCountdown <= 0) {
-            RequestSender::getInstance()->requestImageByName(name);
+            if (ImageRequests* sender = ImageRequests::get()) sender->requestImageByName(name);
             entry->retryCountdown = kRetryLookups;
         }
     }
@@ -70,3 +71,5 @@ void ImageCache::checkDelHash(Map& map, int32_t minutes, bool clearAll) {
         if (!entry || entry->lastUseSeconds < oldest) stale.push_back(key);
     for (const std::string& key : stale) map.remove(key);
 }
+
+int64_t ImageCache::nowSeconds() { return CanvasHooks::canvasTime() / 1000; }

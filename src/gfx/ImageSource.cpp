@@ -6,7 +6,7 @@
 #include "device/GameMath.h"
 #include "device/RecordStore.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "net/RequestSender.h"
+#include "net/ImageRequests.h"
 
 Vector<std::shared_ptr<ImageSource>> ImageSource::serverList;
 Vector<std::shared_ptr<ImageSource>> ImageSource::storedList;
@@ -71,7 +71,7 @@ void ImageSource::requestChanged() {
             if (stored.at(s->name) != (on == server.end() ? -1 : on->second)) changes.addElement(s);
         }
     }
-    RequestSender::getInstance()->requestImageSources(changes);
+    if (ImageRequests* sender = ImageRequests::get()) sender->requestImageSources(changes);
 }
 
 void ImageSource::save() {

@@ -7,7 +7,7 @@
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/MessageHandlerTable.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "net/NetMessage.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
@@ -160,7 +160,7 @@ void showServerList(NetMessage&) {
 // -92: a new client type wipes the store but for the type and the zoom level.
 void clientType(NetMessage& message) {
     const int8_t type = message.reader().readByte();
-    Main::typeClient = type;
+    MainPlatform::typeClient = type;
     RecordStore::clearAll();
     RecordStore::saveByte("clienttype", type);
     RecordStore::saveByte("lastZoomlevel", GraphicsContext::zoomLevel);

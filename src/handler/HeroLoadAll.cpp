@@ -11,7 +11,7 @@
 #include "handler/ItemRecordReader.h"
 #include "handler/SubCommandFamily.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/RadarScreen.h"
 #include "ui/BubbleManager.h"

@@ -11,7 +11,7 @@
 #include "handler/SubCommandFamily.h"
 #include "net/NetMessage.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/GameCanvas.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"

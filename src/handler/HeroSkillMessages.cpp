@@ -10,7 +10,7 @@
 #include "handler/GameMessageHandler.h"
 #include "handler/SubCommandFamily.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/BubbleManager.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"

@@ -20,7 +20,7 @@
 #include "handler/MessageHandlerTable.h"
 #include "handler/NotMapMessages.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/GameCanvas.h"

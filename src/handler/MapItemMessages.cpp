@@ -10,7 +10,7 @@
 #include "world/objects/items/MapItem.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"

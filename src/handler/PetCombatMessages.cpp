@@ -8,7 +8,7 @@
 #include "handler/MapHandlerSupport.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"

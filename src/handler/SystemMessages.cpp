@@ -13,7 +13,7 @@
 #include "handler/CountedRead.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "screens/AccountInfoScreen.h"
 #include "screens/LoginScreen.h"

@@ -15,7 +15,7 @@
 #include "handler/TemplateReaders.h"
 #include "handler/NotMapMessages.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/GameCanvas.h"

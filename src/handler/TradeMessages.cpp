@@ -9,7 +9,7 @@
 #include "handler/MessageHandlerTable.h"
 #include "handler/PanelHandlerSupport.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/GameCanvas.h"
 #include "ui/TopNotice.h"

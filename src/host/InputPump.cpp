@@ -1,7 +1,7 @@
 #include "host/InputPump.h"
 
 #include "device/KeyMap.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "gfx/GraphicsContext.h"

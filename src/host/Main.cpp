@@ -1,4 +1,4 @@
-#include "device/Main.h"
+#include "host/Main.h"
 
 #include "device/DeviceInfo.h"
 #include "device/KeyConfig.h"
@@ -12,7 +12,7 @@
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameApp.h"
@@ -27,23 +27,12 @@
 std::shared_ptr<Main> Main::main;
 std::shared_ptr<GraphicsContext> Main::g;
 std::shared_ptr<GameApp> Main::midlet;
-std::string Main::res = "res";
-std::string Main::mainThreadName;
-bool Main::started = false;
-bool Main::isPC2 = true;   // this build is the desktop edition
-bool Main::isPC = false;
-bool Main::isIPhone = false;
-bool Main::isWindowsPhone = false;
-bool Main::IphoneVersionApp = false;
-bool Main::isIpod = false;
-bool Main::isIphone4 = false;
-bool Main::isCompactDevice = true;
-bool Main::isMiniApp = true;
-std::string Main::IMEI;
-int32_t Main::typeClient = 2;
-int32_t Main::f = 0;
-bool Main::isResume = false;
-bool Main::isQuitApp = false;
+namespace {
+
+[[maybe_unused]] const bool platformHooksSet =
+    (MainPlatform::exitHook = &Main::exit, MainPlatform::clearRecordsHook = &Main::doClearRMS, true);
+
+}  // namespace
 
 void Main::onStart() {
     if (started) return;
@@ -155,26 +144,3 @@ void Main::doClearRMS() {
     RecordStore::saveByte("lastZoomlevel", zoom);
     RecordStore::saveByte("levelScreenKN", main ? main->levelScreen : -1);
 }
-
-bool Main::detectCompactDevice() {
-    switch (DeviceInfo::generation) {
-        case 1:
-        case 2:
-        case 4:
-        case 5:
-            return false;
-        default:
-            return true;
-    }
-}
-
-std::string Main::GetMacAddress() {
-    for (const std::string& address : engine::hardwareAddresses()) {
-        if (!address.empty()) return address;
-    }
-    return "";
-}
-
-void Main::closeKeyBoard() {}
-
-void Main::setBackupIcloud(const std::string& /*path*/) {}

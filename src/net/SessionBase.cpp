@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Socket.h"
@@ -23,7 +23,7 @@ constexpr int8_t kKeyExchange = -27;
 
 bool onMainThread() {
     const std::string name = engine::currentThreadName();
-    return Main::mainThreadName.empty() ? name == "Main" : name == Main::mainThreadName;
+    return MainPlatform::mainThreadName.empty() ? name == "Main" : name == MainPlatform::mainThreadName;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "panel/EffectObjectB.h"
 
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/IntTriple.h"

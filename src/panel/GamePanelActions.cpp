@@ -7,8 +7,8 @@
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ImageRect.h"
-#include "device/Main.h"
-#include "net/RequestSender.h"
+#include "device/MainPlatform.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
@@ -292,7 +292,7 @@ bool GamePanel::performOtherAction(int32_t actionId, const std::any& param) {
         return true;
     case 9003:
         if (const auto skill = paramOf<IconTemplate>(param)) {
-            if (!GameCanvas::isTouch || Main::isPC) {
+            if (!GameCanvas::isTouch || MainPlatform::isPC) {
                 WorldScreen::doSetKeySkill(*skill);
             } else {
                 WorldScreen::doSetOnScreenSkill(*skill);
@@ -391,6 +391,6 @@ void GamePanel::openTextInput(const std::string& title, const std::string& label
     input->textField->setInputMode(digits ? TextField::INPUT_NUMERIC : TextField::INPUT_ANY);
     if (focus) input->textField->focused = true;
     if (maxLength > 0) input->textField->maxLength = maxLength;
-    if (Main::isWindowsPhone) input->textField->keyboardTitle = title;
-    if (!Main::isPC) input->openChat(shared_from_this(), "");
+    if (MainPlatform::isWindowsPhone) input->textField->keyboardTitle = title;
+    if (!MainPlatform::isPC) input->openChat(shared_from_this(), "");
 }

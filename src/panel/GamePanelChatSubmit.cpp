@@ -8,7 +8,7 @@
 #include "device/RecordStore.h"
 #include "device/TextUtil.h"
 #include "engine/Engine.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"

@@ -1,6 +1,6 @@
 // The clan tab's rows of buttons: which row takes left and right, the button under a tap, the
 // button moved by the keys; and the clan icon picker opened over the panel.
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
 #include "ui/ChatInput.h"
@@ -13,8 +13,8 @@ namespace {
 constexpr int32_t kClanTab = 3, kMainTabsWithClan = 5;
 constexpr int32_t kButtonWidth = 40;
 
-int32_t keyLeft() { return Main::isPC ? 23 : 4; }
-int32_t keyRight() { return Main::isPC ? 24 : 6; }
+int32_t keyLeft() { return MainPlatform::isPC ? 23 : 4; }
+int32_t keyRight() { return MainPlatform::isPC ? 24 : 6; }
 
 int32_t buttonCount(const std::shared_ptr<PanelTextEntry>& m) {
     return m && m->actions ? static_cast<int32_t>(m->actions->size()) : 0;

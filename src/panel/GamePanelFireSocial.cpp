@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <string>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "device/TextEntryRecord.h"
 #include "gfx/BitmapFont.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/TwoFieldInputScreen.h"
@@ -94,7 +94,7 @@ void GamePanel::fireSocial() {
             field->setInputMode(TextField::INPUT_NUMERIC);
             field->setSecretNumeric(true);
             if (GameCanvas::isTouch) field->emptyTextHook();
-            if (!Main::isPC) chatInput->openChat(chatInput->listener, "");
+            if (!MainPlatform::isPC) chatInput->openChat(chatInput->listener, "");
             break;
         }
         case 1:

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "device/FormatUtil.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "engine/Engine.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 
 #include "panel/PanelPaint.h"
 #include "screens/LoginScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
@@ -79,8 +79,8 @@ static void openPanelInput(GamePanel& p, const std::string& title, const std::st
     in->isShown = true;
     in->textField->focused = true;
     in->textField->setInputMode(mode);
-    if (Main::isWindowsPhone) in->textField->keyboardTitle = title;
-    if (!Main::isPC) in->openChat(in->listener, "");
+    if (MainPlatform::isWindowsPhone) in->textField->keyboardTitle = title;
+    if (!MainPlatform::isPC) in->openChat(in->listener, "");
 }
 
 void GamePanel::fireFunctionsTab() {
@@ -124,7 +124,7 @@ void GamePanel::fireOptions() {
     if (selectedRow == 0) {
         SoundManager::getInstance()->toggleSound();
     } else if (selectedRow == 1) {
-        if (Main::isPC) {
+        if (MainPlatform::isPC) {
             GameCanvas::showYesNoDialog(UiText::doWantToExit,
                                         std::make_shared<Command>(UiText::yes, selfListener(), kActionResizeYes, std::any()),
                                         std::make_shared<Command>(UiText::no, selfListener(), kActionResizeNo, std::any()));

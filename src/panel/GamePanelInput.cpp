@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "device/Main.h"
-#include "net/RequestSender.h"
+#include "device/MainPlatform.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
@@ -30,11 +30,11 @@ constexpr int32_t kWheelStep = 12;
 constexpr int32_t kTextListType = 24;     // moves three rows per key
 constexpr int32_t kPagedShop = 2;
 
-int32_t keyFire() { return Main::isPC ? 25 : 5; }
-int32_t keyUp() { return Main::isPC ? 21 : 2; }
-int32_t keyDown() { return Main::isPC ? 22 : 8; }
-int32_t keyLeft() { return Main::isPC ? 23 : 4; }
-int32_t keyRight() { return Main::isPC ? 24 : 6; }
+int32_t keyFire() { return MainPlatform::isPC ? 25 : 5; }
+int32_t keyUp() { return MainPlatform::isPC ? 21 : 2; }
+int32_t keyDown() { return MainPlatform::isPC ? 22 : 8; }
+int32_t keyLeft() { return MainPlatform::isPC ? 23 : 4; }
+int32_t keyRight() { return MainPlatform::isPC ? 24 : 6; }
 bool pressed(int32_t key) { return GameCanvas::isKeyPressed(key); }
 
 int32_t entryOr(const std::vector<int32_t>& values, int32_t i, int32_t fallback) {

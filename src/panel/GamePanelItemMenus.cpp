@@ -6,7 +6,7 @@
 
 #include "device/FormatUtil.h"
 #include "device/GameMath.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/PanelPaint.h"
 #include "ui/ChatPopup.h"

@@ -1,10 +1,10 @@
 // The list layouts: rows, row height, scroll limit and the restored scroll of each tab's list.
 #include <algorithm>
 
-#include "device/Main.h"
-#include "net/RequestSender.h"
+#include "device/MainPlatform.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextField.h"
@@ -182,7 +182,7 @@ void GamePanel::layoutZoneList() {
 
 void GamePanel::layoutSocialList() {
     socialRows = {UiText::securityPassword, UiText::friend_, UiText::enemy, UiText::message};
-    if (!Main::IphoneVersionApp) socialRows.push_back(UiText::recharge);
+    if (!MainPlatform::IphoneVersionApp) socialRows.push_back(UiText::recharge);
     if (WorldScreen::autoFightAllowed) socialRows.push_back(UiText::autoFunction);
     rowHeight = 24;
     restoreScroll(count(socialRows.size()));

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/GameCanvas.h"
 #include "ui/ScrollList.h"
 #include "world/WorldScreen.h"
@@ -17,10 +17,10 @@ constexpr int32_t kLineHeight = 12;
 constexpr int32_t kTextTail = 60;      // the task text scrolls this far past its last line
 constexpr int32_t kCursorMinX = 16, kCursorMaxX = 250, kCursorRangeY = 200;
 
-int32_t keyUp() { return Main::isPC ? 21 : 2; }
-int32_t keyDown() { return Main::isPC ? 22 : 8; }
-int32_t keyLeft() { return Main::isPC ? 23 : 4; }
-int32_t keyRight() { return Main::isPC ? 24 : 6; }
+int32_t keyUp() { return MainPlatform::isPC ? 21 : 2; }
+int32_t keyDown() { return MainPlatform::isPC ? 22 : 8; }
+int32_t keyLeft() { return MainPlatform::isPC ? 23 : 4; }
+int32_t keyRight() { return MainPlatform::isPC ? 24 : 6; }
 bool held(int32_t key) { return key >= 0 && key < GameCanvas::kKeyCount && GameCanvas::keysHeld[static_cast<size_t>(key)]; }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 #include "device/SysUtil.h"
 #include "gfx/ImageRect.h"
-#include "gfx/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/objects/SmallImageCache.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"

@@ -10,7 +10,7 @@
 #include "device/TextEntryRecord.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
 
 #include "panel/PanelPaint.h"

@@ -6,7 +6,7 @@
 
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatBubble.h"
 #include "ui/ChatPopup.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/PanelPaint.h"
 #include "device/RecordStore.h"

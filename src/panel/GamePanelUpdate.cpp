@@ -3,8 +3,8 @@
 // animation.
 #include <cstdlib>
 
-#include "device/Main.h"
-#include "net/RequestSender.h"
+#include "device/MainPlatform.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
 #include "ui/ChatInput.h"
@@ -71,7 +71,7 @@ void GamePanel::openPriceInput(bool gold) {
     input->textField->setInputMode(TextField::INPUT_NUMERIC);
     input->textField->maxLength = kPriceMaxLength;
     if (GameCanvas::isTouch) input->textField->emptyTextHook();
-    if (!Main::isPC) input->openChat(shared_from_this(), "");
+    if (!MainPlatform::isPC) input->openChat(shared_from_this(), "");
 }
 
 void GamePanel::updateScroll() {

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/objects/SmallImageCache.h"
+#include "world/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
@@ -27,8 +27,8 @@ constexpr int32_t kShortCanvas = 239;   // the box stands 10 pixels higher on ca
 constexpr int32_t kLeftSoftKey = 12, kRightSoftKey = 13;
 constexpr int32_t kSnap = 10;
 
-int32_t keyUp() { return Main::isPC ? 21 : 2; }
-int32_t keyDown() { return Main::isPC ? 22 : 8; }
+int32_t keyUp() { return MainPlatform::isPC ? 21 : 2; }
+int32_t keyDown() { return MainPlatform::isPC ? 22 : 8; }
 
 }  // namespace
 

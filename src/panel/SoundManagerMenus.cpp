@@ -1,11 +1,11 @@
 // SoundManager's members that follow the game: the sounds paced by the canvas's tick, the sound
 // switch and the option menus it fills, and the way back to the login.
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 
 #include <memory>
 #include <string>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "net/Session_ME.h"
@@ -52,7 +52,7 @@ void SoundManager::toggleSound() {
 
 void SoundManager::buildSoundMenu() {
     std::string second;
-    if (Main::isPC)
+    if (MainPlatform::isPC)
         second = GraphicsContext::zoomLevel < 2 ? UiText::bigScreen : UiText::smallScreen;
     else
         second = WorldScreen::isAnalog ? UiText::turnOffAnalog : UiText::turnOnAnalog;

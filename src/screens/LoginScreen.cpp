@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
@@ -13,10 +13,10 @@
 #include "device/Vector.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/ServerListScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
@@ -100,7 +100,7 @@ LoginScreen::LoginScreen() : relay_(std::make_shared<ScreenRelay<LoginScreen>>(t
     if (type == 5 || type == 6) type = 4;
     TileMap::backdropType = type;
     WorldScreen::initLayout(true, -1, -1);
-    Main::closeKeyBoard();
+    MainPlatform::closeKeyBoard();
 
     const int32_t w = GameCanvas::width;
     formX = GameCanvas::halfWidth - (w < 185 ? 76 : 92);
@@ -310,7 +310,7 @@ void LoginScreen::showMenu() {
         commands.addElement(std::make_shared<Command>(UiText::selectServer, relay_, kActionSelectServer, std::any()));
     commands.addElement(std::make_shared<Command>(UiText::forgetPwd, relay_, kActionForgot, std::any()));
     commands.addElement(std::make_shared<Command>(UiText::websiteForum, relay_, kActionWebsite, std::any()));
-    if (Main::isPC)
+    if (MainPlatform::isPC)
         commands.addElement(
             std::make_shared<Command>(UiText::exit, canvasListener(), GameCanvas::kActionExit, std::any()));
     if (GameCanvas::menu) GameCanvas::menu->startMenu(commands, 0);
@@ -326,7 +326,7 @@ void LoginScreen::applySettings() {
                                     std::make_shared<Command>(UiText::no, panel, kActionLeaveGuest, std::any()));
         return;
     }
-    if (Main::isWindowsPhone) GameApp::loginFlag = true;
+    if (MainPlatform::isWindowsPhone) GameApp::loginFlag = true;
     if (GameCanvas::instance) {
         GameCanvas::instance->backToLoginPending = false;
         GameCanvas::instance->resetToLoginScreen(shared_from_this());
@@ -335,7 +335,7 @@ void LoginScreen::applySettings() {
 }
 
 void LoginScreen::update() {
-    if (Main::isWindowsPhone && waitingRegister) {
+    if (MainPlatform::isWindowsPhone && waitingRegister) {
         registerTimeout -= 1;
         if (registerTimeout < 0) {
             GameCanvas::endDialog();
@@ -391,7 +391,7 @@ void LoginScreen::updateKey() {
     if (isLoggingIn) return;
     if (!touch) right = focusedField()->clearCommand;
 
-    const bool pc = Main::isPC;
+    const bool pc = MainPlatform::isPC;
     const int32_t up = pc ? 21 : 2;
     const int32_t down = pc ? 22 : 8;
     if (GameCanvas::isKeyPressed(up) || GameCanvas::isKeyPressed(down) || GameCanvas::isKeyPressed(16)) {

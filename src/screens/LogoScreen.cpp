@@ -9,7 +9,7 @@
 #include "gfx/GraphicsContext.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"

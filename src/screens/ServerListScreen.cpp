@@ -7,7 +7,7 @@
 #include "device/ByteReader.h"
 #include "device/ByteWriter.h"
 #include "device/GameMath.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
@@ -19,8 +19,8 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/WebTextRequest.h"
-#include "net/RequestSender.h"
+#include "ui/WebTextRequest.h"
+#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListSubScreen.h"
@@ -273,7 +273,7 @@ ServerListScreen::ServerListScreen() : relay_(std::make_shared<ScreenRelay<Serve
 ServerListScreen::~ServerListScreen() { relay_->screen = nullptr; }
 
 int32_t ServerListScreen::rowCount(int32_t account) {
-    const bool noOptions = Main::isPC && GraphicsContext::zoomLevel > 1;
+    const bool noOptions = MainPlatform::isPC && GraphicsContext::zoomLevel > 1;
     return (noOptions ? 3 : 4) + account;
 }
 

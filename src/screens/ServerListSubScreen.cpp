@@ -2,7 +2,7 @@
 
 #include "device/SysUtil.h"
 #include "screens/ServerListScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"

@@ -1,7 +1,7 @@
 #include "screens/TitleListScreen.h"
 
 #include "gfx/BitmapFont.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/WorldFormBox.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"

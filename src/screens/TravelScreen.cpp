@@ -6,7 +6,7 @@
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"

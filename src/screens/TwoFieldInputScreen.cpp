@@ -1,8 +1,8 @@
 #include "screens/TwoFieldInputScreen.h"
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "gfx/BitmapFont.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/WorldFormBox.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
@@ -40,7 +40,7 @@ TwoFieldInputScreen::TwoFieldInputScreen() : relay_(std::make_shared<ScreenRelay
         field->y = fieldY;
         field->w = boxWidth - 20;
         field->h = GameScreen::rowHeight + 2;
-        if (!Main::isPC) field->caretEnabled = false;
+        if (!MainPlatform::isPC) field->caretEnabled = false;
         fieldY += 35;
     }
     if (!GameCanvas::isTouch) {
@@ -65,8 +65,8 @@ void TwoFieldInputScreen::switchToMe() {
 void TwoFieldInputScreen::update() { WorldFormBox::update({serialField, codeField}); }
 
 void TwoFieldInputScreen::updateKey() {
-    const int32_t up = Main::isPC ? 21 : 2;
-    const int32_t down = Main::isPC ? 22 : 8;
+    const int32_t up = MainPlatform::isPC ? 21 : 2;
+    const int32_t down = MainPlatform::isPC ? 22 : 8;
     const bool upPressed = GameCanvas::isKeyPressed(up);
     const bool downPressed = GameCanvas::isKeyPressed(down);
     if (upPressed || downPressed) {

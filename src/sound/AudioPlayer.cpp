@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "engine/Audio.h"
 #include "engine/Resources.h"
 
@@ -51,7 +51,7 @@ void AudioPlayer::createMusicSource() {
 
 void AudioPlayer::loadClip(const std::string& path, int32_t slot) {
     stop(slot);
-    load(Main::res + path, slot);
+    load(MainPlatform::res + path, slot);
 }
 
 void AudioPlayer::load(const std::string& fullPath, int32_t slot) {

@@ -22,6 +22,9 @@ public:
     static std::shared_ptr<engine::AudioSource> extraSource;   // never created
     static int32_t musicCount;
     static bool muted;   // nothing sets it
+    // The canvas's sound switch (GameCanvas::isSoundOn), which the canvas installs before main
+    // runs; unset (no game), sound is on, as the switch starts.
+    static bool (*soundOn)();
 
     // Tests watch the effect plays here: slot and volume of every one-shot that starts.
     static std::function<void(int32_t slot, float volume)> playObserver;

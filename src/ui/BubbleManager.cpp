@@ -4,7 +4,7 @@
 
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "screens/ButtonPanelScreen.h"
 #include "ui/ChatBubble.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/SysUtil.h"
 #include "gfx/BitmapFont.h"
@@ -41,7 +41,7 @@ ChatInput::ChatInput() : forwarder_(std::make_shared<Forwarder>(this)) {
     applyPlatformOptions();
     const int32_t width = GameCanvas::width;
     int32_t fw = width - 6;
-    if (Main::isPC) fw = std::min(fw, kDesktopFieldWidth);
+    if (MainPlatform::isPC) fw = std::min(fw, kDesktopFieldWidth);
     textField->w = fw;
     textField->h = GameScreen::rowHeight + 2;
     textField->x = width / 2 - fw / 2;
@@ -52,8 +52,8 @@ ChatInput::ChatInput() : forwarder_(std::make_shared<Forwarder>(this)) {
 ChatInput::~ChatInput() { forwarder_->input = nullptr; }
 
 void ChatInput::applyPlatformOptions() {
-    if (Main::isWindowsPhone) textField->windowsPhoneOption = false;
-    if (Main::IphoneVersionApp) textField->iphoneOption = false;
+    if (MainPlatform::isWindowsPhone) textField->windowsPhoneOption = false;
+    if (MainPlatform::IphoneVersionApp) textField->iphoneOption = false;
 }
 
 void ChatInput::initCommands() {
@@ -93,7 +93,7 @@ void ChatInput::open(const std::string& newTarget) {
     if (!GameCanvas::currentDialog) {
         isShown = true;
         textField->focused = true;
-        if (!Main::isPC) {
+        if (!MainPlatform::isPC) {
             KeyboardInput::open(title, KeyboardInput::TYPE_ANY, "", keyboardDoneCommand);
             textField->setFocusKeyboard(true);
         }
@@ -108,7 +108,7 @@ void ChatInput::openChat(const std::shared_ptr<ChatListener>& newListener, const
     applyPlatformOptions();
     if (!GameCanvas::currentDialog) {
         isShown = true;
-        if (!Main::isPC) {
+        if (!MainPlatform::isPC) {
             KeyboardInput::open(title, KeyboardInput::TYPE_ANY, "", keyboardCloseCommand);
             textField->setFocusKeyboard(true);
         }
@@ -140,7 +140,7 @@ void ChatInput::keyPress(int32_t key) {
 void ChatInput::update() {
     if (!isShown) return;
     textField->update();
-    if (!Main::isPC) return;
+    if (!MainPlatform::isPC) return;
     auto& keys = GameCanvas::keysPressed;
     if (keys[15]) {
         // Locals keep the commands alive while they act.
@@ -156,13 +156,13 @@ void ChatInput::update() {
 
 void ChatInput::paint(GraphicsContext& g) {
     // The iPhone application's platform keyboard shows the text itself.
-    if (!isShown || Main::IphoneVersionApp) return;
-    if (Main::isWindowsPhone) {
+    if (!isShown || MainPlatform::IphoneVersionApp) return;
+    if (MainPlatform::isWindowsPhone) {
         PopupBox::paintFrame(g, 0, textField->y - 5, GameCanvas::width, h, -1, true);
     } else {
         PopupBox::paintFrame(g, x, y, w, h, -1, true);
     }
-    if (Main::isPC) {
+    if (MainPlatform::isPC) {
         if (BitmapFont::boldGreen2) {
             BitmapFont::boldGreen2->drawString(g, title + target, textField->x, textField->y - 17, BitmapFont::LEFT);
         }

@@ -4,16 +4,16 @@
 #include <exception>
 
 #include "device/GameMath.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatBubble.h"
 #include "ui/Command.h"
@@ -192,7 +192,7 @@ void ChatPopup::act(int32_t actionId, const std::any& param) {
             if (!openLink(param)) break;
             GameCanvas::endDialog();
             // Desktops close the notice; phones leave it for when the player comes back.
-            if (Main::isPC) closeNotice();
+            if (MainPlatform::isPC) closeNotice();
             break;
         case kNextAction:
             if (nextGuard <= 0) nextPage();
@@ -213,7 +213,7 @@ bool ChatPopup::openLink(const std::any& param) {
         return false;
     }
     // Phones hand over to the browser; with nothing opened there is nothing to hand over to.
-    if (!Main::isPC) GameApp::exitToSystem();
+    if (!MainPlatform::isPC) GameApp::exitToSystem();
     return true;
 }
 
@@ -298,7 +298,7 @@ void ChatPopup::leaveEffectLists() {
 void ChatPopup::updateKey() {
     auto& pressed = GameCanvas::keysPressed;
     const auto& held = GameCanvas::keysHeld;
-    const bool pc = Main::isPC;
+    const bool pc = MainPlatform::isPC;
     const int32_t up = pc ? 21 : 2;
     const int32_t down = pc ? 22 : 8;
     const int32_t fire = pc ? 25 : 5;

@@ -4,7 +4,7 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ActionListener.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"

@@ -6,9 +6,9 @@
 
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "panel/GamePanel.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
@@ -36,11 +36,11 @@ bool worldLoading() {
 void click() { SoundManager::getInstance()->playSoundE(); }
 
 // Game keys of the direction and fire keys: desktop and phone layouts differ.
-int32_t keyUp() { return Main::isPC ? 21 : 2; }
-int32_t keyDown() { return Main::isPC ? 22 : 8; }
-int32_t keyLeft() { return Main::isPC ? 23 : 4; }
-int32_t keyRight() { return Main::isPC ? 24 : 6; }
-int32_t keyFire() { return Main::isPC ? 25 : 5; }
+int32_t keyUp() { return MainPlatform::isPC ? 21 : 2; }
+int32_t keyDown() { return MainPlatform::isPC ? 22 : 8; }
+int32_t keyLeft() { return MainPlatform::isPC ? 23 : 4; }
+int32_t keyRight() { return MainPlatform::isPC ? 24 : 6; }
+int32_t keyFire() { return MainPlatform::isPC ? 25 : 5; }
 constexpr int32_t kLeftSoftKey = 12;
 constexpr int32_t kRightSoftKey = 13;
 
@@ -111,7 +111,7 @@ void CommandMenu::startMenu(const Vector<std::shared_ptr<Command>>& newCommands,
     scroll = visualScroll = 0;
     maxScroll = std::max(0, rowWidth - w);
     menuWidth = std::min(rowWidth - 1, w - 2);
-    if (GameCanvas::isTouch && !Main::isPC) selected = -1;
+    if (GameCanvas::isTouch && !MainPlatform::isPC) selected = -1;
     refreshSoftKeys();
 }
 

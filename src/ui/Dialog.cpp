@@ -1,6 +1,6 @@
 #include "ui/Dialog.h"
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
@@ -40,13 +40,13 @@ int32_t Dialog::gameKeyOf(int32_t keyCode) {
     switch (keyCode) {
         case 10:
         case -5:
-            return Main::isPC ? 25 : 5;
+            return MainPlatform::isPC ? 25 : 5;
         case -2:
         case -39:
-            return Main::isPC ? 22 : 8;
+            return MainPlatform::isPC ? 22 : 8;
         case -1:
         case -38:
-            return Main::isPC ? 21 : 2;
+            return MainPlatform::isPC ? 21 : 2;
         case -7:
         case -22:
             return 13;
@@ -69,7 +69,7 @@ void Dialog::update() {
     // Each step reads the command afresh: a perform may have rebuilt the dialog.
     {
         const std::shared_ptr<Command> c = center;
-        fire(c, Main::isPC ? 25 : 5, c && takesTaps(*c));
+        fire(c, MainPlatform::isPC ? 25 : 5, c && takesTaps(*c));
     }
     fire(std::shared_ptr<Command>(left), 12, true);
     fire(std::shared_ptr<Command>(right), 13, true);

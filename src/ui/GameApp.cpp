@@ -3,12 +3,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "engine/Device.h"
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
 #include "net/SessionHooks.h"
@@ -65,12 +65,14 @@ void GameApp::installSessionHooks() {
 }
 
 void GameApp::exitApp() {
-    if (Main::typeClient == Main::WINDOWSPHONE) return;
+    if (MainPlatform::typeClient == MainPlatform::WINDOWSPHONE) return;
     SysUtil::freeMemory();
-    Main::exit();
+    if (MainPlatform::exitHook) MainPlatform::exitHook();
 }
 
-void GameApp::exitToSystem() { Main::exit(); }
+void GameApp::exitToSystem() {
+    if (MainPlatform::exitHook) MainPlatform::exitHook();
+}
 
 void GameApp::platformRequest(const std::string& url) {
     NoOpHooks::logRequest("PLATFORM REQUEST: " + url);

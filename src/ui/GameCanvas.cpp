@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "device/GameMath.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/RandomGen.h"
 #include "device/RecordStore.h"
@@ -12,17 +12,19 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "gfx/BitmapFont.h"
+#include "gfx/CanvasHooks.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/ScreenSetup.h"
-#include "gfx/SmallImageCache.h"
+#include "ui/ScreenSetup.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/ServerListSubScreen.h"
 #include "screens/TimedDialog.h"
-#include "sound/SoundManager.h"
+#include "sound/AudioPlayer.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
@@ -97,6 +99,17 @@ void logFailure(const char* where, const std::exception* e) {
     engine::log::write(std::string(where) + (e ? std::string(": ") + e->what() : std::string()));
 }
 
+// What the services below read of the canvas, handed down before main runs.
+[[maybe_unused]] const bool servicesHooked = [] {
+    CanvasHooks::width = [] { return GameCanvas::width; };
+    CanvasHooks::height = [] { return GameCanvas::height; };
+    CanvasHooks::coarseTime = [] { return GameCanvas::coarseTime; };
+    CanvasHooks::lowGraphics = [] { return GameCanvas::lowGraphics; };
+    CanvasHooks::loadImage = [](const std::string& path) { return GameCanvas::loadImage(path); };
+    AudioPlayer::soundOn = [] { return GameCanvas::isSoundOn; };
+    return true;
+}();
+
 }  // namespace
 
 // --- construction --------------------------------------------------------------------------------
@@ -114,7 +127,7 @@ void GameCanvas::checkRecords() {
     try {
         const int32_t languageVersion = RecordStore::loadByte(kLanguageVersionRecord);
         if (languageVersion != kLanguageVersion) {
-            if (languageVersion != -1) Main::doClearRMS();
+            if (languageVersion != -1 && MainPlatform::clearRecordsHook) MainPlatform::clearRecordsHook();
             RecordStore::saveByte(kLanguageVersionRecord, kLanguageVersion);
         }
     } catch (const std::exception& e) {
@@ -123,7 +136,7 @@ void GameCanvas::checkRecords() {
     try {
         versionMark = RecordStore::loadByte(GameApp::version);
         if (versionMark != 1) {
-            Main::doClearRMS();
+            if (MainPlatform::clearRecordsHook) MainPlatform::clearRecordsHook();
             RecordStore::saveByte(GameApp::version, 1);
             // A clear here also took the language marker written just before.
             if (RecordStore::loadByte(kLanguageVersionRecord) != kLanguageVersion)
@@ -276,8 +289,8 @@ void GameCanvas::tick() {
     }
     handleConnectionEvents();
 
-    if (Main::isResume) {
-        Main::isResume = false;
+    if (MainPlatform::isResume) {
+        MainPlatform::isResume = false;
         // An open dialog answers itself once the application is back.
         if (const std::shared_ptr<Dialog> dialog = currentDialog) {
             if (const std::shared_ptr<Command> leftCommand = dialog->left; leftCommand && leftCommand->listener)
@@ -334,7 +347,7 @@ bool GameCanvas::onPause() { return TopNotice::isShown || Char::loadingMap || Lo
 // --- images by name --------------------------------------------------------------------------------
 
 std::string GameCanvas::imagePath(const std::string& name) {
-    std::string path = Main::res + "/x" + std::to_string(GraphicsContext::zoomLevel) + name;
+    std::string path = MainPlatform::res + "/x" + std::to_string(GraphicsContext::zoomLevel) + name;
     for (size_t at = path.find(".png"); at != std::string::npos; at = path.find(".png", at)) path.erase(at, 4);
     return path;
 }

@@ -147,7 +147,7 @@ public:
     static void paintSimpleBackdrop(GraphicsContext& g);
 
     // --- images by name ------------------------------------------------------------------------
-    // Main::res + "/x" + zoom + name with every ".png" removed; none on any failure.
+    // MainPlatform::res + "/x" + zoom + name with every ".png" removed; none on any failure.
     static std::shared_ptr<Image> loadImage(const std::string& name);
     // As loadImage, else the byte record "x" + zoom + file name; none when neither works.
     static std::shared_ptr<Image> loadImageWithFallback(const std::string& name);

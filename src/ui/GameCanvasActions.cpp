@@ -15,18 +15,18 @@
 #include "device/Vector.h"
 #include "engine/Engine.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "net/AuxSession.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
@@ -146,7 +146,7 @@ std::shared_ptr<Command> GameCanvas::canvasCommand(const std::string& caption, i
 
 void GameCanvas::dropKeyboard() {
     GraphicsContext::yOffset = 0;
-    Main::closeKeyBoard();
+    MainPlatform::closeKeyBoard();
 }
 
 void GameCanvas::showMessageDialog(const std::string& text) {
@@ -422,7 +422,7 @@ void GameCanvas::perform(int32_t actionId, const std::any& param) {
             break;
         case 888393:
             ensureLoginScreen()->loadSavedAccount();
-            Main::closeKeyBoard();
+            MainPlatform::closeKeyBoard();
             break;
         case 101023:
         default:
@@ -484,7 +484,7 @@ void GameCanvas::onDisconnected(bool fromMain) {
     if (fromMain) ServerListScreen::connectionState = 0;
     backToLoginPending = true;
     const bool onLoginFlow = isCurrent(serverListScreen) || isCurrent(loginScreen);
-    if (!(Main::typeClient == Main::WINDOWSPHONE && onLoginFlow)) showMessageDialog(UiText::connectFailTryAgain);
+    if (!(MainPlatform::typeClient == MainPlatform::WINDOWSPHONE && onLoginFlow)) showMessageDialog(UiText::connectFailTryAgain);
 }
 
 void GameCanvas::onConnectFailed(bool fromMain) {

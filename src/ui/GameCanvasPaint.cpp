@@ -1,7 +1,7 @@
 // The canvas's frame: the layers over the current screen in their fixed order.
 #include <exception>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/Vector.h"
 #include "engine/Log.h"
 #include "gfx/BitmapFont.h"
@@ -94,7 +94,7 @@ void GameCanvas::resetClip(GraphicsContext& g) {
 }
 
 void GameCanvas::paintWaitIcon(int32_t x, int32_t y, GraphicsContext& g) {
-    g.drawRegion(waitIcon, 0, Main::f * 16, 16, 16, 0, x, y, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
+    g.drawRegion(waitIcon, 0, MainPlatform::f * 16, 16, 16, 0, x, y, GraphicsContext::HCENTER | GraphicsContext::VCENTER);
 }
 
 void GameCanvas::paintLoading(GraphicsContext& g) {

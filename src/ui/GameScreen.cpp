@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "gfx/GraphicsContext.h"
 #include "ui/ChatInput.h"
@@ -86,7 +86,7 @@ bool GameScreen::isCommandReleased(const std::shared_ptr<Command>& command) {
 void GameScreen::updateKey() {
     auto& keys = GameCanvas::keysPressed;
     const std::shared_ptr<GameScreen> screen = GameCanvas::currentScreen;
-    const int32_t fire = Main::isPC ? 25 : 5;
+    const int32_t fire = MainPlatform::isPC ? 25 : 5;
     // Locals keep the commands alive while they act.
     if (keys[fire] || isCommandReleased(screen ? screen->center : nullptr)) {
         keys[fire] = false;
@@ -113,7 +113,7 @@ void GameScreen::updateKey() {
 void GameScreen::paint(GraphicsContext& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.setClip(0, 0, GameCanvas::width, GameCanvas::height + 1);
-    if (chatInputShown() && Main::isPC) return;
+    if (chatInputShown() && MainPlatform::isPC) return;
     if (GameCanvas::currentDialog) return;
     if (GameCanvas::menu && GameCanvas::menu->showing) return;
     if (GameCanvas::softKeyBar) GameCanvas::softKeyBar->paintCommands(g, left, center, right);

@@ -1,6 +1,6 @@
 #include "ui/NativeKeyboard.h"
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatInput.h"
 #include "ui/GameCanvas.h"
@@ -14,7 +14,7 @@ std::shared_ptr<NativeKeyboard> NativeKeyboard::open(const std::string& text, in
                                                      bool multiline, bool secure, bool alert,
                                                      const std::string& placeholder) {
     // Desktops type into the fields through key events.
-    if (Main::isPC || !platformOpen) return nullptr;
+    if (MainPlatform::isPC || !platformOpen) return nullptr;
     using Type = engine::TouchKeyboard::Type;
     const Type type = kind == KIND_ASCII ? Type::AsciiCapable : kind == KIND_NUMBER_PAD ? Type::NumberPad : Type::Default;
     std::shared_ptr<engine::TouchKeyboard> keyboard =

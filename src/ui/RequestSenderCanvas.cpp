@@ -1,7 +1,7 @@
 // RequestSender's requests that read the canvas: the client's screen and input, and the main
 // connection an icon request starts again.
 #include "gfx/GraphicsContext.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextField.h"

@@ -1,9 +1,9 @@
 // ScreenSetup's zoom choice, which logs the canvas's touch flag with the platform's.
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 
 #include <string>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "engine/Engine.h"
 #include "gfx/GraphicsContext.h"
 #include "ui/GameCanvas.h"
@@ -17,17 +17,17 @@ const char* boolText(bool b) { return b ? "True" : "False"; }
 void ScreenSetup::chooseZoomLevel(int32_t w, int32_t h) {
     const int32_t p = w * h;
     if (engine::Engine::exists()) {
-        engine::Engine::get().log(std::string("isPc: ") + boolText(Main::isPC) + " | isWindowsPhone: " +
-                                  boolText(Main::isWindowsPhone) + " | W = " + std::to_string(w) + " , H = " +
+        engine::Engine::get().log(std::string("isPc: ") + boolText(MainPlatform::isPC) + " | isWindowsPhone: " +
+                                  boolText(MainPlatform::isWindowsPhone) + " | W = " + std::to_string(w) + " , H = " +
                                   std::to_string(h) + " = " + std::to_string(p) +
                                   " | Touch: " + boolText(GameCanvas::isTouch));
     }
     int32_t& zoom = GraphicsContext::zoomLevel;
-    if (Main::isWindowsPhone) {
+    if (MainPlatform::isWindowsPhone) {
         zoom = p > 2073599 ? 4 : p >= 384001 ? 3 : 2;
-    } else if (Main::isPC) {
+    } else if (MainPlatform::isPC) {
         zoom = p > 479999 ? 2 : 1;
-    } else if (Main::isIpod) {
+    } else if (MainPlatform::isIpod) {
         zoom = 2;
     } else if (p > 2073599) {
         zoom = 4;

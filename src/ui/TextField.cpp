@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"
 #include "engine/Threads.h"
@@ -60,7 +60,7 @@ std::string digitsOf(const std::string& value) {
 
 int64_t nowTenths() { return SysUtil::currentTimeMillis() / 100; }
 
-bool onMainThread() { return engine::currentThreadName() == Main::mainThreadName; }
+bool onMainThread() { return engine::currentThreadName() == MainPlatform::mainThreadName; }
 
 }  // namespace
 
@@ -147,7 +147,7 @@ void TextField::perform(int32_t actionId, const std::any& /*param*/) {
 }
 
 bool TextField::keyPressed(int32_t keyCode) {
-    if (keyCode == -8 && Main::isPC) {
+    if (keyCode == -8 && MainPlatform::isPC) {
         if (deleteLock < 1) {
             deleteLock = 1;
             deleteBeforeCaret();
@@ -234,7 +234,7 @@ void TextField::cycleToneMark() {
 
 void TextField::update() {
     updated = true;
-    if (Main::isPC && deleteLock > 0) deleteLock -= 1;
+    if (MainPlatform::isPC && deleteLock > 0) deleteLock -= 1;
     if (nativeKeyboard && focusedField.get() == this) {
         if (focused && TextUtil::utf16Length(nativeKeyboard->text) <= kMaxKeyboardTake) {
             // Held locally: setText may replace the keyboard record.
@@ -246,7 +246,7 @@ void TextField::update() {
     if (caretHoldTimer > 0) caretHoldTimer -= 1;
     if (GameCanvas::pointerUp) pointerTap();
     if (tonePosition != -1 && nowTenths() - toneTime > kToneTimeout) tonePosition = -1;
-    if (!Main::isPC) NativeKeyboard::pollPlatformKeyboard();
+    if (!MainPlatform::isPC) NativeKeyboard::pollPlatformKeyboard();
 }
 
 void TextField::pointerTap() {

@@ -1,5 +1,6 @@
 #include "ui/UiText.h"
 
+#include "device/GameMath.h"
 #include "device/Settings.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -122,6 +123,14 @@ std::string UiText::enterSerialNumber;
 std::string UiText::enterCardsCode;
 std::string UiText::bil;
 std::string UiText::mil;
+
+namespace {
+
+// The money formats below the game show the language's units.
+[[maybe_unused]] const bool moneyUnitsSet =
+    (GameMath::millionUnit = &UiText::mil, GameMath::billionUnit = &UiText::bil, true);
+
+}  // namespace
 std::string UiText::menu;
 std::string UiText::close;
 std::string UiText::on;

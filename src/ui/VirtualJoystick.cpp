@@ -1,7 +1,7 @@
 #include "ui/VirtualJoystick.h"
 
 #include "device/GameMath.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "gfx/GraphicsContext.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
@@ -24,7 +24,7 @@ int32_t directionsOf(int32_t angle) {
 }
 
 void press(int32_t phoneKey, int32_t desktopKey) {
-    const auto k = static_cast<size_t>(Main::isPC ? desktopKey : phoneKey);
+    const auto k = static_cast<size_t>(MainPlatform::isPC ? desktopKey : phoneKey);
     GameCanvas::keysHeld[k] = true;
     GameCanvas::keysPressed[k] = true;
 }

@@ -1,4 +1,4 @@
-#include "gfx/WebTextRequest.h"
+#include "ui/WebTextRequest.h"
 
 #include "ui/Command.h"
 

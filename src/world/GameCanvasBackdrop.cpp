@@ -13,7 +13,7 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/ParticleShow.h"
+#include "world/objects/ParticleShow.h"
 #include "world/objects/effects/EffectTable.h"
 #include "screens/LoginScreen.h"
 #include "world/TileMap.h"

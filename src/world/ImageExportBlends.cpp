@@ -1,6 +1,6 @@
 // ImageExport's tinted layers: the tint follows the map's tile set, and the blends are made for
 // the map's effects.
-#include "gfx/ImageExport.h"
+#include "world/ImageExport.h"
 
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"

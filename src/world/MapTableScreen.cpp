@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "device/GameMath.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/NoOpHooks.h"
 #include "device/TextUtil.h"
 #include "gfx/BitmapFont.h"
@@ -15,8 +15,8 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "gfx/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/objects/SmallImageCache.h"
+#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/Command.h"
@@ -49,7 +49,7 @@ constexpr int32_t kTapWidth = 234, kButtonGap = 78;
 
 bool keyboardOpen() { return TextField::nativeKeyboard && TextField::nativeKeyboard->active; }
 
-int32_t key(int32_t desktop, int32_t phone) { return Main::isPC ? desktop : phone; }
+int32_t key(int32_t desktop, int32_t phone) { return MainPlatform::isPC ? desktop : phone; }
 
 bool takeKey(int32_t code) {
     bool& k = GameCanvas::keysPressed[static_cast<size_t>(code)];
@@ -347,14 +347,14 @@ void MapTableScreen::paintRows(GraphicsContext& g) {
     const bool wide = W > H;
     raceRowY = wide ? 100 : 110;
     rowGap = wide ? 45 : 60;
-    if (!Main::isPC && GraphicsContext::yOffset != 0 && wide) {
+    if (!MainPlatform::isPC && GraphicsContext::yOffset != 0 && wide) {
         const size_t r = static_cast<size_t>(std::clamp(race, 0, 2));
         const std::shared_ptr<PartFrame>& body = Char::partFrame(bodyIds[r], Char::partOffsets[0][2].index);
         raceRowY = py + (body ? body->dy : 0) + previewYOffset + (w128 ? 75 : 105);
         rowGap = 35;
     }
     if (nameField)
-        nameField->y = Main::isPC ? fieldY : raceRowY - rowGap - nameField->h + 5;
+        nameField->y = MainPlatform::isPC ? fieldY : raceRowY - rowGap - nameField->h + 5;
     for (int32_t row = 1; row <= 2; ++row) {
         const int32_t y = raceRowY + (row - 1) * rowGap;
         const int32_t chosen = row == 1 ? race : hairStyle;

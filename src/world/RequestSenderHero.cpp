@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "handler/GameMessageHandler.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "ui/MessageDialog.h"
 #include "world/TileMap.h"

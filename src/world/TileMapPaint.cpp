@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
@@ -54,7 +54,7 @@ void TileMap::loadTileImages() {
     const std::string id = std::to_string(tileSetId);
     const int32_t z = GraphicsContext::zoomLevel;
     std::vector<std::shared_ptr<Image>> singles(kSingleTiles);
-    if (Main::typeClient == Main::IP_JB || Main::typeClient == Main::IP_APPSTORE) {
+    if (MainPlatform::typeClient == MainPlatform::IP_JB || MainPlatform::typeClient == MainPlatform::IP_APPSTORE) {
         if (z == 1) {
             tileImages = {GameCanvas::loadImage("/t/" + id + ".png")};
             return;

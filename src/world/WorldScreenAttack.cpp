@@ -4,7 +4,7 @@
 
 #include "device/GameMath.h"
 #include "device/SysUtil.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"

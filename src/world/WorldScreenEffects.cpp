@@ -8,7 +8,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "device/SysUtil.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

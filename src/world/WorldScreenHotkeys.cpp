@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"

@@ -13,8 +13,8 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
-#include "device/Main.h"
+#include "world/objects/SmallImageCache.h"
+#include "device/MainPlatform.h"
 #include "panel/GamePanel.h"
 #include "screens/TwoFieldInputScreen.h"
 #include "ui/ChatInput.h"
@@ -421,20 +421,20 @@ void WorldScreen::paintSkillBar(GraphicsContext& g) {
     }
 
     if (controlsEnabled) {
-        const auto& slots = Main::isPC ? keySkills : screenSkills;
+        const auto& slots = MainPlatform::isPC ? keySkills : screenSkills;
         if (!pointer) {
             g.setColor(0xAA2C11);
             g.fillRect(px + 2, y0 - 10, 20, 10);
             text(BitmapFont::regularWhite, g, "*", px + 12, y0 - 8, BitmapFont::CENTER);
         }
-        const int32_t count = Main::isPC ? 5 : screenSkillCount;
+        const int32_t count = MainPlatform::isPC ? 5 : screenSkillCount;
         const int32_t shown = std::clamp<int32_t>(
             count, 0, static_cast<int32_t>(std::min({slots.size(), skillSlotX.size(), skillSlotY.size()})));
         for (int32_t i = 0; i < shown; ++i) {
             const size_t k = static_cast<size_t>(i);
             const int32_t sx = skillBarX + skillSlotX[k], sy = skillSlotY[k];
             const std::shared_ptr<IconRecord>& skill = slots[k];
-            if (Main::isPC) {
+            if (MainPlatform::isPC) {
                 const std::string key = std::to_string(i + 1);
                 text(BitmapFont::boldBrown, g, key, sx + 14, sy - 13, BitmapFont::CENTER);
                 text(BitmapFont::boldWhite, g, key, sx + 14, sy - 14, BitmapFont::CENTER);
@@ -443,7 +443,7 @@ void WorldScreen::paintSkillBar(GraphicsContext& g) {
             if (!skill) continue;
             if (skill == hero->mySkill) {
                 g.drawImage(imgSkillSlotActive, sx - 1, sy - 1, kTopLeft);
-                if (pointer && !Main::isPC && Monster::hpBarImage)
+                if (pointer && !MainPlatform::isPC && Monster::hpBarImage)
                     g.drawRegion(Monster::hpBarImage, 0, 12, 9, 6, 0, sx + 8, sy - 7, kTopLeft);
             }
             skill->paint(sx + 13, sy + 13, g);
@@ -486,7 +486,7 @@ void WorldScreen::paintChatButton(GraphicsContext& g) {
     resetClipTall(g);
     if (TileMap::isCurrentMapInList() || isInSpecialMap()) return;
     const bool pressed = GameScreen::pressedSoftKey == 15 || GameScreen::hoverKey == 15;
-    const std::shared_ptr<Image>& img = Main::isPC ? (pressed ? imgPcChatButtonPressed : imgPcChatButton)
+    const std::shared_ptr<Image>& img = MainPlatform::isPC ? (pressed ? imgPcChatButtonPressed : imgPcChatButton)
                                                    : (pressed ? imgChatButtonPressed : imgChatButton);
     g.drawImage(img, chatButtonX + 17, chatButtonY + GraphicsContext::topInset + 17, kCentre);
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "handler/GameMessageHandler.h"
-#include "device/Main.h"
-#include "net/RequestSender.h"
+#include "device/MainPlatform.h"
+#include "world/RequestSender.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatBubble.h"
 #include "ui/ChatInput.h"
@@ -21,7 +21,7 @@
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
 #include "ui/VirtualJoystick.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "device/SysUtil.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
@@ -42,11 +42,11 @@ using namespace worldscreen;
 
 using GC = GameCanvas;
 
-int32_t keyUp() { return Main::isPC ? 21 : 2; }
-int32_t keyDown() { return Main::isPC ? 22 : 8; }
-int32_t keyLeft() { return Main::isPC ? 23 : 4; }
-int32_t keyRight() { return Main::isPC ? 24 : 6; }
-int32_t keyFire() { return Main::isPC ? 25 : 5; }
+int32_t keyUp() { return MainPlatform::isPC ? 21 : 2; }
+int32_t keyDown() { return MainPlatform::isPC ? 22 : 8; }
+int32_t keyLeft() { return MainPlatform::isPC ? 23 : 4; }
+int32_t keyRight() { return MainPlatform::isPC ? 24 : 6; }
+int32_t keyFire() { return MainPlatform::isPC ? 25 : 5; }
 constexpr int32_t kJumpLeft = 1, kJumpRight = 3, kBean = 10, kAccept = 11, kSoftLeft = 12, kSoftRight = 13;
 
 bool pressed(int32_t k) { return GC::keysPressed[static_cast<size_t>(k)]; }
@@ -237,7 +237,7 @@ void WorldScreen::updateMovement() {
     const bool captcha = heldMonster != nullptr;
     const bool k1 = !captcha && held(kJumpLeft);
     const bool k3 = !captcha && held(kJumpRight);
-    const bool phone = !Main::isPC;
+    const bool phone = !MainPlatform::isPC;
     const auto firePress = [&](bool force) {
         if (!pressed(fire)) return false;
         unpress(fire);
@@ -418,7 +418,7 @@ void WorldScreen::updateHudPointer() {
             avatarTapFlash = true;
             return;
         }
-        if (Main::isPC) updateHover();
+        if (MainPlatform::isPC) updateHover();
         if (!TileMap::isCurrentMapInList() && GC::isPointerHoldIn(chatButtonX, chatButtonY, 34, 34)) {
             GameScreen::pressedSoftKey = 15;
             GC::pointerDown = false;
@@ -471,7 +471,7 @@ void WorldScreen::updateHudPointer() {
                 GC::pointerDown = GC::pointerClick = GC::pointerUp = false;
                 pendingScreenSkill = hoverSkillSlot;
                 if (selectedZone < 0) selectedZone = 0;
-                const auto& slots = Main::isPC ? keySkills : screenSkills;
+                const auto& slots = MainPlatform::isPC ? keySkills : screenSkills;
                 const int32_t slot = std::clamp(hoverSkillSlot, 0, static_cast<int32_t>(slots.size()) - 1);
                 if (const std::shared_ptr<IconRecord> skill = slots[static_cast<size_t>(slot)]) {
                     selectKeySkill(skill, true);
@@ -717,7 +717,7 @@ bool WorldScreen::tapTarget() {
         return false;
     }
     const bool focused = target == h.mobFocus || (h.itemFocus && target == h.itemFocus);
-    if (!focused || Main::isPC) {
+    if (!focused || MainPlatform::isPC) {
         if (walksToNpc(h, target)) {
             moveToPoint(x, y);
         } else if (!h.inCutscene && !Char::exitRequested && !attackInProgress(h)) {
@@ -749,7 +749,7 @@ void WorldScreen::onDoubleTap() {
         return;
     }
     if (tapPopupBox(x, y) || tapChatBubble(x, y)) return;
-    if (Main::isPC) return;
+    if (MainPlatform::isPC) return;
     moveToPoint(x, y);
 }
 

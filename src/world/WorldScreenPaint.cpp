@@ -6,7 +6,7 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "world/objects/effects/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatBubble.h"
@@ -142,7 +142,7 @@ void WorldScreen::paint(GraphicsContext& g) {
     paintEventBar(g);
     WeatherEffects::paintStrip(g);
     const bool kind0Weather = WeatherEffects::hasKind(WeatherEffects::RAIN);
-    if (GraphicsContext::zoomLevel >= 2 && !Main::isIpod && !Main::isIphone4 && !kind0Weather && !dimWorld)
+    if (GraphicsContext::zoomLevel >= 2 && !MainPlatform::isIpod && !MainPlatform::isIphone4 && !kind0Weather && !dimWorld)
         paintForeground(g);
 
     resetClipTall(g);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatPopup.h"

@@ -1,5 +1,5 @@
 // Floating texts and the lookups and resets the message handler calls.
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/TemplateReaders.h"
 #include "world/TransportAnimation.h"
 #include "world/WorldScreen.h"

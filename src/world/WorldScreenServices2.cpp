@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "gfx/BitmapFont.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"

@@ -1,6 +1,6 @@
 // What the hero may target, what lies under a tap, the wall test, the target mark and auto-play.
 
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

@@ -10,7 +10,7 @@
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/SessionHooks.h"
 #include "panel/GamePanel.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Threads.h"
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actions_fixture.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "ui/Command.h"
 #include "ui/InputDialog.h"
 #include "ui/TextField.h"

@@ -8,7 +8,7 @@
 #include "device/ByteReader.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "support/Harness.h"

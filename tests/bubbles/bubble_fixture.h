@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Clock.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/BitmapFont.h"

@@ -2,7 +2,7 @@
 // image that cannot be encoded.
 #include "CacheFixture.h"
 #include "device/RecordStore.h"
-#include "gfx/ImageExport.h"
+#include "world/ImageExport.h"
 
 namespace cachetest {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "support/HostFixture.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatBubble.h"

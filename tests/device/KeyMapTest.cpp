@@ -3,7 +3,7 @@
 
 #include "device/KeyConfig.h"
 #include "device/KeyMap.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Keys.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "device/ByteReader.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Engine.h"

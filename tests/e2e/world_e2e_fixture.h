@@ -10,7 +10,7 @@
 #include <string>
 
 #include "device/ByteReader.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/Settings.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "device/GameMath.h"
-#include "gfx/DirectedEffect.h"
+#include "world/objects/chars/DirectedEffect.h"
 #include "gfx/EffectParams.h"
 #include "gfx/GraphicsContext.h"
 #include "support/IconDraws.h"

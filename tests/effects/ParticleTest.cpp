@@ -7,9 +7,9 @@
 
 #include "engine/Clock.h"
 #include "engine/RecordingPainter.h"
-#include "gfx/FloatingRect.h"
+#include "world/objects/FloatingRect.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/ParticleShow.h"
+#include "world/objects/ParticleShow.h"
 #include "ui/GameCanvas.h"
 #include "world/objects/ParticleBurst.h"
 

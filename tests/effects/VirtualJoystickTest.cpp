@@ -3,7 +3,7 @@
 #include <set>
 
 #include "device/GameMath.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "ui/GameCanvas.h"
 #include "ui/VirtualJoystick.h"
 #include "world/WorldScreen.h"

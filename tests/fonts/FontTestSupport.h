@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
 #include "gfx/BitmapFont.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Resources.h"
 #include "gfx/FrameStrip.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "gfx/WebTextRequest.h"
+#include "ui/WebTextRequest.h"
 #include "ui/Command.h"
 #include "support/Harness.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "hero_fixture.h"

@@ -11,7 +11,7 @@
 #include "device/RecordFixture.h"
 #include "device/RecordStore.h"
 #include "engine/Texture.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/TemplateReaders.h"
 #include "support/DemoArt.h"
 #include "support/Harness.h"

@@ -8,7 +8,7 @@
 
 #include "device/SysUtil.h"
 #include "gfx/FrameStrip.h"
-#include "gfx/ImageExport.h"
+#include "world/ImageExport.h"
 #include "handler/image_messages_fixture.h"
 #include "net/Session_ME.h"
 #include "world/objects/CharEffectPainter.h"

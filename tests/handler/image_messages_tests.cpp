@@ -9,7 +9,7 @@
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/FrameStrip.h"
-#include "gfx/ImageExport.h"
+#include "world/ImageExport.h"
 #include "handler/image_messages_fixture.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/monsters/MonsterVariantB.h"

@@ -14,7 +14,7 @@
 #include "engine/Threads.h"
 #include "handler/GameMessageHandler.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/requests_fixture.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "hero_fixture.h"
 #include "server_session_fixture.h"
 #include "ui/ChatPopup.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "map_handler_fixture.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectDataRecord.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "hero_fixture.h"
 #include "support/TableEffects.h"
 #include "ui/Command.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "handler/GameMessageHandler.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "support/FakeGameServer.h"
 

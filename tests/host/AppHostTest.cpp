@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/App.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Files.h"
 #include "support/Harness.h"
 #include "support/LowPorts.h"

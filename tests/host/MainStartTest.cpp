@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "device/DeviceInfo.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "engine/Engine.h"
 #include "engine/Threads.h"
@@ -212,6 +212,12 @@ TEST(MainQuit, ExitClosesBothSessionsAndQuits) {
     EXPECT_FALSE(Session_ME::connected);
     EXPECT_FALSE(AuxSession::connected);
     EXPECT_TRUE(h.engine().quitRequested());
+}
+
+// The game below the host reaches exit and doClearRMS through the platform's hooks.
+TEST(MainQuit, PlatformHooksLeadToExitAndDoClearRms) {
+    EXPECT_EQ(MainPlatform::exitHook, &Main::exit);
+    EXPECT_EQ(MainPlatform::clearRecordsHook, &Main::doClearRMS);
 }
 
 TEST(MainDevice, CompactDeviceByModelCode) {

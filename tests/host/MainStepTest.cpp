@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "device/KeyConfig.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"

@@ -4,7 +4,7 @@
 #include "device/Vector.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatPopup.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
 #include "world/WorldScreen.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "handler/GameMessageHandler.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "requests_fixture.h"
 #include "support/WireBytes.h"
 #include "world/TileMap.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
@@ -20,7 +20,7 @@
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "requests_fixture.h"
 #include "support/Harness.h"

@@ -8,7 +8,7 @@
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "requests_fixture.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"

@@ -12,7 +12,7 @@
 #include "gfx/ImageSource.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "requests_fixture.h"
 #include "support/FakeGameServer.h"

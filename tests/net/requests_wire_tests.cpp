@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/SysUtil.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "support/FakeGameServer.h"
 #include "support/WireBytes.h"

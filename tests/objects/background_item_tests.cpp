@@ -13,7 +13,7 @@
 #include "engine/Files.h"
 #include "engine/Threads.h"
 #include "gfx/Image.h"
-#include "gfx/ImageExport.h"
+#include "world/ImageExport.h"
 #include "objects_fixture.h"
 #include "world/TileMap.h"
 #include "world/objects/effects/EffectData.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "objects_fixture.h"
 #include "panel/GamePanel.h"
 #include "support/HostFixture.h"

@@ -11,7 +11,7 @@
 #include "gfx/FrameStrip.h"
 #include "gfx/GuiScale.h"
 #include "gfx/ImageCache.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/IntTriple.h"
 #include "world/objects/WorldRecordA.h"

@@ -7,7 +7,7 @@
 #include "char_status_fixture.h"
 #include "device/GameMath.h"
 #include "device/RandomGen.h"
-#include "gfx/DirectedEffect.h"
+#include "world/objects/chars/DirectedEffect.h"
 #include "gfx/EffectParams.h"
 #include "gfx/FrameTable.h"
 #include "ui/FlyingEffect.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "handler/GameMessageHandler.h"
 #include "support/SessionStandIns.h"
 #include "support/TableEffects.h"

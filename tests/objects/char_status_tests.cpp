@@ -11,7 +11,7 @@
 #include "char_status_fixture.h"
 #include "gfx/GraphicsContext.h"
 #include "engine/Clock.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "world/WorldScreen.h"
 #include "world/objects/ScreenRect.h"
 #include "world/objects/items/MapWaypoint.h"

@@ -11,7 +11,7 @@
 
 #include "char_status_fixture.h"
 #include "engine/Clock.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/ScreenRect.h"

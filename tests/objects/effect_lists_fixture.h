@@ -10,7 +10,7 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"

@@ -11,7 +11,7 @@
 #include "gfx/FrameTable.h"
 #include "gfx/Image.h"
 #include "objects_fixture.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "support/IconDraws.h"
 #include "support/TableEffects.h"
 #include "ui/GameCanvas.h"

@@ -15,7 +15,7 @@
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "support/SessionStandIns.h"
 #include "support/Harness.h"
 #include "support/WireBytes.h"

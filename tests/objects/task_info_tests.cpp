@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Resources.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"

@@ -7,7 +7,7 @@
 
 #include "effect_lists_fixture.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/IntTriple.h"
 #include "world/objects/effects/EffectCursor.h"

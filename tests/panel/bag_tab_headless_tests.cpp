@@ -9,7 +9,7 @@
 
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "support/BagTabPanel.h"
 #include "support/HostFixture.h"

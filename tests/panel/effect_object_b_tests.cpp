@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "objects/effect_lists_fixture.h"
 #include "panel/EffectObjectB.h"
 #include "support/TableEffects.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
-#include "net/RequestSender.h"
+#include "host/Main.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "world/TileMap.h"
 #include "support/HostFixture.h"

@@ -13,7 +13,7 @@
 #include "gfx/GraphicsContext.h"
 #include "panel_fixture.h"
 #include "screens/LoginScreen.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/TextField.h"

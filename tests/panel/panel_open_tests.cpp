@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "support/HostFixture.h"
 #include "support/SessionStandIns.h"

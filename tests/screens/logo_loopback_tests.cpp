@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Threads.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"
@@ -17,7 +17,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "screens_fixture.h"
 #include "support/FakeGameServer.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Log.h"
 #include "handler/GameMessageHandler.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "screens/AccountInfoScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/TitleListScreen.h"

@@ -13,7 +13,7 @@
 #include "device/ByteWriter.h"
 #include "device/RecordStore.h"
 #include "engine/Log.h"
-#include "gfx/WebTextRequest.h"
+#include "ui/WebTextRequest.h"
 #include "screens/ServerListSubScreen.h"
 #include "screens_fixture.h"
 #include "ui/Command.h"

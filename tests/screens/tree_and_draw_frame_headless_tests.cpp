@@ -11,7 +11,7 @@
 
 #include "device/ByteWriter.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "net/NetMessage.h"
 #include "screens/ButtonPanelScreen.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "device/ByteWriter.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/TextUtil.h"
 #include "engine/Font.h"
 #include "engine/OffscreenPainter.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/RecordingPainter.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 
 class CharEffectPainter;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/TextUtil.h"
 #include "engine/Device.h"
 #include "support/HostFixture.h"

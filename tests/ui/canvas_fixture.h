@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Threads.h"

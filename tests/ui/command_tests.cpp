@@ -3,7 +3,7 @@
 #include "canvas_fixture.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/Image.h"
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/Command.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"

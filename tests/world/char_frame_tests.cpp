@@ -7,7 +7,7 @@
 #include "gfx/GraphicsContext.h"
 #include "support/WireBytes.h"
 #include "world/objects/ServerRecordA.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "support/Harness.h"
 #include "world/objects/effects/PartFrameList.h"
 #include "world_fixture.h"

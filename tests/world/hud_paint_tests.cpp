@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Texture.h"
 #include "gfx/GraphicsContext.h"

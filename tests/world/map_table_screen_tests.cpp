@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/objects/SmallImageCache.h"
+#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "support/Harness.h"

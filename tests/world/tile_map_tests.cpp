@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "gfx/GraphicsContext.h"

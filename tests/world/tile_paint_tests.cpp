@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Texture.h"

@@ -10,7 +10,7 @@
 #include "support/TableEffects.h"
 #include "ui/BubbleManager.h"
 #include "ui/Command.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/effects/IntRecord13.h"

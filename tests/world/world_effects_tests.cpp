@@ -8,7 +8,7 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "engine/Texture.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

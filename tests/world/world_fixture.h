@@ -12,7 +12,7 @@
 #include "handler/GameMessageHandler.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

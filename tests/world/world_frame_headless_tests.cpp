@@ -18,7 +18,7 @@
 #include "net/NetMessage.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "world/objects/TaskInfo.h"
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"

@@ -4,7 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Texture.h"
 #include "handler/GameMessageHandler.h"
-#include "device/Main.h"
+#include "host/Main.h"
 #include "support/WireBytes.h"
 #include "ui/ChatBubble.h"
 #include "ui/BubbleManager.h"

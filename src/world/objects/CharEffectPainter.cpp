@@ -2,7 +2,7 @@
 
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/objects/chars/Char.h"
 

@@ -1,6 +1,6 @@
 #include "world/objects/EffectFrameSet.h"
 
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 Vector<std::shared_ptr<EffectFrameSet>> EffectFrameSet::emblems;
 HashMap<std::string, std::shared_ptr<EffectFrameSet>> EffectFrameSet::emblemsById;

@@ -1,5 +1,5 @@
 // FloatingRect takes the canvas's size as its bounds when it starts.
-#include "gfx/FloatingRect.h"
+#include "world/objects/FloatingRect.h"
 
 #include "device/SysUtil.h"
 #include "ui/GameCanvas.h"

@@ -2,7 +2,7 @@
 
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/objects/IconTemplate.h"
 

@@ -1,7 +1,7 @@
 #include "world/objects/ParticleBurst.h"
 
 #include "device/GameMath.h"
-#include "gfx/FloatingRect.h"
+#include "world/objects/FloatingRect.h"
 
 ParticleBurst::ParticleBurst(int32_t x, int32_t y, int32_t angleStep, int32_t count)
     : x(x), y(y), angleStep(angleStep), count(count) {

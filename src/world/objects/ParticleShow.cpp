@@ -1,4 +1,4 @@
-#include "gfx/ParticleShow.h"
+#include "world/objects/ParticleShow.h"
 
 #include "device/GameMath.h"
 #include "device/SysUtil.h"

@@ -1,11 +1,11 @@
 // SmallImageCache's icon slots: they hold the world's effect painters, and their drawing and
 // sweeping follow the canvas and the world screen.
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectPainter.h"

@@ -1,7 +1,7 @@
 #include "world/objects/chars/CharFollower.h"
 
 #include "device/GameMath.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
 

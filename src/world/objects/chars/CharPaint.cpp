@@ -3,11 +3,11 @@
 #include <string>
 
 #include "device/NoOpHooks.h"
-#include "gfx/DirectedEffect.h"
+#include "world/objects/chars/DirectedEffect.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
-#include "net/RequestSender.h"
+#include "world/objects/SmallImageCache.h"
+#include "world/RequestSender.h"
 #include "ui/FlyingEffect.h"
 #include "ui/GameCanvas.h"
 #include "world/ShadowClip.h"

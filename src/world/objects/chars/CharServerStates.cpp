@@ -2,7 +2,7 @@
 // parts worn, the attached effects and the small lookups of the panel and the world screen.
 #include <algorithm>
 
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/GameCanvas.h"
 #include "world/objects/IconRecord.h"

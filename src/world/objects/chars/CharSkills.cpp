@@ -6,9 +6,9 @@
 
 #include "device/GameMath.h"
 #include "device/SysUtil.h"
-#include "gfx/DirectedEffect.h"
+#include "world/objects/chars/DirectedEffect.h"
 #include "gfx/EffectParams.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "sound/AudioPlayer.h"
 #include "ui/FlyingEffect.h"

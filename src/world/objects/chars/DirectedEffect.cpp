@@ -1,9 +1,9 @@
-#include "gfx/DirectedEffect.h"
+#include "world/objects/chars/DirectedEffect.h"
 
 #include "device/GameMath.h"
 #include "gfx/EffectParams.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/CharEffect.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/monsters/Monster.h"

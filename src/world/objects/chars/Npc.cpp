@@ -7,7 +7,7 @@
 #include "device/SysUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

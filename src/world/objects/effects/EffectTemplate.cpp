@@ -8,7 +8,7 @@
 #include "gfx/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/objects/chars/Char.h"

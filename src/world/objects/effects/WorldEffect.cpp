@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/WorldScreen.h"
 #include "world/objects/IntTriple.h"
 #include "world/objects/effects/EffectDef.h"

@@ -1,6 +1,6 @@
 #include "world/objects/items/MapWaypoint.h"
 
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"

@@ -3,7 +3,7 @@
 #include "device/SysUtil.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 

@@ -5,7 +5,7 @@
 #include "device/GameMath.h"
 #include "gfx/ErrorLog.h"
 #include "gfx/GraphicsContext.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
 #include "world/ShadowClip.h"

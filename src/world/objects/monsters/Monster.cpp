@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "device/ByteReader.h"
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "engine/Resources.h"
 #include "gfx/ErrorLog.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/effects/EffectDataReader.h"
@@ -65,7 +65,7 @@ struct PackagedData {
 
 const std::shared_ptr<const ByteReader::Bytes>& packagedData(int32_t templateId, const std::string& path) {
     static PackagedData cache;
-    const std::string root = engine::Resources::root() + "\n" + Main::res;
+    const std::string root = engine::Resources::root() + "\n" + MainPlatform::res;
     if (cache.root != root) {
         cache.root = root;
         cache.bytes.clear();

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "gfx/GraphicsContext.h"
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/ShadowClip.h"
 #include "world/TileMap.h"

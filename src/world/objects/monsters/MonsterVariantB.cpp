@@ -9,7 +9,7 @@
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "world/ShadowClip.h"
 #include "world/TileMap.h"

@@ -1,9 +1,9 @@
 // Login, account and client-information requests.
-#include "device/Main.h"
+#include "device/MainPlatform.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 void RequestSender::login(const std::string& account, const std::string& password, const std::string& version,
                           int32_t kind) {
@@ -32,8 +32,8 @@ void RequestSender::loginWithDetails(const std::string& account, const std::stri
 void RequestSender::sendClientInfo() {
     subRequest(Route::main, -29, 2, [](ByteWriter& w) {
         const int32_t stored = RecordStore::loadByte("clienttype");
-        if (stored != -1) Main::typeClient = stored;
-        writeClientInfo(w, Main::typeClient);
+        if (stored != -1) MainPlatform::typeClient = stored;
+        writeClientInfo(w, MainPlatform::typeClient);
     });
 }
 

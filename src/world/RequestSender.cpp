@@ -1,4 +1,4 @@
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 #include <stdexcept>
 
@@ -6,6 +6,15 @@
 #include "net/Session_ME.h"
 
 std::shared_ptr<RequestSender> RequestSender::instance;
+
+namespace {
+
+// The image caches below the game ask their images of the sender.
+[[maybe_unused]] const bool imageRequestsSet =
+    (ImageRequests::sender = []() -> ImageRequests* { return RequestSender::getInstance().get(); }, true);
+
+}  // namespace
+
 int64_t RequestSender::echoBSentAt = 0;
 int64_t RequestSender::echoASentAt = 0;
 int64_t RequestSender::echoBRoundTrip = 0;

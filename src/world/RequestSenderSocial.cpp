@@ -1,5 +1,5 @@
 // Chat, clan, friend, enemy and challenge requests.
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 void RequestSender::requestCommand44(const std::string& text) {
     request(Route::main, 44, [&](ByteWriter& w) { w.writeUTF(text); });

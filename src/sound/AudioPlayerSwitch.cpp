@@ -2,14 +2,21 @@
 #include "sound/AudioPlayer.h"
 
 #include "engine/Audio.h"
-#include "ui/GameCanvas.h"
+
+bool (*AudioPlayer::soundOn)() = nullptr;
+
+namespace {
+
+bool isSoundOn() { return !AudioPlayer::soundOn || AudioPlayer::soundOn(); }
+
+}  // namespace
 
 void AudioPlayer::playClip(int32_t slot, float volume) {
-    if (!muted && GameCanvas::isSoundOn) start(volume, slot);
+    if (!muted && isSoundOn()) start(volume, slot);
 }
 
 void AudioPlayer::playMusic(int32_t slot, float volume) {
-    if (!GameCanvas::isSoundOn) return;
+    if (!isSoundOn()) return;
     if (slot == 0) {
         // Music 0 is a jingle: once, a little louder, over whatever plays.
         playClip(slot, volume + 0.2f);

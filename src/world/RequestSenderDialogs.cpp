@@ -1,5 +1,5 @@
 // Dialog, menu, NPC and screen requests.
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 void RequestSender::requestMenu(int32_t menuId, int32_t row, int32_t value) {
     request(Route::main, 22, [=](ByteWriter& w) {

@@ -4,7 +4,7 @@
 
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 void RequestSender::requestImageByName(const std::string& name) {
     request(Route::main, 66, [&](ByteWriter& w) { w.writeUTF(name); });

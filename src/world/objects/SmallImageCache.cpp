@@ -1,4 +1,4 @@
-#include "gfx/SmallImageCache.h"
+#include "world/objects/SmallImageCache.h"
 
 #include <exception>
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "device/SysUtil.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 void RequestSender::selectSkill(int32_t skillId) {
     request(Route::main, 34, [skillId](ByteWriter& w) { w.writeShort(skillId); });

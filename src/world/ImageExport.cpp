@@ -1,4 +1,4 @@
-#include "gfx/ImageExport.h"
+#include "world/ImageExport.h"
 
 #include "device/ByteArrayConverter.h"
 #include "device/RecordStore.h"

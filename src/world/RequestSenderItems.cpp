@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "device/TextUtil.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 void RequestSender::tradeAction(int8_t action, int32_t playerId, int32_t kind, int32_t amount) {
     request(Route::main, -86, [=](ByteWriter& w) {

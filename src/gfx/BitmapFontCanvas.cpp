@@ -1,19 +1,19 @@
 // BitmapFont's members that follow the canvas: the image loader, the shadow that low graphics
-// leaves out and the labels aligned across the canvas's width.
+// leaves out and the labels aligned across the canvas's width (CanvasHooks).
 #include "gfx/BitmapFont.h"
 
 #include <exception>
 
 #include "device/TextUtil.h"
+#include "gfx/CanvasHooks.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "ui/GameCanvas.h"
 
 void BitmapFont::loadImage() {
     if (GraphicsContext::zoomLevel != 1) return;
     try {
-        image = GameCanvas::loadImage(imagePath);
+        image = CanvasHooks::image(imagePath);
     } catch (const std::exception&) {
         image = nullptr;
     }
@@ -30,7 +30,7 @@ void BitmapFont::drawBitmap(GraphicsContext& g, const std::string& text, int32_t
         x -= bitmapWidth(units) >> 1;
     }
     const std::shared_ptr<Image> shadowImage =
-        shadow != nullptr && !GameCanvas::lowGraphics ? shadow->image : nullptr;
+        shadow != nullptr && !CanvasHooks::isLowGraphics() ? shadow->image : nullptr;
     const int32_t imageW = image->width, imageH = image->height;
     for (char16_t u : units) {
         const std::array<int32_t, 4>* r = glyphOf(u);
@@ -59,11 +59,11 @@ void BitmapFont::drawLabel(GraphicsContext& g, const std::string& text, int32_t 
         s.alignment = engine::TextAnchor::UpperLeft;
     } else if (align == RIGHT) {
         s.alignment = engine::TextAnchor::UpperRight;
-        left = x - GameCanvas::width;
+        left = x - CanvasHooks::canvasWidth();
     } else {
         // 2 and 3 centre; so does anything else, as on the bitmap path.
         s.alignment = engine::TextAnchor::UpperCenter;
-        left = x - GameCanvas::width / 2;
+        left = x - CanvasHooks::canvasWidth() / 2;
     }
     g.drawLabel(text, left, y + labelYOffset, s);
 }

@@ -11,6 +11,7 @@
 
 #include "device/Vector.h"
 #include "net/ISession.h"
+#include "net/ImageRequests.h"
 #include "net/NetMessage.h"
 
 class Char;
@@ -18,7 +19,7 @@ class ImageSource;
 class ItemInstance;
 class Monster;
 
-class RequestSender {
+class RequestSender : public ImageRequests {
 public:
     static std::shared_ptr<RequestSender> getInstance();
     RequestSender();
@@ -53,7 +54,7 @@ public:
     void loginWithDetails(const std::string& account, const std::string& password,
                           const std::optional<std::string>& quickName,
                           const std::optional<std::string>& quickPassword, const std::string& version);
-    // The client's description on the main session; record "clienttype" replaces Main::typeClient.
+    // The client's description on the main session; record "clienttype" replaces MainPlatform::typeClient.
     void sendClientInfo();
     // The same description on the second session; record "clienttype" replaces SysUtil::distributor.
     void setClientType();
@@ -74,9 +75,9 @@ public:
     // The small icon of that id (-67), routed.
     void requestIcon(int32_t id);
     // The image of that name (66), on the main session.
-    void requestImageByName(const std::string& name);
+    void requestImageByName(const std::string& name) override;
     // The names of the image sources to fetch (-111), routed; versions are not sent.
-    void requestImageSources(const Vector<std::shared_ptr<ImageSource>>& sources);
+    void requestImageSources(const Vector<std::shared_ptr<ImageSource>>& sources) override;
     // The effect data of a monster template (11), on the main session.
     void requestCommand11(int32_t templateId);
     // The frames of a clan emblem (-62), on the main session.

@@ -1,4 +1,4 @@
-#include "gfx/FloatingRect.h"
+#include "world/objects/FloatingRect.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "sound/SoundManager.h"
+#include "ui/SoundManager.h"
 
 #include <string>
 

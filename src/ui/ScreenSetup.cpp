@@ -1,4 +1,4 @@
-#include "gfx/ScreenSetup.h"
+#include "ui/ScreenSetup.h"
 
 #include <string>
 

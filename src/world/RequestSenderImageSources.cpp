@@ -1,8 +1,8 @@
-// RequestSender's request -111 lists image sources by name; it is written beside them, so net needs no gfx.
+// RequestSender's request -111 lists image sources by name.
 #include <stdexcept>
 
 #include "gfx/ImageSource.h"
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 void RequestSender::requestImageSources(const Vector<std::shared_ptr<ImageSource>>& sources) {
     request(Route::resource, -111, [&](ByteWriter& w) {

@@ -1,5 +1,5 @@
 // Requests of the world screen.
-#include "net/RequestSender.h"
+#include "world/RequestSender.h"
 
 void RequestSender::requestCommandNeg39() {
     request(Route::main, -39, [](ByteWriter&) {});

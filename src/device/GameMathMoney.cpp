@@ -1,18 +1,25 @@
 // GameMath's money formats: their units are texts of the game's language.
 #include "device/GameMath.h"
 
-#include "ui/UiText.h"
+const std::string* GameMath::millionUnit = nullptr;
+const std::string* GameMath::billionUnit = nullptr;
+
+namespace {
+
+std::string unit(const std::string* text) { return text ? *text : std::string(); }
+
+}  // namespace
 
 std::string GameMath::formatMoney(int64_t v) {
     if (v < 1000000) return std::to_string(v);
     if (v < 1000000000) {
         const int64_t m = v / 1000000, r = v % 1000000;
-        if (r > 99999) return std::to_string(m) + "," + std::to_string(r / 100000) + UiText::mil;
-        return std::to_string(m) + UiText::mil;
+        if (r > 99999) return std::to_string(m) + "," + std::to_string(r / 100000) + unit(GameMath::millionUnit);
+        return std::to_string(m) + unit(GameMath::millionUnit);
     }
     const int64_t b = v / 1000000000, r = v % 1000000000;
-    if (r > 99999999) return std::to_string(b) + "," + std::to_string(r / 100000000) + UiText::bil;
-    return std::to_string(b) + UiText::bil;
+    if (r > 99999999) return std::to_string(b) + "," + std::to_string(r / 100000000) + unit(GameMath::billionUnit);
+    return std::to_string(b) + unit(GameMath::billionUnit);
 }
 
 namespace {
@@ -34,6 +41,6 @@ std::string shortForm(int64_t v, int64_t unit, const std::string& suffix) {
 std::string GameMath::formatMoneyLong(int64_t v) {
     if (v < 10000) return std::to_string(v);
     if (v < 1000000) return shortForm(v, 1000, "k");
-    if (v < 1000000000) return shortForm(v, 1000000, UiText::mil);
-    return shortForm(v, 1000000000, UiText::bil);
+    if (v < 1000000000) return shortForm(v, 1000000, unit(GameMath::millionUnit));
+    return shortForm(v, 1000000000, unit(GameMath::billionUnit));
 }

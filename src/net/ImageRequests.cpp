@@ -1,0 +1,3 @@
+#include "net/ImageRequests.h"
+
+ImageRequests* (*ImageRequests::sender)() = nullptr;
