@@ -166,7 +166,7 @@ void ServerListScreen::saveServerList() {
     try {
         RecordStore::saveData(kListRecord, writeListRecord());
     } catch (const std::exception& e) {
-        engine::log::writeOnce("server list not saved", std::string("SERVER LIST NOT SAVED: ") + e.what());
+        engine::log::writeOnce("server list not saved", std::string("CANNOT SAVE THE SERVER LIST: ") + e.what());
     }
     try {
         LogoScreen::restoreServer();

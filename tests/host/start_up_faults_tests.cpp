@@ -15,6 +15,7 @@
 
 #include "client_run_fixture.h"
 #include "device/RecordStore.h"
+#include "handler/MessageTally.h"
 #include "net/Session_ME.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
@@ -36,7 +37,8 @@ struct FaultRow {
     bool road;   // the stand-in plays the road to the world; else it takes the connection and is silent
     // Writes the settings and makes the fault; what it gives is held through the run.
     std::function<std::shared_ptr<void>(ClientRun&, int port)> make;
-    bool world;   // the world is reached
+    bool world;   // the world is reached (the road's run goes on to the map info), else the
+                  // road's run ends after the game data's first part
     // The whole of standard error.
     std::function<std::string(const ClientRun&, int port)> told;
     int status;
@@ -48,6 +50,15 @@ std::string notSaved(const std::string& record, int error) {
            "\n";
 }
 void PrintTo(const FaultRow& r, std::ostream* os) { *os << r.name; }
+
+// A script's wait for the next message of a command: its n-th wait waits for the n-th message
+// since the process started, so the messages of earlier runs in this process are waited past.
+std::string waitFor(int step, int8_t command) {
+    std::string lines;
+    for (uint64_t seen = 0; seen <= MessageTally::handled(command); ++seen)
+        lines += std::to_string(step) + " wait " + std::to_string(command) + "\n";
+    return lines;
+}
 
 std::string roadServer(int port) { return "Stand-in:127.0.0.1:" + std::to_string(port) + ":1,1,0"; }
 
@@ -83,11 +94,16 @@ TEST_P(StartUpFault, ReachesTheWorldOrSaysWhyNotInOneLine) {
     ClientRun run;
     tsupport::road::writeWorldArt(run.root);
     tsupport::road::seedRecords();
-    // Play once the menu came with the data version; the run ends a while after the map info.
-    std::ofstream(run.dir.file("input.txt")) << "120 wait -74\n120 tap 512 262\n121 wait -24\n";
+    // On the road: Play once the menu came with the data version; the run ends a while after the
+    // last message waited for. Off it, the run is long enough for the start-up's tries.
+    std::ofstream(run.dir.file("input.txt")) << waitFor(120, -74) << "120 tap 512 262\n"
+                                             << waitFor(121, row.world ? -24 : -87);
     {
         const std::shared_ptr<void> fault = row.make(run, server.port());
-        run.run(160, {"--input", run.dir.file("input.txt")});
+        if (row.road)
+            run.run(160, {"--input", run.dir.file("input.txt")});
+        else
+            run.run(600);
     }
     EXPECT_EQ(run.status, row.status) << run.err;
     EXPECT_EQ(run.err, row.told(run, server.port()));

@@ -119,7 +119,7 @@ TEST_F(ServerListTest, AListThatCannotBeSavedStillDialsItsServer) {
     engine::log::setTarget("");
     std::ifstream in(dirs.file("error.log"));
     int lines = 0;
-    for (std::string line; std::getline(in, line);) lines += line.rfind("SERVER LIST NOT SAVED", 0) == 0 ? 1 : 0;
+    for (std::string line; std::getline(in, line);) lines += line.rfind("CANNOT SAVE THE SERVER LIST", 0) == 0 ? 1 : 0;
     EXPECT_EQ(lines, 1);
 }
 
