@@ -34,17 +34,34 @@ bool hasAnyArt(const std::string& root) {
     return false;
 }
 
+// Where the server table in force came from, for a person who wants to change the address.
+std::string addressSource(const std::string& settingsPath, bool settingsFound) {
+    switch (ServerListScreen::listSource) {
+        case ServerListScreen::ListSource::record:
+            return "from the server list stored in " + RecordStore::pathOf(ServerListScreen::kListRecord) +
+                   ", which wins over server_info in the settings";
+        case ServerListScreen::ListSource::server:
+            return "from the server list the game server sent";
+        case ServerListScreen::ListSource::settings:
+            break;
+    }
+    if (!settingsFound) return "server_info's default: the settings file " + settingsPath + " was not found";
+    return "server_info in " + settingsPath;
+}
+
 // What a person can act on, told beside the game's own screens: the server that did not
-// answer and where it is set, and an art folder that holds nothing.
+// answer and where its address came from, and an art folder that holds nothing.
 struct FirstRunNotices {
-    FirstRunNotices(std::ostream& err, const std::string& settingsPath) {
+    FirstRunNotices(std::ostream& err, const std::string& settingsPath, bool settingsFound) {
         engine::notice::reset();
         engine::notice::setStream(&err);
-        SessionHooks::onUnreachable = [settingsPath](const std::string& host, int32_t port, const std::string& cause) {
+        SessionHooks::onUnreachable = [settingsPath, settingsFound](const std::string& host, int32_t port,
+                                                                    const std::string& cause) {
             const std::string where = host + ":" + std::to_string(port);
             engine::notice::tellOnce("unreachable " + where,
-                                     "cannot reach the game server " + where + ": " + cause + " (server_info in " +
-                                         settingsPath + "; scripts/demo plays against a stand-in)");
+                                     "cannot reach the game server " + where + ": " + cause + " (" +
+                                         addressSource(settingsPath, settingsFound) +
+                                         "; scripts/demo plays against a stand-in)");
         };
     }
     ~FirstRunNotices() {
@@ -95,6 +112,8 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     // A broken settings file stops the start: a silent default could dial the wrong server.
     const std::string settingsPath = o.settingsFile.empty() ? Settings::defaultPath() : o.settingsFile;
+    std::error_code missing;
+    const bool settingsFound = std::filesystem::exists(settingsPath, missing);
     try {
         Settings::load(settingsPath);
     } catch (const Settings::FileError& e) {
@@ -108,7 +127,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "tessera: " << settingsPath << ": key server_info: " << e.what() << "\n";
         return 2;
     }
-    FirstRunNotices notices(err, settingsPath);
+    FirstRunNotices notices(err, settingsPath, settingsFound);
     try {
         engine::EngineConfig config;
         config.headless = o.headless;

@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Threads.h"
+#include "engine/UserNotice.h"
 
 std::atomic<int32_t> RecordStore::requestState{RecordStore::kIdle};
 
@@ -213,8 +216,12 @@ void RecordStore::saveFile(const std::string& name, const Bytes& bytes) {
     if (RecordProtection::isProtected(name)) ok = engine::files::writeFile(path, RecordProtection::seal(raw), 0600);
     else ok = engine::files::writeFile(path, raw);
     if (!ok) {
+        const std::string why = std::strerror(errno);
         // Every failed save is told here, whichever thread asked for it; the caller goes on.
         engine::log::write("SAVE RMS FAILED " + name);
+        // A full disk or a folder taken away loses every later save too: the person learns it.
+        engine::notice::tellOnce("record not saved",
+                                 "cannot save the record " + name + " in " + folder() + ": " + why);
         throw std::runtime_error("cannot write record " + name);
     }
     MainPlatform::setBackupIcloud(path);

@@ -231,7 +231,11 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& data, unsign
     }
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmp.c_str());
+    if (!ok) {
+        const int why = errno;   // the failure's, not the clean-up's
+        ::unlink(tmp.c_str());
+        errno = why;
+    }
     return ok;
 }
 

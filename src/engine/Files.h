@@ -29,7 +29,7 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 // The same, but a file larger than limit bytes is not read at all (tooLarge, when given, says so).
 std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t limit, bool* tooLarge = nullptr);
 // Writes through a temporary file and a rename, so a reader never sees half a file.
-// mode is applied to the new file (0600 for secrets).
+// mode is applied to the new file (0600 for secrets). On failure errno says why.
 bool writeFile(const std::string& path, const std::vector<uint8_t>& data, unsigned mode = 0644);
 
 }  // namespace engine::files

@@ -220,6 +220,7 @@ void SessionBase<Self>::readerRun(const ConnectionPtr& conn) {
         while (conn->isOpen()) {
             std::shared_ptr<NetMessage> message = reader.readMessage();
             if (!message) break;
+            conn->heard = true;
             bool broken = false;
             try {
                 if (message->command == kKeyExchange) {
@@ -371,9 +372,30 @@ void SessionBase<Self>::close() {
 }
 
 template <class Self>
+void SessionBase<Self>::failSilentConnection() {
+    ConnectionPtr conn;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        // Still opening (connecting), the platform's connect time-out applies instead.
+        if (!current_ || connecting) return;
+        conn = current_;
+    }
+    if (!conn->isOpen() || conn->heard) return;
+    const int64_t waited = engine::Clock::steadyMillis() - conn->connectTime.load();
+    if (waited < firstFrameWaitMs || !closeSocket(conn)) return;
+    const int64_t ms = firstFrameWaitMs;
+    const std::string cause = "it took the connection but sent nothing in " +
+                              (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms");
+    engine::log::write("CONNECT FAILED: " + cause);
+    if constexpr (Self::kMainSession) SessionHooks::unreachable(host_, port_, cause);
+    notify("CONNECT FAIL", [](MessageListener& l) { l.onConnectFail(isMain); });
+}
+
+template <class Self>
 void SessionBase<Self>::update() {
     runPosted();
     reapRetired(false);
+    failSilentConnection();
     for (;;) {
         std::shared_ptr<NetMessage> message;
         {

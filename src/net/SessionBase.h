@@ -35,6 +35,12 @@ public:
     // The current connection has taken in its key (cleared when the next connect starts).
     static inline std::atomic<bool> keyReceived{false};
 
+    // How long an opened connection may stay silent before its first frame: past it the
+    // connection counts as failed, as an unreachable server's does (update() checks it). A
+    // live server answers the key request at once. Tests set it small.
+    static constexpr int64_t kFirstFrameWaitMs = 15000;
+    static inline int64_t firstFrameWaitMs = kFirstFrameWaitMs;
+
     // Payload bytes one session's received queue may hold; past it the connection is closed as
     // lost (a server can send frames of up to 16 MB while messages are held).
     static constexpr size_t kMaxIncomingBytes = size_t{64} << 20;
@@ -52,8 +58,9 @@ public:
     // Closes the current connection and joins its threads (never a connector still inside its
     // TCP connect, which ends by itself); raises no callback.
     void close() override;
-    // Main thread, once per GUI event: hands the received messages to the listener in order,
-    // stopping while SessionHooks::holdsMessages answers true.
+    // Main thread, once per GUI event: fails a connection silent past firstFrameWaitMs, then
+    // hands the received messages to the listener in order, stopping while
+    // SessionHooks::holdsMessages answers true.
     void update();
     // Drops every received message not yet handed to the listener.
     void processMessages();
@@ -86,6 +93,7 @@ private:
     void notify(const char* what, Call&& call);
     std::shared_ptr<MessageListener> listener();
     bool isCurrent(const ConnectionPtr& conn);
+    void failSilentConnection();
     // Runs fn on the main thread: at once when called there, else at the next update(), and
     // then only while conn is still the session's latest connection.
     void postToMain(const ConnectionPtr& conn, std::function<void()> fn);

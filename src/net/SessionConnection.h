@@ -24,6 +24,7 @@ public:
     engine::TcpSocket& socket() { return *socket_; }
     StreamKey key;
     std::atomic<int64_t> connectTime{0};   // when the socket opened
+    std::atomic<bool> heard{false};        // a whole frame has come from the server
 
     bool isOpen() const { return open_.load(); }
     // Closes the socket and drops the key. True only for the one call that closed it.

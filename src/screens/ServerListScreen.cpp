@@ -50,6 +50,7 @@ bool ServerListScreen::retryOnFail = false;
 bool ServerListScreen::dataReady = false;
 bool ServerListScreen::downloadDone = false;
 std::string ServerListScreen::serverText;
+ServerListScreen::ListSource ServerListScreen::listSource = ServerListScreen::ListSource::settings;
 std::shared_ptr<Command> ServerListScreen::serverTextCallback = [] {
     auto c = std::make_shared<Command>();
     c->onText = [](const std::string& text) { ServerListScreen::onServerText(text); };
@@ -76,6 +77,13 @@ int32_t numberIn(const std::string& field, int32_t low, int32_t high, const char
     return *v;
 }
 
+// The stored list keeps a name or host as a string form: a longer one could never be saved.
+void storable(const std::string& part, const char* what) {
+    if (part.size() > static_cast<size_t>(ByteWriter::kMaxUtfBytes))
+        throw std::invalid_argument(std::string("server text: ") + what + " longer than " +
+                                    std::to_string(ByteWriter::kMaxUtfBytes) + " bytes");
+}
+
 void commit(const ServerListScreen::Table& t) {
     UiText::setLanguage(t.uiLanguage);
     ServerListScreen::serverNames = t.names;
@@ -98,6 +106,8 @@ ServerListScreen::Table ServerListScreen::readServerText(const std::string& text
     for (size_t i = 0; i + 2 < n; ++i) {
         const std::vector<std::string> parts = GameMath::split(TextUtil::trim(fields[i]), ":", 0);
         if (parts.size() < 4) throw std::invalid_argument("server text: entry with fewer than four parts");
+        storable(parts[0], "name");
+        storable(parts[1], "host");
         const int32_t language = numberIn(parts[3], 0, 2, "language");
         t.names.push_back(parts[0]);
         t.hosts.push_back(parts[1]);
@@ -145,14 +155,20 @@ std::vector<int8_t> ServerListScreen::writeListRecord() {
 void ServerListScreen::parseServerText(const std::string& text) {
     const Table parsed = readServerText(text);   // throws before anything changes
     commit(parsed);
+    listSource = text == Settings::serverInfoText ? ListSource::settings : ListSource::server;
     fallbackTried = std::array<bool, 2>{false, false};
     saveServerList();
     GameCanvas::endDialog();
 }
 
 void ServerListScreen::saveServerList() {
+    // The record only spares the next start a parse: a list it cannot hold still picks the server.
     try {
         RecordStore::saveData(kListRecord, writeListRecord());
+    } catch (const std::exception& e) {
+        engine::log::writeOnce("server list not saved", std::string("CANNOT SAVE THE SERVER LIST: ") + e.what());
+    }
+    try {
         LogoScreen::restoreServer();
     } catch (const std::exception&) {
         // the table stays as parsed
@@ -164,6 +180,7 @@ void ServerListScreen::loadServerList() {
         const std::optional<std::vector<int8_t>> bytes = RecordStore::loadData(kListRecord);
         if (bytes) {
             commit(readListRecord(*bytes));
+            listSource = ListSource::record;
             LogoScreen::restoreServer();
             return;
         }

@@ -79,6 +79,10 @@ public:
     static bool dataReady;      // the game data of this client is current
     static bool downloadDone;
     static std::string serverText;   // the server list in its text form
+    // Where the table in force came from: the settings' server_info, the stored record or a
+    // text the game server sent.
+    enum class ListSource { settings, record, server };
+    static ListSource listSource;
     static std::shared_ptr<Command> serverTextCallback;
 
     // A whole table with its UI language; what a text or the record parses into before it
@@ -91,7 +95,7 @@ public:
         int8_t uiLanguage = 0;
         int8_t defaultServer = -1;
     };
-    // Throws std::invalid_argument on a malformed text.
+    // Throws std::invalid_argument on a malformed text, or a name or host too long for the record.
     static Table readServerText(const std::string& text);
     // Throws on a short or malformed record.
     static Table readListRecord(const std::vector<int8_t>& bytes);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/UserNotice.h"
 #include "gfx/ErrorLog.h"
 #include "gfx/Image.h"
 #include "gfx/ResourceBytesLoader.h"
@@ -80,10 +81,12 @@ void TileMap::applyTileTypes(int32_t t) {
         // The row comes from the map-info message; no row (or no table at all) is fatal.
         const size_t set = static_cast<size_t>(t - 1);
         if (t < 1 || set >= tileTypeFlags.size() || set >= tileTypeTiles.size())
-            throw std::out_of_range("NO TILE TYPES FOR TILE SET " + std::to_string(t));
+            throw std::out_of_range("the game server sent no tile types for the map's tile set " + std::to_string(t));
         const std::vector<int32_t>& flags = tileTypeFlags[set];
         const std::vector<std::vector<int32_t>>& kinds = tileTypeTiles[set];
-        if (kinds.size() < flags.size()) throw std::out_of_range("TILE KINDS WITHOUT TILES");
+        if (kinds.size() < flags.size())
+            throw std::out_of_range("the game server's tile types for tile set " + std::to_string(t) +
+                                    " have kinds without tiles");
         for (size_t cell = 0; cell < tiles.size() && cell < tileTypes.size(); ++cell) {
             for (size_t k = 0; k < flags.size(); ++k) {
                 const std::vector<int32_t>& numbers = kinds[k];
@@ -91,8 +94,10 @@ void TileMap::applyTileTypes(int32_t t) {
                     tileTypes[cell] |= flags[k];
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         engine::log::write("Error Load Map");
+        // the game leaves here: the person running it learns why
+        engine::notice::tellOnce("map tile types", std::string("cannot load the map: ") + e.what());
         GameApp::exitApp();
     }
 }

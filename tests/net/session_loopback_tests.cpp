@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -174,6 +175,58 @@ INSTANTIATE_TEST_SUITE_P(Timing, SessionCloseTiming,
                              return "After" + std::to_string(info.param.closeAfterMs) + "ms" +
                                     (change > 0 ? "WallClockForward" : change < 0 ? "WallClockBack" : "");
                          });
+
+// A server that takes the connection and says nothing fails it once the bound has passed, as
+// an unreachable one does; one frame of any kind keeps it.
+TEST_F(SessionLoopback, ASilentServerFailsTheConnectionAtTheBound) {
+    struct Row {
+        const char* what;
+        std::function<void(FakeGameServer&)> script;
+        std::function<bool(RecordingListener&)> heard;
+        bool fails;
+    };
+    const Row rows[] = {
+        {"silent", [](FakeGameServer&) {}, [](RecordingListener&) { return true; }, true},
+        {"key", [](FakeGameServer& s) { s.sendKey({7}); }, [](RecordingListener&) { return Session_ME::keyReceived.load(); },
+         false},
+        {"a message before the key", [](FakeGameServer& s) { s.send(9, {1}); },
+         [](RecordingListener& l) { return l.received.size() == 1; }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        listener = std::make_shared<RecordingListener>();
+        Session_ME::getInstance()->setHandler(listener);
+        std::vector<std::string> told;
+        SessionHooks::onUnreachable = [&](const std::string& host, int32_t port, const std::string& cause) {
+            told.push_back(host + ":" + std::to_string(port) + ": " + cause);
+        };
+        FakeGameServer server;
+        server.accept().expectKeyRequest();
+        row.script(server);
+        server.drainUntilClose(10000);
+        server.start();
+        auto session = Session_ME::getInstance();
+        session->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(pumpUntil([&] { return listener->okMain == 1 && server.stepsDone() >= 2 && row.heard(*listener); }));
+
+        engine::Clock::advance(Session_ME::kFirstFrameWaitMs - 1);
+        session->update();
+        EXPECT_TRUE(session->isConnected());
+        engine::Clock::advance(1);
+        session->update();
+        EXPECT_EQ(session->isConnected(), !row.fails);
+        EXPECT_EQ(listener->failMain, row.fails ? 1 : 0);
+        const std::string where = "127.0.0.1:" + std::to_string(server.port());
+        EXPECT_EQ(told, row.fails ? std::vector<std::string>{where + ": it took the connection but sent nothing in 15 s"}
+                                  : std::vector<std::string>{});
+        session->close();
+        ASSERT_TRUE(server.waitDone());
+        expectNoFailures(server);
+        // the reader woke on the closed socket and told nothing more
+        EXPECT_EQ(listener->events(), 1 + (row.fails ? 1 : 0));
+        SessionHooks::onUnreachable = nullptr;
+    }
+}
 
 TEST_F(SessionLoopback, RefusedConnectReportsFailedOnce) {
     int port = 0;

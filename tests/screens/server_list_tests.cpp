@@ -67,6 +67,9 @@ TEST_F(ServerListTest, AMalformedTextChangesNothing) {
         "A:h1:20001:0,0",                  // no default field
         "A:h1:20001:0,zero,0",
         "",
+        // a name or host longer than the stored list's string form
+        "A:h1:20001:0,B:" + std::string(ByteWriter::kMaxUtfBytes + 1, 'h') + ":20002:0,0,0",
+        "A:h1:20001:0," + std::string(ByteWriter::kMaxUtfBytes + 1, 'n') + ":h2:20002:0,0,0",
     };
     for (const std::string& text : bad) {
         EXPECT_THROW(ServerListScreen::parseServerText(text), std::invalid_argument) << text;
@@ -78,6 +81,46 @@ TEST_F(ServerListTest, AMalformedTextChangesNothing) {
     // the text callback drops the error
     EXPECT_NO_THROW(ServerListScreen::onServerText(std::string("broken")));
     EXPECT_EQ(ServerListScreen::serverNames, std::vector<std::string>{"Old"});
+    // the longest string form still fits
+    EXPECT_NO_THROW(ServerListScreen::readServerText(std::string(ByteWriter::kMaxUtfBytes, 'n') + ":" +
+                                                     std::string(ByteWriter::kMaxUtfBytes, 'h') + ":1:0,0,0"));
+}
+
+// The stored list only spares the next start a parse: a list that cannot be saved still picks
+// and dials its server, and the failed save is logged once.
+TEST_F(ServerListTest, AListThatCannotBeSavedStillDialsItsServer) {
+    engine::log::setTarget(dirs.file("error.log"));
+    engine::log::setEnabled(true);
+    const std::string path = RecordStore::pathOf(ServerListScreen::kListRecord);
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>()> fault;   // in force while the result lives
+    };
+    const Case cases[] = {
+        {"the record is a folder", [&] {
+             std::filesystem::create_directories(path);
+             return std::shared_ptr<void>();
+         }},
+        {"a full disk", [] { return std::make_shared<tsupport::FullDisk>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->dialed.clear();
+        main->connected = false;
+        {
+            const std::shared_ptr<void> fault = c.fault();
+            ServerListScreen::parseServerText("Here:127.0.0.1:20001:1,1,0");
+        }
+        EXPECT_EQ(main->dialed, (std::vector<std::pair<std::string, int32_t>>{{"127.0.0.1", 20001}}));
+        EXPECT_EQ(LoginScreen::serverName, "Here");
+        EXPECT_FALSE(RecordStore::loadData(ServerListScreen::kListRecord).has_value());
+        std::filesystem::remove_all(path);
+    }
+    engine::log::setTarget("");
+    std::ifstream in(dirs.file("error.log"));
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) lines += line.rfind("CANNOT SAVE THE SERVER LIST", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(ServerListTest, TheListRecordHoldsTheTableAsBytes) {

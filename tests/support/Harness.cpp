@@ -1,5 +1,8 @@
 #include "support/Harness.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -230,6 +233,23 @@ bool nearRgb(engine::Rgba8 p, uint32_t c) {
     const auto close = [](int a, int b) { return a - b <= 2 && b - a <= 2; };
     return close(p.r, static_cast<int>(c >> 16 & 0xFF)) && close(p.g, static_cast<int>(c >> 8 & 0xFF)) &&
            close(p.b, static_cast<int>(c & 0xFF));
+}
+
+FullDisk::FullDisk() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("getrlimit failed");
+    savedLimit_ = limit.rlim_cur;
+    savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 0;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("setrlimit failed");
+}
+
+FullDisk::~FullDisk() {
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(savedLimit_);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, savedSignal_);
 }
 
 void useClosedServerTable(const std::string& name) {

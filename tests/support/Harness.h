@@ -1,6 +1,7 @@
 #pragma once
 // Headless test harness: an engine with the offscreen SDL renderer, a manual clock, a
 // temporary data folder and a temporary resource root; drives a host step by step.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,21 @@ public:
 private:
     TempDir resources_, data_, config_;
     std::unique_ptr<engine::Engine> engine_;
+};
+
+// While it lives, every write of this process that would grow a regular file fails, as on a
+// full disk (a file size limit of 0 bytes; the signal such a write raises is ignored). What is
+// already written stays readable.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    uint64_t savedLimit_ = 0;
+    void (*savedSignal_)(int) = nullptr;
 };
 
 // Drops the host, the application, the canvas's overlays and input and the audio set-up that a

@@ -8,5 +8,8 @@ namespace tsupport {
 int bindLowPort(int& port);
 // A port below 32768 that this process bound and closed again: nothing listens there.
 int closedLowPort();
+// Binds a new TCP socket to 127.0.0.1 at port, listening on nothing, so a connect there is
+// refused while it is held; the socket, or -1 when the port is taken.
+int holdPort(int port);
 
 }  // namespace tsupport

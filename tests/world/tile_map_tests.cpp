@@ -6,12 +6,14 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/Main.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/UserNotice.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
 #include "support/Harness.h"
@@ -211,6 +213,9 @@ TEST_F(TileMapTest, MissingTileTypesLogAndLeaveTheGame) {
         tsupport::TempDir logDir("tessera-log");
         ASSERT_TRUE(engine::log::setTarget(logDir.file("error.log")));
         engine::log::setEnabled(true);
+        std::ostringstream told;
+        engine::notice::reset();
+        engine::notice::setStream(&told);
         Main::typeClient = Main::PC_VERSION;
         numberedGrid();
         TileMap::tileTypeFlags.clear();
@@ -219,8 +224,12 @@ TEST_F(TileMapTest, MissingTileTypesLogAndLeaveTheGame) {
 
         TileMap::applyTileTypes(r.tileSet);
         engine::log::setTarget("");
+        engine::notice::setStream(nullptr);
 
         EXPECT_TRUE(h.engine().quitRequested());
+        // the log is off by default: standard error says why the game left, in one line
+        EXPECT_EQ(told.str(), "tessera: cannot load the map: the game server sent no tile types for the map's tile set " +
+                                  std::to_string(r.tileSet) + "\n");
         std::ifstream in(logDir.file("error.log"));
         const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         EXPECT_NE(log.find("Error Load Map"), std::string::npos) << log;
