@@ -131,9 +131,15 @@ std::shared_ptr<IconTemplate> readSkillTemplate(ByteReader& r) {
     skill->description = wrapDescription(r.readUTF());
     const int32_t levels = count(r.readByte(), "skill levels");
     skill->levels.resize(static_cast<size_t>(levels));
-    for (auto& level : skill->levels) {
-        level = readSkillLevel(r, skill);
-        StaticTableHolder::add(level);
+    try {
+        for (auto& level : skill->levels) {
+            level = readSkillLevel(r, skill);
+            StaticTableHolder::add(level);
+        }
+    } catch (...) {
+        // The levels read so far point back at the skill, which no class will hold.
+        skill->levels.clear();
+        throw;
     }
     return skill;
 }

@@ -542,7 +542,7 @@ void GameCanvas::resetToLoginScreen(const std::shared_ptr<GameScreen>& screen) {
         LoginScreen::isLoggingIn = false;
         TileMap::loadedBackdropType = 0;
         TileMap::loadedBackdropVariant = 0;
-        Char::myChar = nullptr;
+        Char::clearMyChar();
         WorldScreen::clearPendingObject();
         WorldScreen::clearWorldLists();
         TopNotice::clearNotice();

@@ -10,10 +10,7 @@
 #include "engine/Files.h"
 #include "engine/Threads.h"
 
-#include "handler/GameMessageHandler.h"
-#include "net/NetMessage.h"
-#include "net/SessionReader.h"
-#include "net/StreamKey.h"
+#include "frame_stream.h"
 #include "ui/GameCanvas.h"
 
 namespace {
@@ -22,17 +19,6 @@ namespace {
 // the fuzzer's own, never the user's data folder. The main thread's name makes the store's
 // calls direct instead of posted.
 std::string scratchDir;
-
-// The canvas's sessions as handlers reach them (a login order opens the main session): they
-// never dial out of the fuzzer.
-class InertSession : public GameCanvas::SessionPort {
-public:
-    bool isConnected() override { return false; }
-    void connect(const std::string&, int32_t) override {}
-    void close() override {}
-    void processMessages() override {}
-    void clearSendQueue() override {}
-};
 
 void useScratchFolders() {
     static const bool done = [] {
@@ -46,30 +32,17 @@ void useScratchFolders() {
         engine::files::setDataFolder(dir + "/data");
         engine::files::setConfigFolder(dir + "/config");
         engine::setCurrentThreadName("Main");
-        GameCanvas::useSessions(std::make_shared<InertSession>(), std::make_shared<InertSession>());
+        GameCanvas::useSessions(std::make_shared<fuzzing::InertSession>(), std::make_shared<fuzzing::InertSession>());
         return true;
     }();
     (void)done;
-}
-
-void readStream(const uint8_t* data, size_t size, bool mainSession) {
-    StreamKey key;
-    SessionReader::BufferSource source(data, size);
-    SessionReader reader(key, mainSession, source);
-    while (auto message = reader.readMessage()) {
-        if (message->command == SessionReader::kKeyExchange) {
-            if (!reader.readKeyMessage(*message).usable) return;
-            continue;
-        }
-        GameMessageHandler::getInstance()->onMessage(message);
-    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     useScratchFolders();
-    readStream(data, size, true);
-    readStream(data, size, false);
+    fuzzing::readStream(data, size, true);
+    fuzzing::readStream(data, size, false);
     return 0;
 }

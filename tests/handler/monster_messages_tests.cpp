@@ -224,7 +224,7 @@ TEST_F(MonsterMessagesTest, PetAttacksTheMonster) {
     EXPECT_EQ(owner->pet->status, Monster::STATUS_STAND);
     dispatch(83, Payload().intv(42).byte(0).bytes());
     EXPECT_EQ(owner->pet->status, Monster::STATUS_ATTACK);
-    EXPECT_EQ(owner->pet->monsterTarget, mob);
+    EXPECT_EQ(owner->pet->monsterTarget.lock(), mob);
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST_F(PetCombatTest, PetHitsAMonster) {
         EXPECT_EQ(std::vector<int32_t>({mob->x, mob->y}), std::vector<int32_t>({c.x, c.y}));
         if (pet) {
             EXPECT_EQ(pet->status, c.applied ? Monster::STATUS_ATTACK : Monster::STATUS_STAND);
-            EXPECT_EQ(pet->monsterTarget, c.applied ? mob : nullptr);
+            EXPECT_EQ(pet->monsterTarget.lock(), c.applied ? mob : nullptr);
         }
     }
 }
@@ -282,7 +282,7 @@ TEST_F(PetCombatTest, PetTargetsAMonsterById) {
     EXPECT_EQ(pet->status, Monster::STATUS_STAND);
     readBytes(Payload().byte(1).intv(1).byte(kMonsterId).bytes());
     EXPECT_EQ(pet->status, Monster::STATUS_ATTACK);
-    EXPECT_EQ(pet->monsterTarget, mob);
+    EXPECT_EQ(pet->monsterTarget.lock(), mob);
     // an owner without a pet
     readBytes(Payload().byte(1).intv(7).byte(kMonsterId).bytes());
     EXPECT_EQ(player->pet, nullptr);

@@ -37,7 +37,7 @@ TEST_F(ObjectsTest, DefaultConstructorDefaults) {
     EXPECT_EQ(m.standFrames, (Frames{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(m.attackFrames, (Frames{4, 5, 6}));
     EXPECT_FALSE(m.charTarget);
-    EXPECT_FALSE(m.monsterTarget);
+    EXPECT_FALSE(m.monsterTarget.lock());
     EXPECT_FALSE(m.injurer);
 }
 

@@ -567,7 +567,11 @@ public:
     // Gems of both kinds: what a gem-paid choice may spend.
     int32_t getCombinedValue() const { return gems + lockedGems; }
     static std::shared_ptr<Char> getStaticChar();
-    static void clearMyChar() { myChar = nullptr; }
+    // Drops the hero after its links: what it points at may point back at it (a monster that
+    // fights it, its pet, a player in focus), and that circle would keep the old hero alive.
+    static void clearMyChar();
+    // Lets go of the other map objects it holds: foci, pet, held ones, attack targets.
+    void dropLinks();
     void emptyHook() {}
     void emptyHook2() {}
     // --- skill ---

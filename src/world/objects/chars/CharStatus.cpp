@@ -568,6 +568,22 @@ void Char::clearFocusExcept(int32_t kind) {
     if (kind != 3) itemFocus = nullptr;
 }
 
+void Char::dropLinks() {
+    clearFocusExcept(-1);
+    pet = nullptr;
+    heldChar = nullptr;
+    heldMob = nullptr;
+    targetCursors.clear();
+    attackedMonsters.clear();
+    attackedChars.clear();
+    focusList.removeAllElements();
+}
+
+void Char::clearMyChar() {
+    if (myChar) myChar->dropLinks();
+    myChar = nullptr;
+}
+
 void Char::clearNpcFocus() {
     npcFocus = nullptr;
     if (GameCanvas::menu && GameCanvas::menu->showing) return;

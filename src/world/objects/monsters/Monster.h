@@ -157,7 +157,8 @@ public:
     std::vector<int32_t> attackFramesFar;
     std::shared_ptr<Char> injurer;
     bool isKilled = false;
-    std::shared_ptr<Monster> monsterTarget;
+    // The monster it fights; never kept alive by it (a pet may be sent at itself).
+    std::weak_ptr<Monster> monsterTarget;
     int32_t standTimer = 0;
     bool effect40 = false;
     bool effect41 = false;

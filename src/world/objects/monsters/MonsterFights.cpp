@@ -30,7 +30,7 @@ int32_t atTick(const std::vector<int32_t>& table) {
 
 void Monster::setAttackTargetChar(const std::shared_ptr<Char>& target) {
     charTarget = target;
-    monsterTarget = nullptr;
+    monsterTarget.reset();
     startAttackAt(target ? std::optional<std::pair<int32_t, int32_t>>({target->x, target->y}) : std::nullopt);
 }
 
@@ -59,8 +59,8 @@ void Monster::startAttackAt(std::optional<std::pair<int32_t, int32_t>> target) {
 void Monster::landHit() {
     if (charTarget) {
         charTarget->setHp(damage, mpDamage, false, true);
-    } else if (monsterTarget) {
-        monsterTarget->injure();
+    } else if (const std::shared_ptr<Monster> target = monsterTarget.lock()) {
+        target->injure();
     }
 }
 
@@ -90,12 +90,13 @@ void Monster::updateAttack() {
     // A monster put in this state by the server without a target strikes nobody.
     bool hasTarget = true;
     int32_t tx = 0, ty = 0;
+    const std::shared_ptr<Monster> targetMonster = monsterTarget.lock();
     if (charTarget) {
         tx = charTarget->x;
         ty = charTarget->y;
-    } else if (monsterTarget) {
-        tx = monsterTarget->x;
-        ty = monsterTarget->y;
+    } else if (targetMonster) {
+        tx = targetMonster->x;
+        ty = targetMonster->y;
     } else {
         hasTarget = false;
     }
@@ -112,12 +113,12 @@ void Monster::updateAttack() {
             const int32_t kind = t ? t->dartKind : 0;
             if (charTarget) {
                 CharEffect::create(x + dir * w, y, boss, damage, mpDamage, charTarget, kind);
-            } else if (monsterTarget) {
+            } else if (targetMonster) {
                 // a stand-in at the monster: the dart only flies and plays its impact
                 auto proxy = std::make_shared<Char>();
                 proxy->charId = -100;
-                proxy->x = monsterTarget->x;
-                proxy->y = monsterTarget->y;
+                proxy->x = targetMonster->x;
+                proxy->y = targetMonster->y;
                 CharEffect::create(x + dir * w, y, boss, damage, mpDamage, proxy, kind);
             }
         } else {

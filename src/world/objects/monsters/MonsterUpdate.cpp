@@ -138,16 +138,17 @@ void Monster::updateStand() {
     }
     if (waited) {
         // a monster stays beside the last target it attacked
+        const std::shared_ptr<Monster> targetMonster = monsterTarget.lock();
         const bool nearChar = charTarget && dist(charTarget->x, x) <= 80;
-        const bool nearMonster = monsterTarget && dist(monsterTarget->x, x) <= 80;
+        const bool nearMonster = targetMonster && dist(targetMonster->x, x) <= 80;
         if (!nearChar && !nearMonster) status = STATUS_MOVE;
     }
     // p1 may have come negative from another state: the period is never 0
     const int64_t period = p1 % 20 + 10;
     if (charTarget) {
         if (every(period)) dir = facing(x, charTarget->x);
-    } else if (monsterTarget) {
-        if (every(period)) dir = facing(x, monsterTarget->x);
+    } else if (const std::shared_ptr<Monster> targetMonster = monsterTarget.lock()) {
+        if (every(period)) dir = facing(x, targetMonster->x);
     }
     if (standTimer > 0) {
         status = STATUS_STAND;
