@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "device/Main.h"
+#include "host/Main.h"
 #include "engine/Threads.h"
 #include "frame_stream.h"
 #include "net/AuxSession.h"
