@@ -2,7 +2,7 @@
 // from server text, and the frame strips made from them.
 #include <filesystem>
 
-#include "CacheFixture.h"
+#include "cache_fixture.h"
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/FrameStrip.h"

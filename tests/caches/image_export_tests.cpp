@@ -1,6 +1,6 @@
 // Blended layer images: the tint table, the PNG records, the items that get blends, and an
 // image that cannot be encoded.
-#include "CacheFixture.h"
+#include "cache_fixture.h"
 #include "device/RecordStore.h"
 #include "world/ImageExport.h"
 

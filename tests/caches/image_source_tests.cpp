@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "CacheFixture.h"
+#include "cache_fixture.h"
 #include "device/RecordStore.h"
 
 namespace cachetest {

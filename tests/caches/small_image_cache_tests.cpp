@@ -1,7 +1,7 @@
 // Small icons: sheet regions, packaged file, record with its length check, then the server;
 // ids and sheet indexes outside the tables; frame draws; the sweep and its counters.
 #include "world/objects/effects/PartFrameList.h"
-#include "CacheFixture.h"
+#include "cache_fixture.h"
 #include "device/ByteWriter.h"
 #include "device/RecordStore.h"
 #include "world/objects/CharEffectPainter.h"

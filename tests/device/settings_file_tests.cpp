@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordFixture.h"
+#include "record_fixture.h"
 #include "app/App.h"
 #include "device/Settings.h"
 

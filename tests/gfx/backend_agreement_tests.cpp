@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "GfxFixture.h"
+#include "gfx_fixture.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/DrawConstants.h"
 #include "support/Harness.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GfxFixture.h"
+#include "gfx_fixture.h"
 
 namespace gfxtest {
 namespace {

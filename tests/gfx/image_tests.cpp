@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "GfxFixture.h"
+#include "gfx_fixture.h"
 #include "device/ByteArrayConverter.h"
 #include "engine/Resources.h"
 #include "gfx/CachedImage.h"

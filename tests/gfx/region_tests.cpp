@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "GfxFixture.h"
+#include "gfx_fixture.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GuiScale.h"
 

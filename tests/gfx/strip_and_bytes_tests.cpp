@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "GfxFixture.h"
+#include "gfx_fixture.h"
 #include "engine/Resources.h"
 #include "gfx/FrameStrip.h"
 #include "gfx/ResourceBytesLoader.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "device/RecordFixture.h"
+#include "device/record_fixture.h"
 #include "device/RecordStore.h"
 #include "engine/Texture.h"
 #include "world/objects/SmallImageCache.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "caches/CacheFixture.h"
+#include "caches/cache_fixture.h"
 #include "device/ByteWriter.h"
 #include "handler/GameMessageHandler.h"
 #include "net/NetMessage.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "device/RecordFixture.h"
+#include "device/record_fixture.h"
 #include "device/RecordStore.h"
 #include "gfx/EffectParams.h"
 #include "gfx/FrameTable.h"

@@ -1,5 +1,5 @@
 // Word wrap: every glyph of the block font is 5 pixels wide, so a width of 5n holds n units.
-#include "FontTestSupport.h"
+#include "font_test_support.h"
 
 namespace fonttest {
 namespace {

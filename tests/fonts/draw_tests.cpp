@@ -1,6 +1,6 @@
 // Drawing at zoom level 1 with the generated font set: glyph regions, both columns,
 // alignment, shadows and the floating-text kinds.
-#include "FontTestSupport.h"
+#include "font_test_support.h"
 
 #include "device/TextUtil.h"
 #include "engine/OffscreenPainter.h"

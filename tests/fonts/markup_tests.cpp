@@ -1,5 +1,5 @@
 // Line colour codes: "|code|text" and "|code|number|text", read defensively.
-#include "FontTestSupport.h"
+#include "font_test_support.h"
 
 namespace fonttest {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordFixture.h"
+#include "record_fixture.h"
 #include "device/RecordStore.h"
 #include "engine/Files.h"
 

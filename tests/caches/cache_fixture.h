@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "device/RecordFixture.h"
+#include "device/record_fixture.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
 #include "world/WorldScreen.h"

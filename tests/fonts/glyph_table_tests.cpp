@@ -1,5 +1,5 @@
 // Glyph orders, glyph tables and font images at zoom level 1, and the shape of the font set.
-#include "FontTestSupport.h"
+#include "font_test_support.h"
 
 #include "device/ByteWriter.h"
 #include "device/TextUtil.h"

@@ -15,7 +15,7 @@
 #include "screens/LoginScreen.h"
 #include "sound/AudioPlayer.h"
 #include "ui/GameCanvas.h"
-#include "sound/SoundFixture.h"
+#include "sound/sound_fixture.h"
 #include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"

@@ -6,7 +6,7 @@
 #include "engine/Audio.h"
 #include "sound/AudioPlayer.h"
 #include "ui/GameCanvas.h"
-#include "sound/SoundFixture.h"
+#include "sound/sound_fixture.h"
 
 namespace {
 

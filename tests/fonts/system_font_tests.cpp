@@ -1,5 +1,5 @@
 // Above zoom level 1: styles drawn as engine labels and measured with the engine fonts.
-#include "FontTestSupport.h"
+#include "font_test_support.h"
 
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"

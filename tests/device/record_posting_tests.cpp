@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "RecordFixture.h"
+#include "record_fixture.h"
 #include "device/RecordStore.h"
 #include "engine/Threads.h"
 
