@@ -42,12 +42,7 @@ protected:
     explicit WorldEndToEndTest(const std::string& configName) : config(configName) {}
 
     void SetUp() override {
-        WorldScreen::dataVersion = WorldScreen::mapVersion = WorldScreen::skillVersion = WorldScreen::itemVersion = 0;
-        WorldScreen::serverDataVersion = WorldScreen::serverMapVersion = WorldScreen::serverSkillVersion =
-            WorldScreen::serverItemVersion = 0;
-        WorldScreen::isShown = false;
-        ServerListScreen::dataReady = false;
-        ServerListScreen::downloadDone = false;
+        tsupport::road::forgetRoadProgress();
         tsupport::road::writeWorldArt(h.resourceRoot());
         tsupport::road::seedRecords();
         std::ofstream(settingsFile) << "server_info = \"Stand-in:127.0.0.1:" << server.port() << ":1,1,0\"\n";

@@ -13,6 +13,7 @@
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
 #include "support/BagTabPanel.h"
+#include "support/EmptyWorld.h"
 #include "support/Harness.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
@@ -55,27 +56,15 @@ void showPanelOverWorld(int32_t tab) {
     GameCanvas::useSessions(std::make_shared<fuzzing::InertSession>(), std::make_shared<fuzzing::InertSession>());
     Session_ME::getInstance()->clearSendQueue();
     AuxSession::getInstance()->clearSendQueue();
-    GameCanvas::currentDialog = nullptr;
     GameCanvas::clearKeyPressed();
     GameCanvas::clearKeyHold();
     GameCanvas::clearPointerState();
     ChatPopup::current = nullptr;
     if (GameCanvas::menu) GameCanvas::menu->showing = false;
-    GameCanvas::lowGraphics = true;
     GameCanvas::isMapLoading = false;
     GameMessageHandler::holdMessages = false;
-    TileMap::tilesWide = 40;
-    TileMap::tilesHigh = 20;
-    TileMap::pixelWidth = 40 * 24;
-    TileMap::pixelHeight = 20 * 24;
-    TileMap::tiles.assign(40 * 20, 0);
-    TileMap::tileTypes.assign(40 * 20, 0);
     WorldScreen::clearWorldLists();
-    Char::loadingMap = false;
-    Char::clearMyChar();
-    Char::getMyChar()->x = 200;
-    Char::getMyChar()->y = 200;
-    GameCanvas::currentScreen = WorldScreen::getInstance();
+    tsupport::showEmptyLowWorld(200, 200);
 
     // Small template tables, so item messages get past their template lookups.
     ItemTemplateTable::templates.clear();

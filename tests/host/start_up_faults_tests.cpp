@@ -66,12 +66,7 @@ class StartUpFault : public ::testing::TestWithParam<FaultRow> {
 protected:
     // A run leaves the client's statics behind, as a process that ends would not.
     void SetUp() override {
-        WorldScreen::dataVersion = WorldScreen::mapVersion = WorldScreen::skillVersion = WorldScreen::itemVersion = 0;
-        WorldScreen::serverDataVersion = WorldScreen::serverMapVersion = WorldScreen::serverSkillVersion =
-            WorldScreen::serverItemVersion = 0;
-        WorldScreen::isShown = false;
-        ServerListScreen::dataReady = false;
-        ServerListScreen::downloadDone = false;
+        tsupport::road::forgetRoadProgress();
     }
     void TearDown() override {
         Session_ME::firstFrameWaitMs = Session_ME::kFirstFrameWaitMs;

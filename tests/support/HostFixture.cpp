@@ -1,5 +1,7 @@
 #include "support/HostFixture.h"
 
+#include "support/EmptyWorld.h"
+
 #include "gfx/GraphicsContext.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
@@ -54,24 +56,7 @@ void FrameHostTest::SetUp() {
     z = GraphicsContext::zoomLevel;
 }
 
-void FrameHostTest::showEmptyLowWorld() {
-    GameCanvas::currentDialog = nullptr;
-    GameCanvas::lowGraphics = true;
-    TileMap::tilesWide = 40;
-    TileMap::tilesHigh = 20;
-    TileMap::pixelWidth = 40 * 24;
-    TileMap::pixelHeight = 20 * 24;
-    TileMap::tiles.assign(40 * 20, 0);
-    TileMap::tileTypes.assign(40 * 20, 0);
-    WorldScreen::charList.removeAllElements();
-    WorldScreen::npcList.removeAllElements();
-    WorldScreen::monsterList.removeAllElements();
-    WorldScreen::itemList.removeAllElements();
-    Char::loadingMap = false;
-    Char::myChar = nullptr;
-    Char::getMyChar()->x = Char::getMyChar()->y = -500;
-    GameCanvas::currentScreen = WorldScreen::getInstance();
-}
+void FrameHostTest::showEmptyLowWorld() { tsupport::showEmptyLowWorld(-500, -500); }
 
 int32_t FrameHostTest::at(const engine::FrameImage& f, int32_t x, int32_t y) const {
     const engine::Rgba8 p = f.at(x * z + z / 2, y * z + z / 2);

@@ -12,9 +12,11 @@
 
 #include "device/RecordStore.h"
 #include "engine/Threads.h"
+#include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"
 #include "support/WireBytes.h"
+#include "world/WorldScreen.h"
 
 namespace tsupport::road {
 
@@ -181,6 +183,17 @@ inline void writeWorldArt(const std::string& root, bool singles = false) {
     std::ofstream out(dir / "1", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(map.data()), static_cast<std::streamsize>(map.size()));
     if (!out) throw std::runtime_error("cannot write the map");
+}
+
+// What a run of the road leaves in the client's statics, which a process that ends would forget:
+// the data versions, the world shown, the server list's downloads.
+inline void forgetRoadProgress() {
+    WorldScreen::dataVersion = WorldScreen::mapVersion = WorldScreen::skillVersion = WorldScreen::itemVersion = 0;
+    WorldScreen::serverDataVersion = WorldScreen::serverMapVersion = WorldScreen::serverSkillVersion =
+        WorldScreen::serverItemVersion = 0;
+    WorldScreen::isShown = false;
+    ServerListScreen::dataReady = false;
+    ServerListScreen::downloadDone = false;
 }
 
 // The records of a returning player (no "LMlink2" or "svselect": the start-up picks the server),
