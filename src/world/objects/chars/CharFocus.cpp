@@ -156,7 +156,7 @@ bool Char::isOnScreen(const Char& c) {
 }
 
 bool Char::isInCameraView() const {
-    const int64_t cx = WorldScreen::camX, cy = WorldScreen::camY;
+    const int64_t cy = WorldScreen::camY;
     return !isOffScreenX() && cy <= y && y <= cy + WorldScreen::viewHeight;
 }
 
