@@ -140,7 +140,7 @@ void GamePanel::paintMessages(GraphicsContext& g) {
         // Fewer than three parts: the last one stands for the message.
         const std::vector<std::string> parts = GameMath::split(e->text, "|", 0);
         const std::string message = parts.size() > 2 ? parts[2] : parts.empty() ? std::string() : parts.back();
-        text(g, e->isHighlighted ? BitmapFont::regularRed : BitmapFont::regularBlue, message, contentX + 29, y + 11,
+        text(g, e->isPrivate ? BitmapFont::regularRed : BitmapFont::regularBlue, message, contentX + 29, y + 11,
              BitmapFont::LEFT);
     }
     paintScrollArrows(g);

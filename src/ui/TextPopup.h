@@ -16,9 +16,8 @@ public:
     std::shared_ptr<BitmapFont> font;
     int32_t life = kDefaultLife;        // ticks
     std::shared_ptr<Char> speaker;
-    bool isPrivate = false;
+    bool isPrivate = false;             // a private line: a yellow name in its bubble, red in the message list
     bool isConnected = false;           // the character is online
-    bool isHighlighted = false;         // drawn in red in the message list
     int32_t steps = 0;                  // remaining 100-ms steps of a timed entry; 0 untimed
     int32_t totalSteps = 0;
     int64_t lastStepTime = 0;           // ms

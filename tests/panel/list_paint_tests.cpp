@@ -18,6 +18,7 @@
 #include "gfx/Image.h"
 #include "panel_fixture.h"
 #include "support/IconDraws.h"
+#include "ui/ChatBubble.h"
 #include "ui/TextPopup.h"
 #include "ui/UiText.h"
 #include "world/objects/EffectFrameSet.h"
@@ -481,7 +482,7 @@ TEST_F(ListPaintTest, SmallerLists) {
     whole->speaker = speaker;
     auto shortOne = std::make_shared<TextPopup>("x|tail");
     shortOne->speaker = speaker;
-    shortOne->isHighlighted = true;
+    shortOne->isPrivate = true;
     panel->logLines.addElement(whole);
     panel->logLines.addElement(nullptr);
     panel->logLines.addElement(std::make_shared<TextPopup>("nobody|x|y"));
@@ -568,6 +569,21 @@ TEST_F(ListPaintTest, SmallerLists) {
     EXPECT_EQ(icons[0].x - icons[1].x, 8);
     EXPECT_TRUE(label("o5 1"));
     EXPECT_FALSE(label("o107 1"));
+}
+
+// The lines come from the bubbles: a private line stands out in red, the others in blue.
+TEST_F(ListPaintTest, PrivateChatLinesStandOutInTheMessageList) {
+    panel->logLines.removeAllElements();
+    auto speaker = std::make_shared<Char>();
+    speaker->name = "Bo";
+    auto bubble = std::make_shared<ChatBubble>();
+    bubble->showChat("a|b|just us", ChatBubble::TYPE_CHAT, speaker, true);
+    bubble->showChat("a|b|everyone", ChatBubble::TYPE_CHAT, speaker, false);
+    ASSERT_EQ(panel->logLines.size(), 2);
+    shapeList(*panel, 3, 8);
+    paintWith([&](GraphicsContext& g) { panel->paintMessages(g); });
+    EXPECT_TRUE(drewIn("just us", BitmapFont::regularRed));
+    EXPECT_TRUE(drewIn("everyone", BitmapFont::regularBlue));
 }
 
 TEST_F(ListPaintTest, DisciplesSkillRowsWithoutTemplate) {
