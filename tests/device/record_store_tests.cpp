@@ -195,7 +195,7 @@ TEST_F(RecordForms, AForeignRecordsFolderOrAnUnusableDataFolderIsAProblem) {
         SCOPED_TRACE(c.name);
         engine::files::setDataFolder(c.setUp());
         const std::string why = RecordStore::folderProblem();
-        if (std::string(c.why).empty()) EXPECT_EQ(why, "");
+        if (std::string(c.why).empty()) { EXPECT_EQ(why, ""); }
         else EXPECT_NE(why.find(c.why), std::string::npos) << why;
     }
     EXPECT_FALSE(engine::files::exists(other.file("theirs/records/") + RecordStore::kMarkerName));

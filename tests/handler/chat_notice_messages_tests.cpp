@@ -253,7 +253,7 @@ TEST_F(ChatNoticeTest, YesAndNoOfTheServersQuestionBothOnlyClose) {
         ASSERT_TRUE(choice);
         EXPECT_EQ(choice->caption, yes ? UiText::yes : UiText::no);
         EXPECT_EQ(choice->actionId, yes ? 888397 : 888396);
-        if (yes) EXPECT_EQ(std::any_cast<std::string>(choice->param), "param");
+        if (yes) { EXPECT_EQ(std::any_cast<std::string>(choice->param), "param"); }
         choice->perform();
         EXPECT_FALSE(GameCanvas::currentDialog);
         EXPECT_TRUE(main->sent.empty());

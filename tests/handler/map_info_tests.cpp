@@ -416,7 +416,7 @@ TEST_F(MapInfoTest, WeatherEffectsByGraphicsLevel) {
         GamePanel::graphicsLevel = level;
         GameMessageHandler::addMapEffect("beff", "4");
         ASSERT_EQ(WeatherEffects::list.size(), level <= 1 ? 1 : 0) << level;
-        if (level <= 1) EXPECT_EQ(WeatherEffects::list.elementAt(0)->kind, WeatherEffects::STARS);
+        if (level <= 1) { EXPECT_EQ(WeatherEffects::list.elementAt(0)->kind, WeatherEffects::STARS); }
     }
     WeatherEffects::reset();
 }

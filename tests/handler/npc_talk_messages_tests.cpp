@@ -291,7 +291,7 @@ TEST_F(NpcTalkTest, TheBigMessagesButtonsAndItsLink) {
         EXPECT_EQ(popup->rightCommand->x, 400 / 2 + 11);
         popup->leftCommand->perform();
         EXPECT_EQ(opened, l.opens ? std::vector<std::string>{l.url} : std::vector<std::string>{});
-        if (!l.opens) EXPECT_EQ(ChatPopup::notice, popup);
+        if (!l.opens) { EXPECT_EQ(ChatPopup::notice, popup); }
     }
 }
 

@@ -153,7 +153,7 @@ TEST_F(SeedPlantTest, AHarvestTakesAPeaATickDownToItsTargetOnly) {
             const int32_t peas = tree->count;
             tree->update();
             ++n;
-            if (tree->harvesting) EXPECT_FALSE(tree->infoBox->visible);
+            if (tree->harvesting) { EXPECT_FALSE(tree->infoBox->visible); }
             // the top pea flies from its spot, measured from the picture's top-left
             if (peas > c.target && peas <= 5) {
                 ASSERT_EQ(tsupport::tableEffects().size(), before + 1);

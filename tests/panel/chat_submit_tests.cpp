@@ -229,7 +229,7 @@ TEST_F(ChatSubmitTest, TypedTextsByTitle) {
         ASSERT_EQ(session->sent.size(), c.command ? 1u : 0u);
         if (c.command) {
             EXPECT_EQ(session->sent[0].command, c.command);
-            if (c.payload) EXPECT_EQ(session->sent[0].payload, *c.payload);
+            if (c.payload) { EXPECT_EQ(session->sent[0].payload, *c.payload); }
         }
         EXPECT_EQ(panel->chatInput->isShown, c.shown);
         if (c.check) c.check();

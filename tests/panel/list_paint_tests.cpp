@@ -395,7 +395,7 @@ TEST_F(ListPaintTest, ClanAndFunctionsTabs) {
         paintWith([&](GraphicsContext& g) { panel->paintFunctionsTab(g); });
         const std::vector<Draw> marks = drawsOf(GamePanel::imgNew);
         EXPECT_EQ(marks.size(), r.marks) << r.tick << " " << r.read;
-        if (!marks.empty()) EXPECT_EQ(marks[0].y, kY + 24 + 10 - 4);
+        if (!marks.empty()) { EXPECT_EQ(marks[0].y, kY + 24 + 10 - 4); }
     }
     GamePanel::type23Rows.removeAllElements();
 }

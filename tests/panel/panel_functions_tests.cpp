@@ -130,9 +130,9 @@ TEST_F(PanelFunctionsTest, TheFunctionsTabActsByTheRowsLabel) {
             panel->closeGuardTicks = 0;
             ASSERT_NO_FATAL_FAILURE(fireFunctionRow(c.label));
             EXPECT_EQ(panel->type, c.typeAfter);
-            if (c.typeAfter == 19 || c.typeAfter == 20) EXPECT_EQ(panel->slideX, 0);   // no slide
+            if (c.typeAfter == 19 || c.typeAfter == 20) { EXPECT_EQ(panel->slideX, 0); }   // no slide
             ASSERT_EQ(session->sent.size(), c.command ? 1u : 0u);
-            if (c.command) EXPECT_EQ(session->sent[0].command, c.command);
+            if (c.command) { EXPECT_EQ(session->sent[0].command, c.command); }
             EXPECT_EQ(TopNotice::isShown, c.notice);
             EXPECT_EQ(panel->closeGuardTicks, c.label == UiText::disciple ? 20 : 0);
             EXPECT_FALSE(GameCanvas::currentDialog);

@@ -65,7 +65,7 @@ TEST_F(PanelInputTest, KeysWrapRoundTheListAndTheClanRowGivesNone) {
         tick();
         EXPECT_EQ(panel->selectedRow, c.row);
         EXPECT_EQ(panel->tabSelection[0], c.row);
-        if (c.row == 0) EXPECT_EQ(panel->scrollY, c.scrollY);
+        if (c.row == 0) { EXPECT_EQ(panel->scrollY, c.scrollY); }
     }
     // A row past the middle glides: the target centres it, limited to the list's end.
     shapeList(*panel, 20);

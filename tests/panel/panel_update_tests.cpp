@@ -86,7 +86,7 @@ TEST_F(PanelUpdateTest, APullOf51PastTheTopOfAPagedShopAsksOnceAnd50Not) {
         panel->update();
         const auto sent = sentOf(-100);
         ASSERT_EQ(sent.size(), c.requests);
-        if (c.requests) EXPECT_EQ(sent[0].payload, c.payload);
+        if (c.requests) { EXPECT_EQ(sent[0].payload, c.payload); }
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(PanelUpdateTest, TheSlideOutHidesThePanelAndSendsTheZoneRowOnlyWithHitPoi
         EXPECT_FALSE(placed->isSelected);
         const auto sent = sentOf(c.command);
         ASSERT_EQ(sent.size(), c.payload.empty() ? 0u : 1u);
-        if (!c.payload.empty()) EXPECT_EQ(sent[0].payload, c.payload);
+        if (!c.payload.empty()) { EXPECT_EQ(sent[0].payload, c.payload); }
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(AccountFormTest, OkRefusesEachEmptyFieldAndSendsTheNineTextsDayFirstNameL
     EXPECT_EQ(sentOf(42)[0], utf("02") + utf("03") + utf("1991") + utf("Street") + utf("987") + utf("04/05/2006") +
                                  utf("Hue") + utf("090") + utf("Name"));
     // The identity texts stay out of the log.
-    for (const std::string& text : {"Street", "987", "04/05/2006"})
+    for (const char* text : {"Street", "987", "04/05/2006"})
         EXPECT_EQ(logText().find(text), std::string::npos) << text;
 }
 

@@ -84,7 +84,7 @@ TEST_F(TravelScreenTest, TheSpeedUpKeyNeedsAGemAndASpaceship) {
         gemsOf(c.gems, c.locked);
         const std::shared_ptr<TravelScreen> s = start(10, c.vehicle);
         EXPECT_EQ(s->center != nullptr, c.key);
-        if (c.key) EXPECT_EQ(s->center->caption, UiText::speedUp);
+        if (c.key) { EXPECT_EQ(s->center->caption, UiText::speedUp); }
     }
 }
 

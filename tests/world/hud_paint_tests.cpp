@@ -352,7 +352,7 @@ TEST_F(HudPaintTest, AnotherCharactersKiBarByItsPercentAndTheHerosTimedTextAsAGa
         world->paintHpMpPanel(*Main::g, true, *hero);
         EXPECT_EQ(widthsOf(WorldScreen::imgSpBar), c.bar);
         EXPECT_EQ(centresOf(WorldScreen::imgSpPanel).size(), c.label ? 1u : 0u);
-        if (c.label) EXPECT_TRUE(hasLabel(c.label));
+        if (c.label) { EXPECT_TRUE(hasLabel(c.label)); }
     }
 }
 

@@ -232,7 +232,7 @@ TEST_F(TransportTest, AnArrivingRiderRidesThirtyAboveTheCraftAndIsReleasedOnLand
         EXPECT_EQ(rider->y, t->y - 30);
         EXPECT_EQ(rider->status, 4);
         EXPECT_TRUE(t->riderShown);
-        if (r.own) EXPECT_EQ(WorldScreen::camTargetX, kX - WorldScreen::halfViewWidth);
+        if (r.own) { EXPECT_EQ(WorldScreen::camTargetX, kX - WorldScreen::halfViewWidth); }
         ticksUntil([&] { return t->landed; });
         EXPECT_FALSE(r.own ? Char::inputLocked : rider->inTransport);
         EXPECT_FALSE(t->riderShown);
@@ -275,7 +275,7 @@ TEST_F(TransportTest, ADepartureFreesItsRiderTwelveTicksThenHoldsIt) {
         }();
         EXPECT_EQ(held, expected);
         EXPECT_TRUE(t->riderShown);
-        if (!r.own) EXPECT_EQ(rider->y, t->y);
+        if (!r.own) { EXPECT_EQ(rider->y, t->y); }
         ticksUntil([&] { return !T::list.contains(t); });
         EXPECT_LT(t->y, -79);
         if (r.own) {

@@ -146,7 +146,7 @@ TEST_F(WeatherTest, CreationCountsStayInTheirRanges) {
             const int32_t n = r.count(*e);
             lowest = std::min(lowest, n);
             highest = std::max(highest, n);
-            if (r.kind != W::SHIP) ASSERT_EQ(e->xs.size(), static_cast<size_t>(n));
+            if (r.kind != W::SHIP) { ASSERT_EQ(e->xs.size(), static_cast<size_t>(n)); }
             for (size_t i = 0; i < e->xs.size(); ++i) {
                 if (r.kind == W::RAIN) {
                     EXPECT_TRUE(e->xs[i] >= -10 && e->xs[i] <= Wd + 299);
@@ -169,7 +169,7 @@ TEST_F(WeatherTest, CreationCountsStayInTheirRanges) {
         }
         EXPECT_GE(lowest, r.low);
         EXPECT_LE(highest, r.high);
-        if (r.low != r.high) EXPECT_LT(lowest, highest);   // the whole range is drawn from
+        if (r.low != r.high) { EXPECT_LT(lowest, highest); }   // the whole range is drawn from
     }
     // fog clouds: none, or 2 to 4 half the time
     int32_t none = 0;
