@@ -160,7 +160,7 @@ TEST_F(MonsterMessagesTest, Attacks) {
     for (const Case& c : {Case{true, 70, 0}, Case{false, 100, 1}}) {
         SCOPED_TRACE(c.pending);
         mob->status = Monster::STATUS_STAND;
-        mob->charTarget = nullptr;
+        mob->charTarget.reset();
         mob->hitPending = c.pending;
         hero->pendingDeath = true;
         hero->hp = 100;
@@ -170,7 +170,7 @@ TEST_F(MonsterMessagesTest, Attacks) {
         EXPECT_FALSE(Char::inputLocked);
         EXPECT_EQ(hero->hp, c.hpAfter);   // the hit applies at once only when pending
         EXPECT_NE(hero->status, Char::STATUS_DYING);
-        EXPECT_EQ(mob->status == Monster::STATUS_ATTACK && mob->charTarget == hero, c.target == 1);
+        EXPECT_EQ(mob->status == Monster::STATUS_ATTACK && mob->charTarget.lock() == hero, c.target == 1);
         if (!c.pending) {
             EXPECT_EQ(mob->damage, 30);
             EXPECT_EQ(mob->mpDamage, 4);
@@ -183,9 +183,9 @@ TEST_F(MonsterMessagesTest, Attacks) {
     EXPECT_EQ(mob->damage, 30);
     EXPECT_EQ(other->hpAfterHit, 70);
     EXPECT_EQ(other->mp, 8);
-    EXPECT_EQ(mob->charTarget, other);
+    EXPECT_EQ(mob->charTarget.lock(), other);
     dispatch(-10, Payload().byte(0).intv(99).bytes());
-    EXPECT_EQ(mob->charTarget, other);
+    EXPECT_EQ(mob->charTarget.lock(), other);
 }
 
 TEST_F(MonsterMessagesTest, FlagsAuraAndMarks) {

@@ -181,7 +181,7 @@ TEST_F(PetCombatTest, HitOnACharacter) {
         if (c.hit == Pending) {
             EXPECT_EQ(attacker->damage, 25);
             EXPECT_EQ(attacker->status, Monster::STATUS_ATTACK);
-            EXPECT_EQ(attacker->charTarget.get(), &target);
+            EXPECT_EQ(attacker->charTarget.lock().get(), &target);
         } else {
             EXPECT_EQ(attacker->status, Monster::STATUS_STAND);
         }

@@ -14,6 +14,7 @@
 #include "support/LowPorts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
+#include "world/objects/WorldRecordA.h"
 #include "world/objects/StaticTableHolder.h"
 #include "world/objects/effects/EffectDataRecord.h"
 
@@ -29,6 +30,8 @@ protected:
         ServerListScreen::serverHosts.clear();
         ServerListScreen::serverPorts.clear();
         ServerListScreen::serverLanguages.clear();
+        Monster::templates.clear();
+        WorldScreen::skillPaints.clear();
         MapHandlerTest::TearDown();
     }
 
@@ -68,7 +71,7 @@ TEST_F(ReferenceCycleLeakCheck, TheOldHeroGoesAfterTheReturnToTheLogin) {
     mob->hitPending = false;
     hero->mobFocus = mob;
     dispatch(-11, Payload().byte(0).intv(30).intv(4).bytes());
-    ASSERT_EQ(mob->charTarget, hero);
+    ASSERT_EQ(mob->charTarget.lock(), hero);
     dispatch(48, Payload().byte(0).bytes());
     ASSERT_NE(Char::myChar, hero);
 
@@ -93,6 +96,49 @@ TEST_F(ReferenceCycleLeakCheck, APetSentAtItselfGoesWhenItIsRemoved) {
 
     dispatch(-95, Payload().byte(7).intv(7).bytes());
     EXPECT_EQ(WorldScreen::monsterList.size(), 0);
+    EXPECT_TRUE(pet.expired());
+    EXPECT_FALSE(tsupport::heapLeaks());
+}
+
+// A player strikes a monster (it is in its focus) that attacks it back; both then leave: the
+// player with -6, the monster (another player's pet) with its owner's -95 type 7.
+TEST_F(ReferenceCycleLeakCheck, APlayerAndTheMonsterFightingItGoWhenBothLeave) {
+    Monster::templates = {std::make_shared<EffectDataRecord>()};
+    WorldScreen::skillPaints = {std::make_shared<WorldRecordA>()};
+    const std::weak_ptr<Char> player = addPlayer(7);
+    addPlayer(8);
+    dispatch(-95, Payload().byte(0).intv(8).shortv(0).intv(100).bytes());
+    ASSERT_EQ(WorldScreen::monsterList.size(), 1);
+    const std::weak_ptr<Monster> mob = WorldScreen::monsterList.elementAt(0);
+    mob.lock()->hitPending = false;
+    dispatch(54, Payload().intv(7).byte(0).byte(0).bytes());
+    ASSERT_EQ(player.lock()->mobFocus, mob.lock());
+    dispatch(-10, Payload().byte(0).intv(7).intv(0).intv(0).bytes());
+    ASSERT_EQ(mob.lock()->charTarget.lock(), player.lock());
+
+    dispatch(-6, Payload().intv(7).bytes());
+    dispatch(-95, Payload().byte(7).intv(8).bytes());
+    EXPECT_EQ(WorldScreen::monsterList.size(), 0);
+    EXPECT_TRUE(player.expired());
+    EXPECT_TRUE(mob.expired());
+    EXPECT_FALSE(tsupport::heapLeaks());
+}
+
+// Another player's pet is sent at its own owner; the owner leaves first, then the pet.
+TEST_F(ReferenceCycleLeakCheck, APetSentAtItsOwnerGoesWithIt) {
+    Monster::templates = {std::make_shared<EffectDataRecord>()};
+    const std::weak_ptr<Char> owner = addPlayer(7);
+    dispatch(-95, Payload().byte(0).intv(7).shortv(0).intv(100).bytes());
+    ASSERT_EQ(WorldScreen::monsterList.size(), 1);
+    const std::weak_ptr<Monster> pet = WorldScreen::monsterList.elementAt(0);
+    pet.lock()->hitPending = false;
+    dispatch(-95, Payload().byte(2).intv(7).intv(7).intv(10).intv(90).bytes());
+    ASSERT_EQ(pet.lock()->charTarget.lock(), owner.lock());
+
+    dispatch(-6, Payload().intv(7).bytes());
+    dispatch(-95, Payload().byte(7).intv(7).bytes());
+    EXPECT_EQ(WorldScreen::monsterList.size(), 0);
+    EXPECT_TRUE(owner.expired());
     EXPECT_TRUE(pet.expired());
     EXPECT_FALSE(tsupport::heapLeaks());
 }

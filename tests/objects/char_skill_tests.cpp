@@ -440,7 +440,7 @@ TEST_F(CharSkillTest, HitCursorsLandOnceAndLeaveAfterTheirAnimation) {
     hero->updateHitCursors();
     EXPECT_EQ(other->hurtTicks, 6);
     EXPECT_EQ(npcLike->hurtTicks, 0) << "no hurt pose for the client's own characters";
-    EXPECT_EQ(m->injurer, hero);
+    EXPECT_EQ(m->injurer.lock(), hero);
     // two marker slots: the monster's marker finds both taken
     EXPECT_EQ(markers(), (std::vector<Marker>{{130, 85, -1}, {10, 34, -1}}));
     EXPECT_EQ(hero->targetCursors[2], nullptr) << "no animation: gone after its hit";

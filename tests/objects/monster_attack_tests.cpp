@@ -93,6 +93,26 @@ TEST_F(MonsterAttackTest, RangedAttackThrowsTheTemplatesDart) {
     EXPECT_EQ(hero->hp, 100);   // the dart carries the hit
 }
 
+// A character that left the world in mid-attack is neither kept nor struck.
+TEST_F(MonsterAttackTest, AnAttackOnACharacterThatLeftStrikesNobody) {
+    for (const int32_t targetX : {110, 180}) {   // melee, ranged
+        SCOPED_TRACE(targetX);
+        auto m = fighter();
+        Monster::templates[0]->dartKind = 3;
+        addDart(3);
+        auto target = std::make_shared<Char>();
+        target->x = targetX;
+        target->y = 100;
+        m->setAttackTargetChar(target);
+        const std::weak_ptr<Char> left = target;
+        target = nullptr;
+        EXPECT_TRUE(left.expired());
+        run(*m, 3);
+        EXPECT_TRUE(darts().empty());
+        EXPECT_FALSE(m->hitPending);
+    }
+}
+
 TEST_F(MonsterAttackTest, RangedAttackOfClassSNeverEnds) {
     auto m = fighter(58);
     hero->x = 180;
@@ -192,7 +212,7 @@ TEST_F(MonsterAttackTest, InjureEndsByTemplateClass) {
         EXPECT_EQ(m->status, c.ends ? Monster::STATUS_MOVE : Monster::STATUS_INJURE);
         if (c.ends) {
             EXPECT_EQ(m->dir, -1);   // away from the injurer
-            EXPECT_FALSE(m->injurer);
+            EXPECT_FALSE(m->injurer.lock());
         }
     }
 }

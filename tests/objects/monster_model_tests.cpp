@@ -36,9 +36,9 @@ TEST_F(ObjectsTest, DefaultConstructorDefaults) {
     for (const Row& r : rows) EXPECT_EQ(r.actual, r.expected) << r.field;
     EXPECT_EQ(m.standFrames, (Frames{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(m.attackFrames, (Frames{4, 5, 6}));
-    EXPECT_FALSE(m.charTarget);
+    EXPECT_FALSE(m.charTarget.lock());
     EXPECT_FALSE(m.monsterTarget.lock());
-    EXPECT_FALSE(m.injurer);
+    EXPECT_FALSE(m.injurer.lock());
 }
 
 TEST_F(ObjectsTest, FullConstructorStoresTheRecordAndItsHomePoint) {

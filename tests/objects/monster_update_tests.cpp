@@ -25,10 +25,9 @@ TEST_F(MonsterUpdateTest, StandWaitsByMoveTypeAndStaysBesideItsTarget) {
         SCOPED_TRACE(testing::Message() << int(c.moveType) << " " << c.mobId << " " << c.targetDx);
         addTemplate(0, c.moveType);
         auto m = spawn(0, 100, 100, Monster::STATUS_STAND, c.mobId);
-        if (c.targetDx >= 0) {
-            m->charTarget = std::make_shared<Char>();
-            m->charTarget->x = 100 + c.targetDx;
-        }
+        auto target = std::make_shared<Char>();
+        target->x = 100 + c.targetDx;
+        if (c.targetDx >= 0) m->charTarget = target;
         int32_t moved = 0;
         for (int32_t i = 1; i <= 40 && !moved; ++i) {
             m->update();
@@ -41,8 +40,9 @@ TEST_F(MonsterUpdateTest, StandWaitsByMoveTypeAndStaysBesideItsTarget) {
 TEST_F(MonsterUpdateTest, StandingMonsterTurnsToItsTarget) {
     addTemplate(0, 1);
     auto m = spawn(0, 100, 100, Monster::STATUS_STAND);
-    m->charTarget = std::make_shared<Char>();
-    m->charTarget->x = 60;
+    auto target = std::make_shared<Char>();
+    target->x = 60;
+    m->charTarget = target;
     // p1 becomes 1 on the first update: the period is 11
     GameCanvas::gameTick = 11;
     m->update();

@@ -466,7 +466,7 @@ void Char::updateHitCursors() {
         if (cursor->monster && !cursor->applied) {
             Monster& m = *cursor->monster;
             m.injure();
-            m.injurer = weak_from_this().lock();
+            m.injurer = weak_from_this();
             addMarker(m.x, m.y - markerRaise(m), dir);
             cursor->applied = true;
         }

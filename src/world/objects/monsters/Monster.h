@@ -137,7 +137,8 @@ public:
     bool bound = false;
     bool deathDone = false;
     int32_t templateId = 0;
-    std::shared_ptr<Char> charTarget;
+    // The character it fights; never kept alive by it (it may be the pet's own owner).
+    std::weak_ptr<Char> charTarget;
     int32_t damage = 0, mpDamage = 0;
     int32_t kind = 0;
     int8_t levelBoss = 0;
@@ -155,7 +156,8 @@ public:
     std::vector<int32_t> moveFramesSmall;
     std::vector<int32_t> attackFrames;
     std::vector<int32_t> attackFramesFar;
-    std::shared_ptr<Char> injurer;
+    // The character whose hit it flinches from; never kept alive by it.
+    std::weak_ptr<Char> injurer;
     bool isKilled = false;
     // The monster it fights; never kept alive by it (a pet may be sent at itself).
     std::weak_ptr<Monster> monsterTarget;

@@ -36,7 +36,7 @@ void Monster::setAttackTargetChar(const std::shared_ptr<Char>& target) {
 
 void Monster::setAttackTargetMonster(const std::shared_ptr<Monster>& target) {
     monsterTarget = target;
-    charTarget = nullptr;
+    charTarget.reset();
     startAttackAt(target ? std::optional<std::pair<int32_t, int32_t>>({target->x, target->y}) : std::nullopt);
 }
 
@@ -57,8 +57,8 @@ void Monster::startAttackAt(std::optional<std::pair<int32_t, int32_t>> target) {
 }
 
 void Monster::landHit() {
-    if (charTarget) {
-        charTarget->setHp(damage, mpDamage, false, true);
+    if (const std::shared_ptr<Char> targetChar = charTarget.lock()) {
+        targetChar->setHp(damage, mpDamage, false, true);
     } else if (const std::shared_ptr<Monster> target = monsterTarget.lock()) {
         target->injure();
     }
@@ -90,10 +90,11 @@ void Monster::updateAttack() {
     // A monster put in this state by the server without a target strikes nobody.
     bool hasTarget = true;
     int32_t tx = 0, ty = 0;
+    const std::shared_ptr<Char> targetChar = charTarget.lock();
     const std::shared_ptr<Monster> targetMonster = monsterTarget.lock();
-    if (charTarget) {
-        tx = charTarget->x;
-        ty = charTarget->y;
+    if (targetChar) {
+        tx = targetChar->x;
+        ty = targetChar->y;
     } else if (targetMonster) {
         tx = targetMonster->x;
         ty = targetMonster->y;
@@ -111,8 +112,8 @@ void Monster::updateAttack() {
         if (p3 == 1) {
             const bool boss = isBoss || levelBoss > 0;
             const int32_t kind = t ? t->dartKind : 0;
-            if (charTarget) {
-                CharEffect::create(x + dir * w, y, boss, damage, mpDamage, charTarget, kind);
+            if (targetChar) {
+                CharEffect::create(x + dir * w, y, boss, damage, mpDamage, targetChar, kind);
             } else if (targetMonster) {
                 // a stand-in at the monster: the dart only flies and plays its impact
                 auto proxy = std::make_shared<Char>();
@@ -158,27 +159,28 @@ void Monster::updateInjure() {
     } else if (templateId <= 57) {
         endFrame = frame == 11;
     }
+    const std::shared_ptr<Char> hitter = injurer.lock();
     if (timer > 0 || !endFrame) {
         const EffectDataRecord* t = templateOrNull();
         const int32_t range = t ? t->range : 0;
-        if (moveType() != 0 && injurer && x > xFirst - range && x < xFirst + range) x += 2 * injurer->dir;
+        if (moveType() != 0 && hitter && x > xFirst - range && x < xFirst + range) x += 2 * hitter->dir;
         return;
     }
-    if ((injurer && isKilled) || hp == 0) {
+    if ((hitter && isKilled) || hp == 0) {
         status = STATUS_DYING;
         p1 = -3;
         // without a known injurer the monster is thrown backwards
-        p2 = 2 * (injurer ? injurer->dir : -dir);
+        p2 = 2 * (hitter ? hitter->dir : -dir);
         p3 = 0;
     } else {
         status = STATUS_MOVE;
-        if (injurer) {
-            dir = -injurer->dir;
-            if (dist(x, injurer->x) <= 23) status = STATUS_STAND;
+        if (hitter) {
+            dir = -hitter->dir;
+            if (dist(x, hitter->x) <= 23) status = STATUS_STAND;
         }
         timer = p1 = p2 = p3 = 0;
     }
-    injurer = nullptr;
+    injurer.reset();
 }
 
 void Monster::startLive() {

@@ -136,17 +136,18 @@ void Monster::updateStand() {
         p1 += 1;
         waited = p1 > mobId % 3;
     }
+    const std::shared_ptr<Char> targetChar = charTarget.lock();
     if (waited) {
         // a monster stays beside the last target it attacked
         const std::shared_ptr<Monster> targetMonster = monsterTarget.lock();
-        const bool nearChar = charTarget && dist(charTarget->x, x) <= 80;
+        const bool nearChar = targetChar && dist(targetChar->x, x) <= 80;
         const bool nearMonster = targetMonster && dist(targetMonster->x, x) <= 80;
         if (!nearChar && !nearMonster) status = STATUS_MOVE;
     }
     // p1 may have come negative from another state: the period is never 0
     const int64_t period = p1 % 20 + 10;
-    if (charTarget) {
-        if (every(period)) dir = facing(x, charTarget->x);
+    if (targetChar) {
+        if (every(period)) dir = facing(x, targetChar->x);
     } else if (const std::shared_ptr<Monster> targetMonster = monsterTarget.lock()) {
         if (every(period)) dir = facing(x, targetMonster->x);
     }
@@ -162,7 +163,8 @@ void Monster::updateMove() {
         status = STATUS_DYING;
         p1 = -5;
         // without a known injurer the monster is thrown backwards
-        p2 = 8 * (injurer ? injurer->dir : -dir);
+        const std::shared_ptr<Char> hitter = injurer.lock();
+        p2 = 8 * (hitter ? hitter->dir : -dir);
         p3 = 0;
     }
     if (frozen) return;
