@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "DrawReplay.h"
-#include "host/Main.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
+#include "host/Main.h"
 #include "net/NetMessage.h"
 #include "support/DemoMonsters.h"
 #include "support/Harness.h"

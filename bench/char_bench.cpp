@@ -16,11 +16,11 @@
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
 #include "gfx/Image.h"
-#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectPainter.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/PartFrameList.h"
 

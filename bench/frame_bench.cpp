@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Font.h"
 #include "engine/OffscreenPainter.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 
 namespace {

@@ -15,11 +15,11 @@
 
 #include "DrawReplay.h"
 #include "device/GameMath.h"
-#include "host/Main.h"
 #include "device/RandomGen.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

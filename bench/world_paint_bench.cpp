@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "DrawReplay.h"
-#include "host/Main.h"
 #include "engine/OffscreenPainter.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

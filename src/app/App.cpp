@@ -7,7 +7,6 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/TestPatternHost.h"
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Engine.h"
@@ -16,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/UserNotice.h"
 #include "handler/GameMessageHandler.h"
+#include "host/Main.h"
 #include "net/SessionHooks.h"
 #include "screens/ServerListScreen.h"
 

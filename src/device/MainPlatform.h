@@ -34,6 +34,13 @@ public:
     // here before main runs; unset (no host), nothing happens.
     static void (*exitHook)();
     static void (*clearRecordsHook)();
+    // The game's calls of them; Main's own exit and doClearRMS hide these in the host.
+    static void exit() {
+        if (exitHook) exitHook();
+    }
+    static void doClearRMS() {
+        if (clearRecordsHook) clearRecordsHook();
+    }
 
     static bool detectCompactDevice();
     // The first non-empty network hardware address, or "".

@@ -50,39 +50,29 @@ std::unique_ptr<Painter> makeOffscreenPainter(int w, int h, bool windowLayout) {
     return std::make_unique<OffscreenPainter>(w, h, windowLayout);
 }
 
-FrameImage readOffscreen(Painter& painter) {
+namespace {
+
+SdlPainter& sdlPainter(Painter& painter) {
     auto* sdl = dynamic_cast<SdlPainter*>(&painter);
     if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
-    return sdl->readPixels();
+    return *sdl;
 }
 
-void setOwnBlitter(Painter& painter, bool on) {
-    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
-    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
-    sdl->setOwnBlitter(on);
-}
+}  // namespace
+
+FrameImage readOffscreen(Painter& painter) { return sdlPainter(painter).readPixels(); }
+
+void setOwnBlitter(Painter& painter, bool on) { sdlPainter(painter).setOwnBlitter(on); }
 
 bool drawsWithOwnBlitter(Painter& painter) {
     auto* sdl = dynamic_cast<SdlPainter*>(&painter);
     return sdl && sdl->blitsDirectly();
 }
 
-void setTintedLabelCopies(Painter& painter, bool on) {
-    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
-    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
-    sdl->setTintedLabelCopies(on);
-}
+void setTintedLabelCopies(Painter& painter, bool on) { sdlPainter(painter).setTintedLabelCopies(on); }
 
-LabelCacheUse labelCacheUse(Painter& painter) {
-    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
-    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
-    return sdl->labelCacheUse();
-}
+LabelCacheUse labelCacheUse(Painter& painter) { return sdlPainter(painter).labelCacheUse(); }
 
-void setOpaqueFastPath(Painter& painter, bool on) {
-    auto* sdl = dynamic_cast<SdlPainter*>(&painter);
-    if (!sdl) throw std::invalid_argument("not an SDL renderer painter");
-    sdl->setOpaqueFastPath(on);
-}
+void setOpaqueFastPath(Painter& painter, bool on) { sdlPainter(painter).setOpaqueFastPath(on); }
 
 }  // namespace engine

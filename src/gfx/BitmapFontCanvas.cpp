@@ -1,9 +1,10 @@
-// BitmapFont's members that follow the canvas: the image loader, the shadow that low graphics
+// BitmapFont's members that follow the canvas: its image loader (SysUtil::loadImage), the shadow that low graphics
 // leaves out and the labels aligned across the canvas's width (CanvasHooks).
 #include "gfx/BitmapFont.h"
 
 #include <exception>
 
+#include "device/SysUtil.h"
 #include "device/TextUtil.h"
 #include "gfx/CanvasHooks.h"
 #include "gfx/DrawConstants.h"
@@ -13,7 +14,7 @@
 void BitmapFont::loadImage() {
     if (GraphicsContext::zoomLevel != 1) return;
     try {
-        image = CanvasHooks::image(imagePath);
+        image = SysUtil::loadImage(imagePath);
     } catch (const std::exception&) {
         image = nullptr;
     }

@@ -4,4 +4,3 @@ int32_t (*CanvasHooks::width)() = nullptr;
 int32_t (*CanvasHooks::height)() = nullptr;
 int64_t (*CanvasHooks::coarseTime)() = nullptr;
 bool (*CanvasHooks::lowGraphics)() = nullptr;
-std::shared_ptr<Image> (*CanvasHooks::loadImage)(const std::string& path) = nullptr;

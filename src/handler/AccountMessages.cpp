@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "device/MainPlatform.h"
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/MessageHandlerTable.h"
-#include "device/MainPlatform.h"
 #include "net/NetMessage.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
@@ -17,11 +17,11 @@
 #include "ui/UiText.h"
 #include "world/MapTableScreen.h"
 #include "world/WorldScreen.h"
-#include "world/objects/items/MapItem.h"
 #include "world/objects/TextPairRecord.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemOption.h"
+#include "world/objects/items/MapItem.h"
 
 namespace {
 

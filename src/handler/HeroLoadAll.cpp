@@ -11,20 +11,20 @@
 #include "handler/ItemRecordReader.h"
 #include "handler/SubCommandFamily.h"
 #include "net/NetMessage.h"
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "screens/RadarScreen.h"
 #include "ui/BubbleManager.h"
 #include "ui/GameCanvas.h"
+#include "world/RequestSender.h"
 #include "world/TransportAnimation.h"
 #include "world/WorldScreen.h"
-#include "world/objects/items/MapItem.h"
 #include "world/objects/ServerRecordA.h"
 #include "world/objects/StaticTableHolder.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"
+#include "world/objects/items/MapItem.h"
 
 namespace {
 

@@ -6,19 +6,18 @@
 #include <string>
 
 #include "handler/MapHandlerSupport.h"
-#include "panel/EffectObjectB.h"
-#include "world/objects/items/MapItem.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
-#include "ui/SoundManager.h"
+#include "panel/EffectObjectB.h"
 #include "ui/BubbleManager.h"
+#include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/objects/items/MapItem.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/CharFollower.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemTemplate.h"
+#include "world/objects/items/MapItem.h"
 
 namespace {
 

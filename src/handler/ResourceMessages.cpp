@@ -12,17 +12,17 @@
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "handler/MessageHandlerTable.h"
 #include "net/NetMessage.h"
-#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 
 namespace {
 

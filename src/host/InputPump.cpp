@@ -1,10 +1,10 @@
 #include "host/InputPump.h"
 
 #include "device/KeyMap.h"
-#include "host/Main.h"
 #include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "gfx/GraphicsContext.h"
+#include "host/Main.h"
 #include "ui/GameCanvas.h"
 
 namespace {

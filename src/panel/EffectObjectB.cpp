@@ -1,10 +1,10 @@
 #include "panel/EffectObjectB.h"
 
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/IntTriple.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/WorldEffect.h"

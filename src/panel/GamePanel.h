@@ -12,8 +12,8 @@
 
 #include "device/Vector.h"
 #include "ui/ActionListener.h"
-#include "ui/WeakListener.h"
 #include "ui/ChatListener.h"
+#include "ui/WeakListener.h"
 
 class Char;
 class ChatInput;

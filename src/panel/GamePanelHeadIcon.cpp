@@ -1,8 +1,8 @@
 // The head icon of a part: the small icon of the part's standing head frame, which the world
 // map and the list rows draw beside a character's name.
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/PartFrameList.h"
 

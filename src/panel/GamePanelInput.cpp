@@ -5,16 +5,16 @@
 #include <cstdlib>
 
 #include "device/MainPlatform.h"
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
-#include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
 #include "ui/ScrollList.h"
+#include "ui/SoundManager.h"
 #include "ui/TopNotice.h"
+#include "world/RequestSender.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "device/FormatUtil.h"
 #include "device/GameMath.h"
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/PanelPaint.h"
 #include "ui/ChatPopup.h"
@@ -14,6 +13,7 @@
 #include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/ServerRecordA.h"

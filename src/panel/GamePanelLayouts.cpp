@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "device/MainPlatform.h"
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
-#include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/GameCanvas.h"
+#include "ui/SoundManager.h"
 #include "ui/TextField.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/PanelTextEntry.h"

@@ -5,9 +5,9 @@
 
 #include "device/MainPlatform.h"
 #include "panel/GamePanel.h"
-#include "ui/SoundManager.h"
 #include "ui/GameCanvas.h"
 #include "ui/ScrollList.h"
+#include "ui/SoundManager.h"
 #include "world/WorldScreen.h"
 
 namespace {

@@ -3,20 +3,20 @@
 
 #include "device/SysUtil.h"
 #include "gfx/ImageRect.h"
-#include "world/objects/SmallImageCache.h"
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
-#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/HintArrow.h"
+#include "ui/SoundManager.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "device/TextEntryRecord.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
+#include "world/objects/SmallImageCache.h"
 
 #include "panel/PanelPaint.h"
 #include "ui/Command.h"

@@ -6,19 +6,19 @@
 
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatBubble.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectObject.h"
+#include "world/objects/effects/PartFrameList.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/MapItem.h"
-#include "world/objects/effects/PartFrameList.h"
 
 namespace {
 

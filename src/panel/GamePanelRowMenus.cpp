@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "world/RequestSender.h"
+#include "device/RecordStore.h"
 #include "panel/GamePanel.h"
 #include "panel/PanelPaint.h"
-#include "device/RecordStore.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
@@ -17,6 +16,7 @@
 #include "ui/TextPopup.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/LabelLookup.h"
 #include "world/objects/PanelTextEntry.h"

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "device/MainPlatform.h"
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "panel/ListPanel.h"
 #include "ui/ChatInput.h"
@@ -14,6 +13,7 @@
 #include "ui/TextField.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/objects/PanelTextEntry.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"

@@ -7,8 +7,6 @@
 #include "device/MainPlatform.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
-#include "world/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
@@ -16,7 +14,9 @@
 #include "ui/ScrollList.h"
 #include "ui/SoftKeyBar.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/objects/EffectFrameSet.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "gfx/GraphicsContext.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
-#include "ui/SoundManager.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
+#include "ui/SoundManager.h"
 #include "ui/UiText.h"
 
 std::shared_ptr<LogoScreen> LogoScreen::instance;

@@ -10,15 +10,15 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/FrameStrip.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
-#include "world/RequestSender.h"
-#include "ui/SoundManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"
+#include "ui/SoundManager.h"
 #include "ui/TopNotice.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/items/MemberEntry.h"
 
 std::shared_ptr<RadarScreen> RadarScreen::instance;

@@ -19,8 +19,6 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "ui/WebTextRequest.h"
-#include "world/RequestSender.h"
 #include "screens/LoginScreen.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListSubScreen.h"
@@ -30,6 +28,8 @@
 #include "ui/GameCanvas.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "ui/WebTextRequest.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
 
 std::string ServerListScreen::siteLinkText;

@@ -2,9 +2,9 @@
 
 #include "device/SysUtil.h"
 #include "screens/ServerListScreen.h"
-#include "ui/SoundManager.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
+#include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "ui/WeakListener.h"
 #include "world/TileMap.h"

@@ -1,12 +1,12 @@
 #include "screens/TitleListScreen.h"
 
 #include "gfx/BitmapFont.h"
-#include "world/RequestSender.h"
 #include "screens/WorldFormBox.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextField.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 
 std::shared_ptr<TitleListScreen> TitleListScreen::instance;
 

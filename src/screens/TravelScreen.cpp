@@ -6,10 +6,10 @@
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "world/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/objects/chars/Char.h"
 
 std::shared_ptr<Image> TravelScreen::shipImage;

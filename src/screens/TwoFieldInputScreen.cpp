@@ -2,12 +2,12 @@
 
 #include "device/MainPlatform.h"
 #include "gfx/BitmapFont.h"
-#include "world/RequestSender.h"
 #include "screens/WorldFormBox.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextField.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 
 std::shared_ptr<TwoFieldInputScreen> TwoFieldInputScreen::instance;
 

@@ -4,7 +4,6 @@
 
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "screens/ButtonPanelScreen.h"
 #include "ui/ChatBubble.h"
@@ -14,6 +13,7 @@
 #include "ui/TextPopup.h"
 #include "ui/TranslationGuard.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 
 std::shared_ptr<BubbleManager> BubbleManager::instance;

@@ -4,19 +4,19 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "device/MainPlatform.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
-#include "device/MainPlatform.h"
 #include "panel/GamePanel.h"
-#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
-#include "world/objects/chars/Char.h"
 #include "ui/SoftKeyBar.h"
+#include "ui/SoundManager.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectObject.h"
 
 std::vector<int32_t> CommandMenu::itemY;

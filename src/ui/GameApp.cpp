@@ -8,7 +8,6 @@
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "engine/Device.h"
-#include "ui/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
 #include "net/SessionHooks.h"
@@ -16,6 +15,7 @@
 #include "screens/LogoScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/GameCanvas.h"
+#include "ui/ScreenSetup.h"
 
 GameApp* GameApp::instance = nullptr;
 std::shared_ptr<GameCanvas> GameApp::canvas;
@@ -67,11 +67,11 @@ void GameApp::installSessionHooks() {
 void GameApp::exitApp() {
     if (MainPlatform::typeClient == MainPlatform::WINDOWSPHONE) return;
     SysUtil::freeMemory();
-    if (MainPlatform::exitHook) MainPlatform::exitHook();
+    MainPlatform::exit();
 }
 
 void GameApp::exitToSystem() {
-    if (MainPlatform::exitHook) MainPlatform::exitHook();
+    MainPlatform::exit();
 }
 
 void GameApp::platformRequest(const std::string& url) {

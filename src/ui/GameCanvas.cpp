@@ -15,8 +15,6 @@
 #include "gfx/CanvasHooks.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "ui/ScreenSetup.h"
-#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
@@ -24,7 +22,6 @@
 #include "screens/ServerListSubScreen.h"
 #include "screens/TimedDialog.h"
 #include "sound/AudioPlayer.h"
-#include "ui/SoundManager.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
@@ -36,9 +33,12 @@
 #include "ui/HintArrow.h"
 #include "ui/InputDialog.h"
 #include "ui/MessageDialog.h"
+#include "ui/ScreenSetup.h"
 #include "ui/SoftKeyBar.h"
+#include "ui/SoundManager.h"
 #include "ui/TopNotice.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 
 std::shared_ptr<GameCanvas> GameCanvas::instance;
@@ -105,7 +105,6 @@ void logFailure(const char* where, const std::exception* e) {
     CanvasHooks::height = [] { return GameCanvas::height; };
     CanvasHooks::coarseTime = [] { return GameCanvas::coarseTime; };
     CanvasHooks::lowGraphics = [] { return GameCanvas::lowGraphics; };
-    CanvasHooks::loadImage = [](const std::string& path) { return GameCanvas::loadImage(path); };
     AudioPlayer::soundOn = [] { return GameCanvas::isSoundOn; };
     return true;
 }();
@@ -127,7 +126,7 @@ void GameCanvas::checkRecords() {
     try {
         const int32_t languageVersion = RecordStore::loadByte(kLanguageVersionRecord);
         if (languageVersion != kLanguageVersion) {
-            if (languageVersion != -1 && MainPlatform::clearRecordsHook) MainPlatform::clearRecordsHook();
+            if (languageVersion != -1) MainPlatform::doClearRMS();
             RecordStore::saveByte(kLanguageVersionRecord, kLanguageVersion);
         }
     } catch (const std::exception& e) {
@@ -136,7 +135,7 @@ void GameCanvas::checkRecords() {
     try {
         versionMark = RecordStore::loadByte(GameApp::version);
         if (versionMark != 1) {
-            if (MainPlatform::clearRecordsHook) MainPlatform::clearRecordsHook();
+            MainPlatform::doClearRMS();
             RecordStore::saveByte(GameApp::version, 1);
             // A clear here also took the language marker written just before.
             if (RecordStore::loadByte(kLanguageVersionRecord) != kLanguageVersion)

@@ -1,10 +1,10 @@
 // RequestSender's requests that read the canvas: the client's screen and input, and the main
 // connection an icon request starts again.
 #include "gfx/GraphicsContext.h"
-#include "world/RequestSender.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextField.h"
+#include "world/RequestSender.h"
 
 void RequestSender::writeClientInfo(ByteWriter& w, int32_t clientType) {
     w.writeByte(clientType);

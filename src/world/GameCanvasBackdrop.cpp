@@ -13,13 +13,13 @@
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "world/objects/ParticleShow.h"
-#include "world/objects/effects/EffectTable.h"
 #include "screens/LoginScreen.h"
 #include "world/TileMap.h"
 #include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
+#include "world/objects/ParticleShow.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/effects/EffectTable.h"
 
 int32_t GameCanvas::currentBackdropType = -1;
 int32_t GameCanvas::backdropLayerCount = 0;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "handler/GameMessageHandler.h"
-#include "world/RequestSender.h"
 #include "ui/GameCanvas.h"
 #include "ui/MessageDialog.h"
+#include "world/RequestSender.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"

@@ -4,8 +4,8 @@
 
 #include "device/GameMath.h"
 #include "device/SysUtil.h"
-#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
+#include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
@@ -13,8 +13,8 @@
 #include "ui/PopupBox.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/TileMap.h"
-#include "panel/GamePanel.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
@@ -24,13 +24,13 @@
 #include "world/objects/WorldRecordA.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
+#include "world/objects/effects/EffectDataRecord.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/items/MapWaypoint.h"
 #include "world/objects/monsters/EffectMonster.h"
 #include "world/objects/monsters/Monster.h"
 #include "world/objects/monsters/MonsterVariantC.h"
-#include "world/objects/effects/EffectDataRecord.h"
 
 
 namespace {

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "device/GameMath.h"
+#include "device/SysUtil.h"
 #include "engine/Log.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "device/SysUtil.h"
-#include "ui/SoundManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
+#include "ui/SoundManager.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"

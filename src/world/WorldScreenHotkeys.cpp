@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "world/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"

@@ -2,12 +2,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "device/MainPlatform.h"
 #include "engine/Log.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "device/MainPlatform.h"
-#include "world/objects/effects/EffectTable.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatBubble.h"
 #include "ui/Command.h"
@@ -18,10 +17,11 @@
 #include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenParts.h"
-#include "world/objects/effects/EffectObject.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/effects/EffectData.h"
+#include "world/objects/effects/EffectObject.h"
+#include "world/objects/effects/EffectTable.h"
 #include "world/objects/items/MapItem.h"
 #include "world/objects/monsters/Monster.h"
 

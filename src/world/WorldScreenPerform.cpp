@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatPopup.h"
@@ -16,13 +15,14 @@
 #include "ui/GameCanvas.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenParts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
-#include "world/objects/IntPair.h"
 #include "world/objects/InfoRecord.h"
+#include "world/objects/IntPair.h"
 #include "world/objects/ServerRecordA.h"
 #include "world/objects/TaskInfo.h"
 #include "world/objects/chars/Char.h"

@@ -1,13 +1,13 @@
 // Floating texts and the lookups and resets the message handler calls.
-#include "world/objects/SmallImageCache.h"
 #include "handler/TemplateReaders.h"
 #include "world/TransportAnimation.h"
 #include "world/WorldScreen.h"
 #include "world/objects/NpcTemplate.h"
-#include "world/objects/effects/EffectObject.h"
-#include "world/objects/items/MapItem.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
+#include "world/objects/effects/EffectObject.h"
+#include "world/objects/items/MapItem.h"
 #include "world/objects/monsters/Monster.h"
 
 std::array<std::string, WorldScreen::kFlyTextSlots> WorldScreen::flyTexts;

@@ -1,8 +1,8 @@
 // What the hero may target, what lies under a tap, the wall test, the target mark and auto-play.
 
-#include "world/RequestSender.h"
 #include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
+#include "world/RequestSender.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/WorldScreenParts.h"

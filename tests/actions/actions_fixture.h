@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "device/ByteReader.h"
+#include "device/SysUtil.h"
 #include "handler/GameMessageHandler.h"
 #include "host/Main.h"
-#include "device/SysUtil.h"
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
-#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -28,6 +27,7 @@
 #include "ui/GameScreen.h"
 #include "ui/MessageDialog.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/objects/NpcTemplate.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"

@@ -22,9 +22,9 @@
 #include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
 #include "world/objects/PanelTextEntry.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
-#include "world/objects/chars/Char.h"
 
 using namespace actionstest;
 

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Threads.h"
-#include "ui/ScreenSetup.h"
 #include "handler/GameMessageHandler.h"
+#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"
 #include "screens/LogoScreen.h"
@@ -21,6 +20,7 @@
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
+#include "ui/ScreenSetup.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "device/ByteReader.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
-#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
@@ -16,6 +15,7 @@
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
+#include "world/RequestSender.h"
 
 namespace {
 

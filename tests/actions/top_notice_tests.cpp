@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
 #include "ui/TopNotice.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/Clock.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "support/HostFixture.h"
 #include "ui/BubbleManager.h"

@@ -1,10 +1,10 @@
 // Small icons: sheet regions, packaged file, record with its length check, then the server;
 // ids and sheet indexes outside the tables; frame draws; the sweep and its counters.
-#include "world/objects/effects/PartFrameList.h"
 #include "cache_fixture.h"
 #include "device/ByteWriter.h"
 #include "device/RecordStore.h"
 #include "world/objects/CharEffectPainter.h"
+#include "world/objects/effects/PartFrameList.h"
 
 namespace cachetest {
 namespace {

@@ -17,7 +17,6 @@
 #include "ui/ChatBubble.h"
 #include "ui/ChatListener.h"
 #include "ui/ChatPopup.h"
-#include "world/WorldScreen.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextPopup.h"
 #include "world/WorldScreen.h"

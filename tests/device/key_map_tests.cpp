@@ -3,8 +3,8 @@
 
 #include "device/KeyConfig.h"
 #include "device/KeyMap.h"
-#include "host/Main.h"
 #include "engine/Keys.h"
+#include "host/Main.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "record_fixture.h"
 #include "device/RecordStore.h"
 #include "engine/Threads.h"
+#include "record_fixture.h"
 
 namespace {
 

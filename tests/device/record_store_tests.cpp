@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "record_fixture.h"
 #include "device/RecordStore.h"
 #include "engine/Files.h"
+#include "record_fixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "record_fixture.h"
 #include "app/App.h"
 #include "device/Settings.h"
+#include "record_fixture.h"
 
 namespace {
 

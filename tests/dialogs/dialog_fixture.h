@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "support/HostFixture.h"
 #include "ui/ActionListener.h"
 #include "ui/Command.h"

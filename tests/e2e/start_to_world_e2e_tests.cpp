@@ -14,17 +14,16 @@
 #include <vector>
 
 #include "device/ByteReader.h"
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Keys.h"
 #include "engine/Texture.h"
+#include "host/Main.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"
 #include "support/WorldRoad.h"
-#include "world_e2e_fixture.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/TextField.h"
@@ -44,6 +43,7 @@
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"
 #include "world/objects/items/MapItem.h"
+#include "world_e2e_fixture.h"
 
 namespace {
 

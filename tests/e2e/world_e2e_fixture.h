@@ -10,8 +10,8 @@
 #include <string>
 
 #include "device/ByteReader.h"
-#include "host/Main.h"
 #include "device/Settings.h"
+#include "host/Main.h"
 #include "screens/ServerListScreen.h"
 #include "support/FakeGameServer.h"
 #include "support/Harness.h"

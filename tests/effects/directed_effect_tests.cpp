@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "device/GameMath.h"
-#include "world/objects/chars/DirectedEffect.h"
 #include "gfx/EffectParams.h"
 #include "gfx/GraphicsContext.h"
 #include "support/IconDraws.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/chars/DirectedEffect.h"
 #include "world/objects/monsters/Monster.h"
 
 namespace {

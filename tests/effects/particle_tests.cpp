@@ -7,11 +7,11 @@
 
 #include "engine/Clock.h"
 #include "engine/RecordingPainter.h"
-#include "world/objects/FloatingRect.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/ParticleShow.h"
 #include "ui/GameCanvas.h"
+#include "world/objects/FloatingRect.h"
 #include "world/objects/ParticleBurst.h"
+#include "world/objects/ParticleShow.h"
 
 namespace {
 

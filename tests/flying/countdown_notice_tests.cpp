@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/Clock.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/Command.h"
 #include "ui/CountdownNotice.h"
 #include "ui/GameCanvas.h"
 #include "ui/GameScreen.h"
-#include "world/WorldScreen.h"
 #include "world/WorldScreen.h"
 
 namespace {

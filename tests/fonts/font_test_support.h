@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "support/FontFixture.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"

@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "host/Main.h"
 #include "engine/Threads.h"
 #include "frame_stream.h"
+#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"
 #include "panel/GamePanel.h"
 #include "support/BagTabPanel.h"
 #include "support/EmptyWorld.h"
 #include "support/Harness.h"
+#include "support/SessionStandIns.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"
@@ -53,7 +54,7 @@ PanelHost& panelHost() {
 // Each input starts alike: an empty 40 x 20 world on screen with a fresh hero in it, small item
 // and option tables, nothing over the world but the main panel, still on the tab.
 void showPanelOverWorld(int32_t tab) {
-    GameCanvas::useSessions(std::make_shared<fuzzing::InertSession>(), std::make_shared<fuzzing::InertSession>());
+    GameCanvas::useSessions(std::make_shared<tsupport::NeverCanvasSession>(), std::make_shared<tsupport::NeverCanvasSession>());
     Session_ME::getInstance()->clearSendQueue();
     AuxSession::getInstance()->clearSendQueue();
     GameCanvas::clearKeyPressed();

@@ -11,6 +11,7 @@
 #include "engine/Threads.h"
 
 #include "frame_stream.h"
+#include "support/SessionStandIns.h"
 #include "ui/GameCanvas.h"
 
 namespace {
@@ -32,7 +33,7 @@ void useScratchFolders() {
         engine::files::setDataFolder(dir + "/data");
         engine::files::setConfigFolder(dir + "/config");
         engine::setCurrentThreadName("Main");
-        GameCanvas::useSessions(std::make_shared<fuzzing::InertSession>(), std::make_shared<fuzzing::InertSession>());
+        GameCanvas::useSessions(std::make_shared<tsupport::NeverCanvasSession>(), std::make_shared<tsupport::NeverCanvasSession>());
         return true;
     }();
     (void)done;

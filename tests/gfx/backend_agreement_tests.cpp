@@ -6,9 +6,9 @@
 #include <functional>
 #include <map>
 
-#include "gfx_fixture.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/DrawConstants.h"
+#include "gfx_fixture.h"
 #include "support/Harness.h"
 
 namespace gfxtest {

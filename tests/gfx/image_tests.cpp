@@ -4,10 +4,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "gfx_fixture.h"
 #include "device/ByteArrayConverter.h"
 #include "engine/Resources.h"
 #include "gfx/CachedImage.h"
+#include "gfx_fixture.h"
 #include "support/Harness.h"
 
 namespace gfxtest {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "gfx_fixture.h"
 #include "gfx/DrawConstants.h"
 #include "gfx/GuiScale.h"
+#include "gfx_fixture.h"
 
 namespace gfxtest {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "host/Main.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/GuiScale.h"
+#include "host/Main.h"
 #include "ui/ScreenSetup.h"
 
 namespace {

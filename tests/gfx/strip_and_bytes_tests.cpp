@@ -4,13 +4,13 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "gfx_fixture.h"
 #include "engine/Resources.h"
 #include "gfx/FrameStrip.h"
 #include "gfx/ResourceBytesLoader.h"
-#include "ui/WebTextRequest.h"
-#include "ui/Command.h"
+#include "gfx_fixture.h"
 #include "support/Harness.h"
+#include "ui/Command.h"
+#include "ui/WebTextRequest.h"
 
 namespace gfxtest {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "hero_fixture.h"
+#include "host/Main.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "ui/Command.h"

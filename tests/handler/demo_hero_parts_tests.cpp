@@ -8,14 +8,14 @@
 #include <set>
 #include <vector>
 
-#include "device/record_fixture.h"
 #include "device/RecordStore.h"
+#include "device/record_fixture.h"
 #include "engine/Texture.h"
-#include "world/objects/SmallImageCache.h"
 #include "handler/TemplateReaders.h"
 #include "support/DemoArt.h"
 #include "support/Harness.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/effects/PartFrameList.h"
 
 namespace {

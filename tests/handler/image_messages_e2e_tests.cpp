@@ -8,11 +8,11 @@
 
 #include "device/SysUtil.h"
 #include "gfx/FrameStrip.h"
-#include "world/ImageExport.h"
 #include "handler/image_messages_fixture.h"
 #include "net/Session_ME.h"
-#include "world/objects/CharEffectPainter.h"
 #include "support/FakeGameServer.h"
+#include "world/ImageExport.h"
+#include "world/objects/CharEffectPainter.h"
 
 namespace imagetest {
 namespace {

@@ -9,8 +9,8 @@
 #include "device/RecordStore.h"
 #include "device/SysUtil.h"
 #include "gfx/FrameStrip.h"
-#include "world/ImageExport.h"
 #include "handler/image_messages_fixture.h"
+#include "world/ImageExport.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/monsters/MonsterVariantB.h"
 

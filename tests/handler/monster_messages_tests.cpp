@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "world/objects/items/MapItem.h"
 #include "map_handler_fixture.h"
 #include "world/objects/effects/EffectTable.h"
+#include "world/objects/items/MapItem.h"
 
 namespace herotest {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "hero_fixture.h"
+#include "host/Main.h"
 #include "server_session_fixture.h"
 #include "ui/ChatPopup.h"
 #include "ui/Command.h"

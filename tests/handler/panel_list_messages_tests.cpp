@@ -14,9 +14,9 @@
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/MessageDialog.h"
+#include "world/objects/NpcTemplate.h"
 #include "world/objects/TextRecord.h"
 #include "world/objects/chars/Npc.h"
-#include "world/objects/NpcTemplate.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemTemplate.h"
 

@@ -14,8 +14,8 @@
 #include "support/LowPorts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
-#include "world/objects/WorldRecordA.h"
 #include "world/objects/StaticTableHolder.h"
+#include "world/objects/WorldRecordA.h"
 #include "world/objects/effects/EffectDataRecord.h"
 
 namespace herotest {

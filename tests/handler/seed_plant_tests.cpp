@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "world/objects/SmallImageCache.h"
 #include "hero_fixture.h"
 #include "support/TableEffects.h"
 #include "ui/Command.h"
 #include "ui/PopupBox.h"
+#include "world/TileMap.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/chars/SeedPlantNpc.h"
-#include "world/TileMap.h"
 #include "world/objects/effects/EffectTable.h"
 
 namespace herotest {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "handler/GameMessageHandler.h"
-#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "support/FakeGameServer.h"
+#include "world/RequestSender.h"
 
 namespace herotest {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "device/record_fixture.h"
 #include "device/RecordStore.h"
+#include "device/record_fixture.h"
 #include "gfx/EffectParams.h"
 #include "gfx/FrameTable.h"
 #include "handler/TemplateReaders.h"

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "app/App.h"
-#include "host/Main.h"
 #include "engine/Files.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 #include "support/LowPorts.h"
 

@@ -5,11 +5,11 @@
 #include <ostream>
 
 #include "device/DeviceInfo.h"
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "engine/Engine.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
+#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/Session_ME.h"
 #include "screens/LoginScreen.h"

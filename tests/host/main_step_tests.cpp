@@ -4,13 +4,13 @@
 #include <thread>
 
 #include "device/KeyConfig.h"
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/BubbleManager.h"
 #include "ui/GameApp.h"

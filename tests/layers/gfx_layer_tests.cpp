@@ -2,6 +2,7 @@
 // offscreen painter, and nothing asked of a canvas that is not there.
 #include <gtest/gtest.h>
 
+#include "device/SysUtil.h"
 #include "engine/Engine.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/CanvasHooks.h"
@@ -33,6 +34,6 @@ TEST(GfxLayer, AnImageDrawnIntoAnOffscreenPainter) {
 TEST(GfxLayer, WithoutTheGameTheCanvasHooksAnswerTheirStartValues) {
     EXPECT_EQ(CanvasHooks::canvasWidth(), 0);
     EXPECT_FALSE(CanvasHooks::isLowGraphics());
-    EXPECT_EQ(CanvasHooks::image("/mainImage/x.png"), nullptr);
+    EXPECT_EQ(SysUtil::loadImage("/mainImage/x.png"), nullptr);
     EXPECT_EQ(ImageCache::nowSeconds(), 0);
 }

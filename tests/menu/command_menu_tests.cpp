@@ -1,16 +1,15 @@
 // The command menu: its row layout, the staggered slide, keys, taps, drags and flings, and
 // performing the chosen command only once the row has slid out.
-#include "dialogs/dialog_fixture.h"
 #include "device/Vector.h"
+#include "dialogs/dialog_fixture.h"
 #include "panel/GamePanel.h"
 #include "ui/ChatPopup.h"
-#include "ui/SoundManager.h"
-#include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
-#include "world/WorldScreen.h"
 #include "ui/SoftKeyBar.h"
+#include "ui/SoundManager.h"
 #include "ui/TopNotice.h"
 #include "ui/UiText.h"
+#include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 
 namespace dialogtest {

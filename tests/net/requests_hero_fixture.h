@@ -9,9 +9,9 @@
 #include <string>
 
 #include "handler/GameMessageHandler.h"
-#include "world/RequestSender.h"
 #include "requests_fixture.h"
 #include "support/WireBytes.h"
+#include "world/RequestSender.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"

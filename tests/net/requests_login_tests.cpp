@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
@@ -17,15 +16,16 @@
 #include "engine/Log.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
+#include "host/Main.h"
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
-#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "requests_fixture.h"
 #include "support/Harness.h"
 #include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
+#include "world/RequestSender.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
-#include "world/RequestSender.h"
 #include "requests_fixture.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
+#include "world/RequestSender.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "gfx/ImageSource.h"
 #include "handler/GameMessageHandler.h"
 #include "net/AuxSession.h"
-#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "requests_fixture.h"
 #include "support/FakeGameServer.h"
 #include "support/WireBytes.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
+#include "world/RequestSender.h"
 
 namespace {
 

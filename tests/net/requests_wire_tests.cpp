@@ -4,17 +4,17 @@
 #include <optional>
 #include <vector>
 
-#include "host/Main.h"
 #include "device/SysUtil.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
+#include "host/Main.h"
 #include "net/AuxSession.h"
-#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "support/FakeGameServer.h"
 #include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
+#include "world/RequestSender.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/Files.h"
 #include "engine/Threads.h"
 #include "gfx/Image.h"
-#include "world/ImageExport.h"
 #include "objects_fixture.h"
+#include "world/ImageExport.h"
 #include "world/TileMap.h"
 #include "world/objects/effects/EffectData.h"
 

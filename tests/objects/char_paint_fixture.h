@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gfx/Image.h"
-#include "world/objects/SmallImageCache.h"
 #include "objects_fixture.h"
 #include "panel/GamePanel.h"
 #include "support/HostFixture.h"
@@ -16,6 +15,7 @@
 #include "world/TileMap.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/EffectFrameSet.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/effects/PartFrameList.h"
 
 namespace objtest {

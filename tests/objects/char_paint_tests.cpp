@@ -18,10 +18,10 @@
 #include "world/objects/effects/EffectCursor.h"
 #include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/EffectTable.h"
+#include "world/objects/effects/IntRecord13.h"
 #include "world/objects/monsters/BigMonster.h"
 #include "world/objects/monsters/EffectMonster.h"
 #include "world/objects/monsters/MonsterVariantC.h"
-#include "world/objects/effects/IntRecord13.h"
 
 namespace objtest {
 namespace {

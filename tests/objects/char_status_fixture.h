@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "world/RequestSender.h"
 #include "handler/GameMessageHandler.h"
 #include "support/SessionStandIns.h"
 #include "support/TableEffects.h"
 #include "support/WireBytes.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"
+#include "world/RequestSender.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
-#include "world/objects/chars/Char.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/WorldRecordA.h"
+#include "world/objects/chars/Char.h"
 #include "world/objects/effects/IntRecord13.h"
 #include "world/objects/monsters/Monster.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "char_status_fixture.h"
-#include "gfx/GraphicsContext.h"
 #include "engine/Clock.h"
+#include "gfx/GraphicsContext.h"
 #include "ui/SoundManager.h"
 #include "world/WorldScreen.h"
 #include "world/objects/ScreenRect.h"

@@ -10,12 +10,12 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "world/objects/SmallImageCache.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/IntTriple.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/EffectObject.h"
 

@@ -8,8 +8,8 @@
 #include "net/AuxSession.h"
 #include "net/ISession.h"
 #include "net/NetMessage.h"
-#include "world/RequestSender.h"
 #include "net/Session_ME.h"
+#include "world/RequestSender.h"
 #include "world/objects/EffectFrameSet.h"
 
 namespace {

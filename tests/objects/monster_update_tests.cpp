@@ -2,8 +2,8 @@
 // the ground point of its shadow.
 #include <gtest/gtest.h>
 
-#include "monster_fixture.h"
 #include "gfx/GraphicsContext.h"
+#include "monster_fixture.h"
 
 namespace montest {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/Resources.h"
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
+#include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "support/FontFixture.h"
 #include "support/Harness.h"

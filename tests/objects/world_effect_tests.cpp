@@ -7,9 +7,9 @@
 
 #include "effect_lists_fixture.h"
 #include "gfx/Image.h"
-#include "world/objects/SmallImageCache.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/IntTriple.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/effects/EffectCursor.h"
 #include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/WorldEffect.h"

@@ -9,7 +9,6 @@
 
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "world/objects/SmallImageCache.h"
 #include "panel/GamePanel.h"
 #include "support/BagTabPanel.h"
 #include "support/HostFixture.h"
@@ -17,6 +16,7 @@
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectPainter.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemOption.h"

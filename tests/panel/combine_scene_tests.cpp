@@ -24,9 +24,9 @@
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/PartFrameList.h"
 #include "world/objects/effects/WorldEffect.h"
-#include "world/objects/items/MapItem.h"
 #include "world/objects/items/ItemInstance.h"
 #include "world/objects/items/ItemTemplate.h"
+#include "world/objects/items/MapItem.h"
 
 namespace paneltest {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "gfx/Image.h"
-#include "world/objects/SmallImageCache.h"
 #include "objects/effect_lists_fixture.h"
 #include "panel/EffectObjectB.h"
 #include "support/TableEffects.h"
 #include "world/objects/CharEffectPainter.h"
 #include "world/objects/IntTriple.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDef.h"
 #include "world/objects/effects/WorldEffect.h"

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "device/RecordStore.h"
+#include "gfx/GraphicsContext.h"
 #include "gfx/ImageRect.h"
 #include "panel_fixture.h"
+#include "screens/LoginScreen.h"
+#include "texts/EnglishTexts.h"
 #include "ui/ChatInput.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
 #include "ui/TextPopup.h"
-#include "device/RecordStore.h"
-#include "gfx/GraphicsContext.h"
-#include "screens/LoginScreen.h"
-#include "texts/EnglishTexts.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/LabelLookup.h"

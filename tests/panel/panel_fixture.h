@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "host/Main.h"
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
-#include "world/TileMap.h"
 #include "support/HostFixture.h"
 #include "support/SessionStandIns.h"
 #include "texts/VietnameseTexts.h"
@@ -20,6 +18,8 @@
 #include "ui/CommandMenu.h"
 #include "ui/GameCanvas.h"
 #include "ui/TopNotice.h"
+#include "world/RequestSender.h"
+#include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemInstance.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "support/HostFixture.h"
 #include "support/SessionStandIns.h"
@@ -14,9 +13,10 @@
 #include "ui/BubbleManager.h"
 #include "ui/ChatInput.h"
 #include "ui/Command.h"
-#include "ui/MessageDialog.h"
 #include "ui/GameCanvas.h"
+#include "ui/MessageDialog.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
 #include "world/objects/InfoRecord.h"
 #include "world/objects/LabelLookup.h"

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
-#include "world/RequestSender.h"
+#include "host/Main.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "support/HostFixture.h"
@@ -22,6 +21,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/objects/chars/Char.h"
 
 namespace logintest {

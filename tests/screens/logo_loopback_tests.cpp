@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "device/Settings.h"
 #include "engine/Threads.h"
+#include "host/Main.h"
 #include "net/Session_ME.h"
 #include "screens/LogoScreen.h"
 #include "screens/ServerListScreen.h"

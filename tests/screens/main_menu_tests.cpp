@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "host/Main.h"
 #include "device/Settings.h"
 #include "device/SysUtil.h"
 #include "device/TextUtil.h"
@@ -17,7 +16,7 @@
 #include "gfx/BitmapFont.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "world/RequestSender.h"
+#include "host/Main.h"
 #include "net/Session_ME.h"
 #include "screens_fixture.h"
 #include "support/FakeGameServer.h"
@@ -25,6 +24,7 @@
 #include "ui/Command.h"
 #include "ui/CommandMenu.h"
 #include "ui/Dialog.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 
@@ -45,16 +45,6 @@ void resetMenuState() {
     ServerListScreen::dialogCloseCountdown = 0;
     GameCanvas::currentDialog = nullptr;
 }
-
-// A main session that never gets under way.
-class NeverSession : public GameCanvas::SessionPort {
-public:
-    bool isConnected() override { return false; }
-    void connect(const std::string&, int32_t) override {}
-    void close() override {}
-    void processMessages() override {}
-    void clearSendQueue() override {}
-};
 
 // The menu on a canvas of a size set here, without a started engine.
 class MainMenuTest : public ScreensTest {
@@ -448,7 +438,7 @@ TEST_F(MainMenuPaintTest, TheGuestPathWaitsWhileConnectingAndLeavesFailureToTheC
         RecordStore::deleteRecord("userAo0");
         std::shared_ptr<GameCanvas::SessionPort> session =
             c.underWay ? std::static_pointer_cast<GameCanvas::SessionPort>(std::make_shared<NotingSession>())
-                       : std::make_shared<NeverSession>();
+                       : std::make_shared<tsupport::NeverCanvasSession>();
         GameCanvas::useSessions(session, std::make_shared<NotingSession>());
         menu->perform(ServerListScreen::kActionPlay, {});
         ASSERT_TRUE(GameCanvas::loginScreen);

@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "device/ByteWriter.h"
-#include "host/Main.h"
 #include "engine/Log.h"
 #include "handler/GameMessageHandler.h"
+#include "host/Main.h"
 #include "net/NetMessage.h"
-#include "world/RequestSender.h"
 #include "screens/AccountInfoScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/TitleListScreen.h"
@@ -30,6 +29,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
 

@@ -13,10 +13,10 @@
 #include "device/ByteWriter.h"
 #include "device/RecordStore.h"
 #include "engine/Log.h"
-#include "ui/WebTextRequest.h"
 #include "screens/ServerListSubScreen.h"
 #include "screens_fixture.h"
 #include "ui/Command.h"
+#include "ui/WebTextRequest.h"
 #include "world/WorldScreen.h"
 
 namespace screenstest {

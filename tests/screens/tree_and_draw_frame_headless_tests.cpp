@@ -11,7 +11,6 @@
 
 #include "device/ByteWriter.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "handler/GameMessageHandler.h"
 #include "net/NetMessage.h"
 #include "screens/ButtonPanelScreen.h"
@@ -21,6 +20,7 @@
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectState.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/chars/SeedPlantNpc.h"

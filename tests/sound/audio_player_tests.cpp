@@ -5,8 +5,8 @@
 
 #include "engine/Audio.h"
 #include "sound/AudioPlayer.h"
-#include "ui/GameCanvas.h"
 #include "sound/sound_fixture.h"
+#include "ui/GameCanvas.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "panel/GamePanel.h"
 #include "screens/LoginScreen.h"
 #include "sound/AudioPlayer.h"
-#include "ui/GameCanvas.h"
 #include "sound/sound_fixture.h"
+#include "ui/GameCanvas.h"
 #include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
-#include "world/objects/chars/Char.h"
 #include "world/objects/TaskInfo.h"
+#include "world/objects/chars/Char.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <stdexcept>
 
 #include "device/ByteWriter.h"
-#include "host/Main.h"
 #include "device/TextUtil.h"
 #include "engine/Font.h"
 #include "engine/OffscreenPainter.h"
 #include "gfx/BitmapFont.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 
 namespace fs = std::filesystem;

@@ -20,19 +20,19 @@
 #include "handler/GameMessageHandler.h"
 #include "host/Main.h"
 #include "net/AuxSession.h"
-#include "world/RequestSender.h"
 #include "net/Session_ME.h"
 #include "screens/ServerListScreen.h"
 #include "sound/AudioPlayer.h"
-#include "ui/SoundManager.h"
+#include "support/LowPorts.h"
 #include "ui/ChatInput.h"
 #include "ui/ChatPopup.h"
 #include "ui/CommandMenu.h"
 #include "ui/GameApp.h"
 #include "ui/GameCanvas.h"
+#include "ui/SoundManager.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
 #include "world/objects/chars/Char.h"
-#include "support/LowPorts.h"
 
 namespace fs = std::filesystem;
 

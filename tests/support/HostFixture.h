@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/ActionListener.h"
 

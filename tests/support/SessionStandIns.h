@@ -1,6 +1,6 @@
 #pragma once
-// Sessions that never dial out: one keeps what a request sender hands it, one is the canvas's
-// always-connected view of a session.
+// Sessions that never dial out: one keeps what a request sender hands it, two are the canvas's
+// view of a session, always connected or never.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +35,16 @@ public:
 class IdleCanvasSession : public GameCanvas::SessionPort {
 public:
     bool isConnected() override { return true; }
+    void connect(const std::string&, int32_t) override {}
+    void close() override {}
+    void processMessages() override {}
+    void clearSendQueue() override {}
+};
+
+// The canvas's view of a session that never gets under way: a login order connects nothing.
+class NeverCanvasSession : public GameCanvas::SessionPort {
+public:
+    bool isConnected() override { return false; }
     void connect(const std::string&, int32_t) override {}
     void close() override {}
     void processMessages() override {}

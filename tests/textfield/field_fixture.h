@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "host/Main.h"
 #include "device/TextUtil.h"
 #include "engine/Device.h"
+#include "host/Main.h"
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"
 #include "ui/KeyboardInput.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
+#include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "support/Harness.h"
 #include "support/HostFixture.h"

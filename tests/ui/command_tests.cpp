@@ -3,8 +3,8 @@
 #include "canvas_fixture.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/Image.h"
-#include "ui/SoundManager.h"
 #include "ui/Command.h"
+#include "ui/SoundManager.h"
 #include "ui/UiText.h"
 #include "world/WorldScreen.h"
 

@@ -28,7 +28,7 @@ struct CanvasState {
 
 TEST(ServiceHooks, TheCanvasHandsDownItsSizeClockSwitchesAndLoader) {
     const CanvasState keep;
-    ASSERT_NE(CanvasHooks::loadImage, nullptr);
+    ASSERT_NE(SysUtil::imageLoader, nullptr);
     ASSERT_NE(AudioPlayer::soundOn, nullptr);
     for (const bool on : {false, true}) {
         GameCanvas::width = on ? 320 : 7;

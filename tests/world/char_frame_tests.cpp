@@ -5,10 +5,10 @@
 #include <tuple>
 
 #include "gfx/GraphicsContext.h"
+#include "support/Harness.h"
 #include "support/WireBytes.h"
 #include "world/objects/ServerRecordA.h"
 #include "world/objects/SmallImageCache.h"
-#include "support/Harness.h"
 #include "world/objects/effects/PartFrameList.h"
 #include "world_fixture.h"
 

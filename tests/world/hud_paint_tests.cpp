@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Texture.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "panel/GamePanel.h"
 #include "screens/TwoFieldInputScreen.h"
 #include "ui/ChatInput.h"

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Resources.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "world/objects/SmallImageCache.h"
-#include "world/RequestSender.h"
+#include "host/Main.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "support/Harness.h"
@@ -28,8 +26,10 @@
 #include "ui/UiText.h"
 #include "world/BackgroundTables.h"
 #include "world/MapTableScreen.h"
+#include "world/RequestSender.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectData.h"
 #include "world/objects/effects/PartFrameList.h"

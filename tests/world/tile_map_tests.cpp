@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/UserNotice.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 #include "world/TileMap.h"
 #include "world/objects/effects/EffectData.h"

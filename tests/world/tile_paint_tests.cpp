@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "host/Main.h"
 #include "device/RecordStore.h"
 #include "engine/RecordingPainter.h"
 #include "engine/Texture.h"
 #include "engine/Threads.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
+#include "host/Main.h"
 #include "support/Harness.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/RecordingPainter.h"
+#include "engine/Texture.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "engine/Texture.h"
 #include "host/Main.h"
+#include "support/WireBytes.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
-#include "support/WireBytes.h"
 #include "world/objects/effects/EffectTable.h"
 #include "world/objects/effects/EffectTemplate.h"
 #include "world_fixture.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "host/Main.h"
 #include "engine/OffscreenPainter.h"
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
+#include "host/Main.h"
 #include "net/NetMessage.h"
 #include "support/DemoMonsters.h"
 #include "support/HostFixture.h"

@@ -15,17 +15,17 @@
 #include "engine/RecordingPainter.h"
 #include "gfx/GraphicsContext.h"
 #include "handler/GameMessageHandler.h"
-#include "net/NetMessage.h"
-#include "world/objects/items/ItemTemplate.h"
-#include "world/objects/items/ItemTemplateTable.h"
 #include "host/Main.h"
-#include "world/objects/TaskInfo.h"
+#include "net/NetMessage.h"
 #include "support/HostFixture.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WeatherEffects.h"
 #include "world/WorldScreen.h"
+#include "world/objects/TaskInfo.h"
 #include "world/objects/chars/Char.h"
+#include "world/objects/items/ItemTemplate.h"
+#include "world/objects/items/ItemTemplateTable.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "device/GameMath.h"
 #include "gfx/FrameTable.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "panel/EffectObjectB.h"
-#include "ui/SoundManager.h"
 #include "ui/GameCanvas.h"
+#include "ui/SoundManager.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 
 RandomGen CharEffect::random;

@@ -2,8 +2,8 @@
 
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 
 CharEffectPainter::CharEffectPainter(std::shared_ptr<Image> image_, int32_t id_) : image(std::move(image_)), id(id_) {}

@@ -2,9 +2,9 @@
 
 #include "device/SysUtil.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/objects/IconTemplate.h"
+#include "world/objects/SmallImageCache.h"
 
 void IconRecord::paint(int32_t x, int32_t y, GraphicsContext& g) {
     if (template_)

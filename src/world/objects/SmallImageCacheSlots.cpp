@@ -5,8 +5,8 @@
 #include "device/RecordStore.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "world/RequestSender.h"
 #include "ui/GameCanvas.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffectPainter.h"
 

@@ -1,9 +1,9 @@
 #include "world/objects/chars/CharFollower.h"
 
 #include "device/GameMath.h"
-#include "world/objects/SmallImageCache.h"
 #include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
+#include "world/objects/SmallImageCache.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "gfx/FrameStrip.h"
 #include "gfx/GraphicsContext.h"
 #include "gfx/Image.h"
-#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/PartFrameList.h"
 

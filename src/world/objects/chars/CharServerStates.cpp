@@ -2,9 +2,9 @@
 // parts worn, the attached effects and the small lookups of the panel and the world screen.
 #include <algorithm>
 
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/GameCanvas.h"
+#include "world/RequestSender.h"
 #include "world/objects/IconRecord.h"
 #include "world/objects/IconTemplate.h"
 #include "world/objects/chars/Char.h"

@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "device/RecordStore.h"
-#include "world/RequestSender.h"
 #include "panel/GamePanel.h"
 #include "ui/BubbleManager.h"
 #include "ui/ChatPopup.h"
 #include "ui/GameCanvas.h"
 #include "ui/HintArrow.h"
 #include "ui/UiText.h"
+#include "world/RequestSender.h"
 #include "world/WorldScreen.h"
 #include "world/objects/TaskInfo.h"
 #include "world/objects/chars/Char.h"
-#include "world/objects/chars/Npc.h"
 #include "world/objects/chars/Npc.h"
 #include "world/objects/chars/SeedPlantNpc.h"
 #include "world/objects/items/ItemInstance.h"

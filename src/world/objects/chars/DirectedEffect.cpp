@@ -3,8 +3,8 @@
 #include "device/GameMath.h"
 #include "gfx/EffectParams.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "world/objects/CharEffect.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/monsters/Monster.h"
 

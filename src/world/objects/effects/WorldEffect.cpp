@@ -4,9 +4,9 @@
 #include <string>
 
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "world/WorldScreen.h"
 #include "world/objects/IntTriple.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/effects/EffectDef.h"
 
 std::shared_ptr<WorldEffect> WorldEffect::createEffect(int32_t id, int32_t x, int32_t y, int32_t loops) {

@@ -4,11 +4,11 @@
 
 #include "device/GameMath.h"
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "panel/EffectObjectB.h"
 #include "ui/GameCanvas.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/items/ItemTemplate.h"
 #include "world/objects/items/ItemTemplateTable.h"

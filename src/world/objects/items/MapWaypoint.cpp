@@ -1,10 +1,10 @@
 #include "world/objects/items/MapWaypoint.h"
 
-#include "world/RequestSender.h"
 #include "ui/Command.h"
 #include "ui/GameCanvas.h"
 #include "ui/PopupBox.h"
 #include "ui/TopNotice.h"
+#include "world/RequestSender.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/ScreenRect.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "ui/SoundManager.h"
 #include "ui/GameCanvas.h"
+#include "ui/SoundManager.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
 #include "world/objects/CharEffect.h"

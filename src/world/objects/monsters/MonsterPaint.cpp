@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "gfx/GraphicsContext.h"
-#include "world/objects/SmallImageCache.h"
 #include "ui/GameCanvas.h"
 #include "world/ShadowClip.h"
 #include "world/TileMap.h"
 #include "world/WorldScreen.h"
+#include "world/objects/SmallImageCache.h"
 #include "world/objects/chars/Char.h"
 #include "world/objects/effects/EffectDataReader.h"
 #include "world/objects/effects/EffectDataRecord.h"

@@ -137,9 +137,9 @@ void Monster::updateStand() {
         waited = p1 > mobId % 3;
     }
     const std::shared_ptr<Char> targetChar = charTarget.lock();
+    const std::shared_ptr<Monster> targetMonster = monsterTarget.lock();
     if (waited) {
         // a monster stays beside the last target it attacked
-        const std::shared_ptr<Monster> targetMonster = monsterTarget.lock();
         const bool nearChar = targetChar && dist(targetChar->x, x) <= 80;
         const bool nearMonster = targetMonster && dist(targetMonster->x, x) <= 80;
         if (!nearChar && !nearMonster) status = STATUS_MOVE;
@@ -148,7 +148,7 @@ void Monster::updateStand() {
     const int64_t period = p1 % 20 + 10;
     if (targetChar) {
         if (every(period)) dir = facing(x, targetChar->x);
-    } else if (const std::shared_ptr<Monster> targetMonster = monsterTarget.lock()) {
+    } else if (targetMonster) {
         if (every(period)) dir = facing(x, targetMonster->x);
     }
     if (standTimer > 0) {
